@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace skyhop {
+
+// Everything the command line can ask for.
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  std::optional<std::int64_t> frames;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::string> scene;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool fullscreen = false;
+  bool mute = false;
+  std::optional<std::filesystem::path> screenshot;
+  bool checkData = false;
+  std::optional<int> level;
+  bool flyThrough = false;
+  std::optional<std::string> report;  // a file, or "-" for stdout
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was good
+};
+
+// Parses argv[1..]; never exits, never prints.
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+// The text --help prints.
+std::string UsageText();
+
+}  // namespace skyhop

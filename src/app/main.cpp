@@ -1,0 +1,85 @@
+// Entry point: reads the command line, picks a backend, registers the scenes, runs the loop.
+#include <atomic>
+#include <csignal>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "content/Scenes.h"
+#include "engine/core/Backend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/WindowBackend.h"
+
+namespace {
+
+// Set from the signal handler, read by the frame loop: the one place a signal can talk to.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int /*signal*/) { stopSignal = 1; }
+
+constexpr int kUsageError = 2;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace skyhop;
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const ParseResult parsed = ParseCommandLine(arguments);
+  if (!parsed.error.empty()) {
+    std::cerr << "skyhop: " << parsed.error << "\n\n" << UsageText();
+    return kUsageError;
+  }
+  const Options& options = parsed.options;
+  if (options.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "skyhop " << SKYHOP_VERSION << "\n";
+    return 0;
+  }
+
+  EngineConfig config;
+  config.headless = options.headless;
+  config.seed = options.seed ? *options.seed : std::random_device{}();
+  config.dataDir = options.dataDir ? *options.dataDir : DefaultDataFolder();
+  config.windowWidth = options.windowWidth;
+  config.windowHeight = options.windowHeight;
+  config.fullscreen = options.fullscreen;
+  config.mute = options.mute;
+
+  std::unique_ptr<Backend> backend;
+  if (!options.headless) {
+    backend = CreateWindowBackend(config);
+    if (backend == nullptr) {
+      return 1;
+    }
+  }
+
+  Engine engine(config, std::move(backend));
+  RegisterScenes(engine.Scenes());
+  const std::string firstScene = options.scene ? *options.scene : engine.Scenes().NameAt(0);
+  if (engine.Scenes().LoadNow(engine, firstScene) != SceneLoadStatus::Scheduled) {
+    std::string known;
+    for (std::size_t i = 0; i < engine.Scenes().SceneCount(); ++i) {
+      known += (i == 0 ? "" : ", ") + engine.Scenes().NameAt(i);
+    }
+    LogError("there is no scene '" + firstScene + "'; the scenes are " + known);
+    return kUsageError;
+  }
+
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
+  engine.Run(options.frames, [] { return stopSignal != 0; });
+
+  if (options.screenshot && !engine.GetBackend().SaveScreenshot(*options.screenshot)) {
+    LogError("no screenshot written to " + options.screenshot->string() +
+             ": screenshots need a window (run without --headless, under X)");
+  }
+  engine.Shutdown();
+  return 0;
+}

@@ -1,0 +1,8 @@
+#include "engine/audio/AudioDevice.h"
+
+namespace skyhop {
+
+AudioDevice::AudioDevice(bool silent) : silent_(silent) {}
+AudioDevice::~AudioDevice() = default;
+
+}  // namespace skyhop

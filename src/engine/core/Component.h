@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace skyhop {
+
+class Engine;
+class GameObject;
+class Transform;
+
+// Behaviour attached to a scene object. The engine calls the lifecycle steps below; a
+// component is copied when its object is cloned, so its fields are its authored state.
+// Derive through Cloneable<Derived> so cloning knows the concrete type.
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  [[nodiscard]] GameObject& Owner() const { return *owner_; }
+  [[nodiscard]] Transform& GetTransform() const;
+  [[nodiscard]] Engine& GetEngine() const;
+
+  // A disabled component keeps its object but gets no steps.
+  [[nodiscard]] bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  [[nodiscard]] bool IsActiveAndEnabled() const;
+
+  // Starts a routine and runs its first step before returning. The routine ends when this
+  // component's object is deactivated or destroyed.
+  RoutineHandle StartRoutine(Routine routine);
+  // As above for a callable returning a Routine (a lambda with captures); the callable is kept
+  // alive while the routine runs, so its captures stay valid.
+  template <class MakeRoutine>
+    requires std::is_invocable_r_v<Routine, MakeRoutine&>
+  RoutineHandle StartRoutine(MakeRoutine&& makeRoutine);
+  void StopRoutine(RoutineHandle routine);
+  void StopAllRoutines();
+  // Calls `call` once after `seconds` of game time; survives deactivation, not destruction.
+  void Invoke(std::function<void()> call, double seconds);
+  void CancelInvokes();
+
+  // A fresh copy of this component's authored state, not yet attached to any object.
+  [[nodiscard]] virtual std::unique_ptr<Component> CloneComponent() const = 0;
+
+ protected:
+  Component() = default;
+  // Copies authored fields only: the copy starts its own lifecycle.
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  Component& operator=(const Component&) = delete;
+
+  // Once, when the object is first active in the scene (or the component is added to an
+  // active object).
+  virtual void OnCreate() {}
+  // Each time the component becomes active and enabled.
+  virtual void OnEnable() {}
+  // Once, before the component's first per-frame step.
+  virtual void Start() {}
+  virtual void Update() {}
+  // After every per-frame step and routine of the frame (followers such as cameras).
+  virtual void LateUpdate() {}
+  // Every fixed step (0.02 s of game time).
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  // When destroyed, if OnCreate ran.
+  virtual void OnDestroy() {}
+
+ private:
+  friend class World;
+  RoutineHandle StartKeptRoutine(Routine routine, std::shared_ptr<void> keepAlive);
+
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool enabledNotified_ = false;
+  bool started_ = false;
+  bool startQueued_ = false;
+  std::size_t registryIndex_ = 0;
+};
+
+template <class MakeRoutine>
+  requires std::is_invocable_r_v<Routine, MakeRoutine&>
+RoutineHandle Component::StartRoutine(MakeRoutine&& makeRoutine) {
+  auto kept = std::make_shared<std::decay_t<MakeRoutine>>(std::forward<MakeRoutine>(makeRoutine));
+  Routine routine = (*kept)();
+  return StartKeptRoutine(std::move(routine), std::move(kept));
+}
+
+// Gives a component class its clone operation: class Spinner : public Cloneable<Spinner> {...}.
+// Base lets a family share an intermediate class: Cloneable<HomeView, BaseView>.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+ public:
+  using Base::Base;
+  [[nodiscard]] std::unique_ptr<Component> CloneComponent() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+};
+
+}  // namespace skyhop

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/FrameClock.h"
+#include "engine/core/Pointer.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/World.h"
+
+namespace skyhop {
+
+class AudioDevice;
+class Backend;
+class KeyValueStore;
+class PhysicsWorld;
+class UiSystem;
+
+// How the engine starts: which backend, the random seed, where the save store lives.
+struct EngineConfig {
+  bool headless = true;
+  std::uint64_t seed = 1;
+  // Folder of the save store; empty keeps the store in memory (tests that do not care).
+  std::filesystem::path dataDir;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool fullscreen = false;
+  bool mute = false;
+};
+
+// Window or framebuffer size in pixels.
+struct Screen {
+  int width = 540;
+  int height = 960;
+};
+
+// The platform the game runs on: owns the scene, the services and the frame loop. Game code
+// reaches it through its components (Component::GetEngine()).
+class Engine {
+ public:
+  // A null backend means headless.
+  explicit Engine(const EngineConfig& config, std::unique_ptr<Backend> backend = nullptr);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  [[nodiscard]] const EngineConfig& Config() const { return config_; }
+  [[nodiscard]] bool IsHeadless() const;
+
+  // Services.
+  [[nodiscard]] World& Objects() { return world_; }
+  [[nodiscard]] FrameClock& Clock() { return clock_; }
+  [[nodiscard]] const FrameClock& Clock() const { return clock_; }
+  [[nodiscard]] Pointer& Input() { return pointer_; }
+  [[nodiscard]] Screen& GetScreen() { return screen_; }
+  [[nodiscard]] Random& Rng() { return random_; }
+  [[nodiscard]] Scheduler& Routines() { return scheduler_; }
+  [[nodiscard]] SceneManager& Scenes() { return scenes_; }
+  [[nodiscard]] KeyValueStore& Store() { return *store_; }
+  [[nodiscard]] PhysicsWorld& Physics() { return *physics_; }
+  [[nodiscard]] UiSystem& Ui() { return *ui_; }
+  [[nodiscard]] AudioDevice& Audio() { return *audio_; }
+  [[nodiscard]] Backend& GetBackend() { return *backend_; }
+
+  // Shortcuts for the common object operations.
+  GameObject& CreateObject(std::string name, GameObject* parent = nullptr) {
+    return world_.Create(std::move(name), parent);
+  }
+  void Destroy(GameObject& object) { world_.Destroy(object); }
+  template <class T>
+  [[nodiscard]] T* FindComponent() const {
+    return world_.FindComponent<T>();
+  }
+
+  // Runs one frame, in the order of RunFrame's body.
+  void RunFrame();
+  // Runs frames until quit is requested, the backend closes, `frames` frames ran, or
+  // shouldStop() says so. Returns the number of frames run.
+  std::int64_t Run(std::optional<std::int64_t> frames,
+                   const std::function<bool()>& shouldStop = nullptr);
+  void RequestQuit() { quitRequested_ = true; }
+  [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
+  // Commits the store and folds its log, as on quitting.
+  void Shutdown();
+
+ private:
+  void RunFixedSteps();
+
+  EngineConfig config_;
+  FrameClock clock_;
+  Pointer pointer_;
+  Screen screen_;
+  Random random_;
+  Scheduler scheduler_;
+  World world_;
+  SceneManager scenes_;
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<AudioDevice> audio_;
+  bool quitRequested_ = false;
+  bool shutDown_ = false;
+};
+
+}  // namespace skyhop

@@ -1,0 +1,178 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace skyhop {
+
+namespace {
+float WrapDegrees(float degrees) {
+  float wrapped = std::fmod(degrees, 360.0F);
+  if (wrapped < 0.0F) {
+    wrapped += 360.0F;
+  }
+  // fmod of a tiny negative value can land exactly on 360 after the addition.
+  return wrapped >= 360.0F ? 0.0F : wrapped;
+}
+}  // namespace
+
+glm::quat Transform::FromEuler(const glm::vec3& degrees) {
+  const glm::vec3 radians = glm::radians(degrees);
+  const glm::quat yaw = glm::angleAxis(radians.y, glm::vec3(0, 1, 0));
+  const glm::quat pitch = glm::angleAxis(radians.x, glm::vec3(1, 0, 0));
+  const glm::quat roll = glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
+  return yaw * pitch * roll;
+}
+
+glm::vec3 Transform::ToEuler(const glm::quat& rotation) {
+  // R = Ry * Rx * Rz; glm matrices are column-major, so R(row, col) = m[col][row].
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
+  const float sinPitch = glm::clamp(-m[2][1], -1.0F, 1.0F);
+  float x = std::asin(sinPitch);
+  float y = 0.0F;
+  float z = 0.0F;
+  if (std::abs(sinPitch) < 0.99999F) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    // Looking straight up or down: yaw and roll share one axis, put it all in yaw.
+    y = std::atan2(-m[0][2], m[0][0]);
+  }
+  const glm::vec3 degrees = glm::degrees(glm::vec3(x, y, z));
+  return {WrapDegrees(degrees.x), WrapDegrees(degrees.y), WrapDegrees(degrees.z)};
+}
+
+Transform* Transform::Parent() const {
+  GameObject* parent = owner_->Parent();
+  return parent != nullptr ? &parent->GetTransform() : nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool keepWorld) {
+  owner_->GetEngine().Objects().Reparent(*owner_, parent != nullptr ? &parent->Owner() : nullptr,
+                                         keepWorld);
+}
+
+void Transform::MarkMoved() {
+  if (stale_) {
+    return;  // already stale, and so is everything below
+  }
+  stale_ = true;
+  ++changeStamp_;
+  for (const auto& child : owner_->children_) {
+    child->transform_.MarkMoved();
+  }
+}
+
+void Transform::Refresh() const {
+  if (!stale_) {
+    return;
+  }
+  glm::mat4 local = glm::translate(glm::mat4(1.0F), localPosition_) *
+                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0F), localScale_);
+  if (const Transform* parent = Parent()) {
+    localToWorld_ = parent->LocalToWorld() * local;
+    worldRotation_ = parent->Rotation() * localRotation_;
+  } else {
+    localToWorld_ = local;
+    worldRotation_ = localRotation_;
+  }
+  stale_ = false;
+}
+
+void Transform::SetLocalPosition(const glm::vec3& position) {
+  localPosition_ = position;
+  MarkMoved();
+}
+
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+  localRotation_ = glm::normalize(rotation);
+  MarkMoved();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+  localScale_ = scale;
+  MarkMoved();
+}
+
+glm::vec3 Transform::LocalEulerAngles() const { return ToEuler(localRotation_); }
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+  SetLocalRotation(FromEuler(degrees));
+}
+
+glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
+
+void Transform::SetPosition(const glm::vec3& position) {
+  const Transform* parent = Parent();
+  SetLocalPosition(parent != nullptr ? parent->InverseTransformPoint(position) : position);
+}
+
+glm::quat Transform::Rotation() const {
+  Refresh();
+  return worldRotation_;
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+  const Transform* parent = Parent();
+  SetLocalRotation(parent != nullptr ? glm::inverse(parent->Rotation()) * rotation : rotation);
+}
+
+glm::vec3 Transform::EulerAngles() const { return ToEuler(Rotation()); }
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(FromEuler(degrees)); }
+
+glm::vec3 Transform::LossyScale() const {
+  const Transform* parent = Parent();
+  return parent != nullptr ? parent->LossyScale() * localScale_ : localScale_;
+}
+
+void Transform::Rotate(const glm::vec3& degrees, Space space) {
+  const glm::quat turn = FromEuler(degrees);
+  if (space == Space::Self) {
+    SetLocalRotation(localRotation_ * turn);
+  } else {
+    SetRotation(turn * Rotation());
+  }
+}
+
+void Transform::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
+  if (glm::length(axis) <= 0.0F) {
+    return;
+  }
+  const glm::quat turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+  SetPosition(point + turn * (Position() - point));
+  SetRotation(turn * Rotation());
+}
+
+void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
+  const glm::vec3 direction = target - Position();
+  if (glm::length(direction) <= 1e-6F) {
+    return;
+  }
+  SetRotation(glm::quatLookAtLH(glm::normalize(direction), worldUp));
+}
+
+const glm::mat4& Transform::LocalToWorld() const {
+  Refresh();
+  return localToWorld_;
+}
+
+glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
+  return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0F));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
+  return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0F));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
+  return Rotation() * local;
+}
+
+}  // namespace skyhop

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Backend.h"
+
+namespace skyhop {
+
+// No window, GPU or audio device: every frame lasts exactly 1/60 s and runs as fast as it can.
+class HeadlessBackend final : public Backend {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+  [[nodiscard]] bool IsHeadless() const override { return true; }
+  bool PumpEvents(Engine& /*engine*/) override { return true; }
+  double NextFrameDelta(int /*targetFrameRate*/) override { return kFrameSeconds; }
+};
+
+}  // namespace skyhop

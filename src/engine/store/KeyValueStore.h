@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace skyhop {
+
+// The save store: integers and strings under string keys, kept in a SQLite file. Reads come
+// from memory; what a frame wrote is committed at the end of that frame, and at once on Save().
+class KeyValueStore {
+ public:
+  static constexpr const char* kFileName = "save.db";
+
+  // Opens or creates dataDir/save.db. An empty path keeps the store in memory only.
+  explicit KeyValueStore(const std::filesystem::path& dataDir);
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  // The stored integer, or defaultValue when the key is absent or holds a string.
+  [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const;
+  // The stored string, or defaultValue when the key is absent or holds an integer.
+  [[nodiscard]] std::string GetString(std::string_view key,
+                                      std::string_view defaultValue = {}) const;
+  [[nodiscard]] bool HasKey(std::string_view key) const;
+  void SetInt(std::string_view key, int value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+
+  // Commits every pending write now.
+  void Save();
+  // End of frame: commits what the frame wrote.
+  void CommitFrame();
+  // Folds the write-ahead log into the file; done where a pause cannot be seen.
+  void Checkpoint();
+
+  // The database file, or empty for an in-memory store.
+  [[nodiscard]] const std::filesystem::path& File() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace skyhop

@@ -1,0 +1,9 @@
+#include "engine/ui/UiSystem.h"
+
+namespace skyhop {
+
+UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+UiSystem::~UiSystem() = default;
+void UiSystem::DispatchPointer() {}
+
+}  // namespace skyhop
