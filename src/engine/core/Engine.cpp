@@ -6,6 +6,7 @@
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/video/VideoSystem.h"
 
 namespace skyhop {
 
@@ -22,7 +23,8 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
       store_(std::make_unique<KeyValueStore>(config.dataDir)),
       physics_(std::make_unique<PhysicsWorld>(*this)),
       ui_(std::make_unique<UiSystem>(*this)),
-      audio_(std::make_unique<AudioDevice>(config.mute || backend_->IsHeadless())) {
+      audio_(std::make_unique<AudioDevice>(config.mute || backend_->IsHeadless())),
+      video_(std::make_unique<VideoSystem>(*this)) {
   screen_.width = config.windowWidth;
   screen_.height = config.windowHeight;
 }

@@ -21,6 +21,7 @@ class Backend;
 class KeyValueStore;
 class PhysicsWorld;
 class UiSystem;
+class VideoSystem;
 
 // How the engine starts: which backend, the random seed, where the save store lives.
 struct EngineConfig {
@@ -66,6 +67,7 @@ class Engine {
   [[nodiscard]] PhysicsWorld& Physics() { return *physics_; }
   [[nodiscard]] UiSystem& Ui() { return *ui_; }
   [[nodiscard]] AudioDevice& Audio() { return *audio_; }
+  [[nodiscard]] VideoSystem& Videos() { return *video_; }
   [[nodiscard]] Backend& GetBackend() { return *backend_; }
 
   // Shortcuts for the common object operations.
@@ -105,6 +107,7 @@ class Engine {
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<UiSystem> ui_;
   std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<VideoSystem> video_;
   bool quitRequested_ = false;
   bool shutDown_ = false;
 };

@@ -5,5 +5,6 @@ namespace skyhop {
 UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
 UiSystem::~UiSystem() = default;
 void UiSystem::DispatchPointer() {}
+void UiSystem::Draw(int /*width*/, int /*height*/) {}
 
 }  // namespace skyhop

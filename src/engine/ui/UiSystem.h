@@ -14,6 +14,8 @@ class UiSystem {
 
   // Runs before the per-frame steps: presses and releases reach buttons first.
   void DispatchPointer();
+  // Windowed backend, after the 3D scene and any video; the GL context is current.
+  void Draw(int width, int height);
 
  private:
   Engine& engine_;
