@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Backend.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/Random.h"
@@ -17,7 +18,6 @@
 namespace skyhop {
 
 class AudioDevice;
-class Backend;
 class KeyValueStore;
 class PhysicsWorld;
 class UiSystem;

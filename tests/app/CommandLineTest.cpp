@@ -1,0 +1,51 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace skyhop {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  const ParseResult result = ParseCommandLine(
+      {"--headless", "--frames", "240", "--seed", "99", "--data-dir", "/tmp/x", "--scene", "Ingame",
+       "--window", "720x1280", "--fullscreen", "--mute", "--screenshot", "a.png", "--level", "7",
+       "--fly-through", "--report", "-", "--check-data"});
+  ASSERT_EQ(result.error, "");
+  const Options& o = result.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 240);
+  EXPECT_EQ(o.seed, 99U);
+  EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/x"));
+  EXPECT_EQ(o.scene, "Ingame");
+  EXPECT_EQ(o.windowWidth, 720);
+  EXPECT_EQ(o.windowHeight, 1280);
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_TRUE(o.mute);
+  EXPECT_EQ(o.screenshot, std::filesystem::path("a.png"));
+  EXPECT_EQ(o.level, 7);
+  EXPECT_TRUE(o.flyThrough);
+  EXPECT_EQ(o.report, "-");
+  EXPECT_TRUE(o.checkData);
+}
+
+class BadCommandLineTest : public testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(BadCommandLineTest, IsRefusedWithAReason) {
+  EXPECT_NE(ParseCommandLine(GetParam()).error, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLineTest,
+    testing::Values(std::vector<std::string>{"--bogus"}, std::vector<std::string>{"--frames"},
+                    std::vector<std::string>{"--frames", "-1"},
+                    std::vector<std::string>{"--frames", "ten"},
+                    std::vector<std::string>{"--frames", "10x"},
+                    std::vector<std::string>{"--seed", "-5"},
+                    std::vector<std::string>{"--level", "0"},
+                    std::vector<std::string>{"--level", "99999999999"},
+                    std::vector<std::string>{"--window", "540"},
+                    std::vector<std::string>{"--window", "0x960"},
+                    std::vector<std::string>{"--data-dir", ""}));
+
+}  // namespace
+}  // namespace skyhop

@@ -1,0 +1,94 @@
+// Runs the real skyhop binary the way a player or a script would.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+namespace skyhop {
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+Outcome RunSkyhop(const std::string& arguments) {
+  const std::string command = std::string(SKYHOP_BINARY) + " " + arguments + " 2>&1";
+  Outcome outcome;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    return outcome;
+  }
+  std::array<char, 4096> buffer{};
+  std::size_t read = 0;
+  while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+    outcome.output.append(buffer.data(), read);
+  }
+  const int status = pclose(pipe);
+  outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return outcome;
+}
+
+class ProgramTest : public testing::Test {
+ protected:
+  std::filesystem::path dataDir =
+      std::filesystem::temp_directory_path() /
+      ("skyhop-program-" + std::to_string(::getpid()) + "-" +
+       testing::UnitTest::GetInstance()->current_test_info()->name());
+  ~ProgramTest() override { std::filesystem::remove_all(dataDir); }
+  std::string Data() const { return "--data-dir " + dataDir.string(); }
+};
+
+TEST_F(ProgramTest, RunsHeadlessForTheFramesAskedAndExitsCleanly) {
+  const Outcome outcome = RunSkyhop("--headless --frames 30 --seed 1 " + Data());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+}
+
+TEST_F(ProgramTest, HelpAndVersionExitZero) {
+  const Outcome help = RunSkyhop("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("--headless"), std::string::npos);
+  const Outcome version = RunSkyhop("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output.rfind("skyhop ", 0), 0U) << version.output;
+}
+
+TEST_F(ProgramTest, ABadOptionPrintsUsageAndExitsTwo) {
+  const Outcome outcome = RunSkyhop("--frames banana");
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_NE(outcome.output.find("--frames takes"), std::string::npos) << outcome.output;
+  EXPECT_NE(outcome.output.find("Usage:"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AnUnknownSceneNamesTheKnownOnes) {
+  const Outcome outcome = RunSkyhop("--headless --frames 1 --scene Nowhere " + Data());
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_NE(outcome.output.find("Home"), std::string::npos) << outcome.output;
+}
+
+TEST_F(ProgramTest, TerminationBySignalExitsZero) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::string dir = dataDir.string();
+    execl(SKYHOP_BINARY, SKYHOP_BINARY, "--headless", "--data-dir", dir.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  ASSERT_EQ(kill(child, SIGTERM), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+}  // namespace skyhop
