@@ -1,0 +1,63 @@
+#include "level_objects/PoolManager.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace skyhop {
+
+namespace {
+
+// The one lookup all pools share: the oldest free clone with the key, else a clone of the first
+// template with the key. `free` is the element's own flag only: a clone still parented under an
+// inactive platform is busy.
+template <class T, class Key, class KeyOf>
+T* TakeFromPool(Engine& engine, std::vector<Ref<T>>& pool, const std::vector<Ref<T>>& templates,
+                Key key, KeyOf keyOf, bool deactivateClone) {
+  for (const Ref<T>& element : pool) {
+    if (T* candidate = element.Get();
+        candidate != nullptr && !candidate->Owner().ActiveSelf() && keyOf(*candidate) == key) {
+      return candidate;
+    }
+  }
+  for (const Ref<T>& templ : templates) {
+    if (const T* source = templ.Get(); source != nullptr && keyOf(*source) == key) {
+      GameObject& clone = engine.Objects().Clone(source->Owner(), glm::vec3(0.0F),
+                                                 glm::quat(1.0F, 0.0F, 0.0F, 0.0F), nullptr);
+      if (deactivateClone) {
+        clone.SetActive(false);
+      }
+      T* element = clone.GetComponent<T>();
+      pool.emplace_back(element);
+      return element;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ItemController* PoolManager::GetItemController(ItemType itemType) {
+  ItemController* item =
+      TakeFromPool(GetEngine(), listItemController_, itemControllerTemplates, itemType,
+                   [](const ItemController& c) { return c.GetItemType(); }, true);
+  if (item == nullptr) {
+    LogError("the level has no item template of kind " +
+             std::to_string(static_cast<int>(itemType)) + "; check the Ingame scene's pools");
+  }
+  return item;
+}
+
+ObstacleController* PoolManager::GetObstacleController(ObstacleType obstacleType) {
+  ObstacleController* obstacle = TakeFromPool(
+      GetEngine(), listObstacleController_, obstacleControllerTemplates, obstacleType,
+      [](const ObstacleController& c) { return c.GetObstacleType(); }, true);
+  if (obstacle == nullptr) {
+    LogError("the level has no obstacle template of kind " +
+             std::to_string(static_cast<int>(obstacleType)) + "; check the Ingame scene's pools");
+  }
+  return obstacle;
+}
+
+}  // namespace skyhop

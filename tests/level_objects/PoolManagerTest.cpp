@@ -1,0 +1,85 @@
+#include "level_objects/PoolManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+
+namespace skyhop {
+namespace {
+
+class PoolManagerTest : public testing::Test {
+ protected:
+  PoolManagerTest() {
+    auto batch = engine.Objects().DeferActivation();
+    pools = &engine.CreateObject("pools").AddComponent<PoolManager>();
+    pools->itemControllerTemplates = {ItemTemplate("coin", ItemType::COIN),
+                                      ItemTemplate("coin-second", ItemType::COIN),
+                                      ItemTemplate("magnet", ItemType::MAGNET)};
+  }
+
+  ItemController* ItemTemplate(const char* name, ItemType type) {
+    GameObject& object = engine.CreateObject(name);
+    object.SetActive(false);
+    auto& item = object.AddComponent<ItemController>();
+    item.itemType = type;
+    return &item;
+  }
+
+  Engine engine{EngineConfig{}};
+  PoolManager* pools = nullptr;
+};
+
+TEST_F(PoolManagerTest, ClonesTheFirstTemplateOfTheKindWhenNothingIsFree) {
+  ItemController* first = pools->GetItemController(ItemType::COIN);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->Owner().Name(), "coin") << "later templates of the same kind are never used";
+  EXPECT_FALSE(first->Owner().ActiveSelf()) << "items are handed out inactive";
+  first->Owner().SetActive(true);
+  ItemController* second = pools->GetItemController(ItemType::COIN);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->Owner().Name(), "coin");
+  EXPECT_EQ(pools->ListItemController().size(), 2U);
+}
+
+TEST_F(PoolManagerTest, ReturnsTheOldestFreeCloneOfTheKind) {
+  ItemController* older = pools->GetItemController(ItemType::COIN);
+  older->Owner().SetActive(true);
+  ItemController* newer = pools->GetItemController(ItemType::COIN);
+  newer->Owner().SetActive(true);
+  ItemController* magnet = pools->GetItemController(ItemType::MAGNET);
+  newer->Owner().SetActive(false);
+  older->Owner().SetActive(false);
+  EXPECT_EQ(pools->GetItemController(ItemType::COIN), older);
+  EXPECT_EQ(pools->GetItemController(ItemType::MAGNET), magnet);
+  EXPECT_EQ(pools->ListItemController().size(), 3U);
+}
+
+TEST_F(PoolManagerTest, AnActiveCloneUnderAnInactiveParentIsBusy) {
+  ItemController* coin = pools->GetItemController(ItemType::COIN);
+  GameObject& platform = engine.CreateObject("platform");
+  coin->GetTransform().SetParent(&platform.GetTransform());
+  coin->Owner().SetActive(true);
+  platform.SetActive(false);
+  EXPECT_NE(pools->GetItemController(ItemType::COIN), coin);
+}
+
+TEST_F(PoolManagerTest, AKindWithoutATemplateFailsWithOneErrorLine) {
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(pools->GetItemController(ItemType::SHIELD), nullptr);
+  const std::string error = testing::internal::GetCapturedStderr();
+  EXPECT_NE(error.find("no item template"), std::string::npos) << error;
+}
+
+TEST_F(PoolManagerTest, TheNewestPoolManagerWins) {
+  PoolManager* older = PoolManager::Instance();
+  ASSERT_EQ(older, pools);
+  GameObject& second = engine.CreateObject("second-pools");
+  auto& newer = second.AddComponent<PoolManager>();
+  EXPECT_EQ(PoolManager::Instance(), &newer);
+  EXPECT_EQ(engine.Objects().FindObject("pools"), nullptr) << "the older one's object is destroyed";
+  engine.Destroy(second);
+  EXPECT_EQ(PoolManager::Instance(), nullptr);
+}
+
+}  // namespace
+}  // namespace skyhop
