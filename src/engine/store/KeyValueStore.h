@@ -9,12 +9,14 @@ namespace skyhop {
 
 // The save store: integers and strings under string keys, kept in a SQLite file. Reads come
 // from memory; what a frame wrote is committed at the end of that frame, and at once on Save().
+// A damaged file is moved aside and an unwritable one retried; neither stops the game.
 class KeyValueStore {
  public:
   static constexpr const char* kFileName = "save.db";
 
   // Opens or creates dataDir/save.db. An empty path keeps the store in memory only.
   explicit KeyValueStore(const std::filesystem::path& dataDir);
+  // Commits what is still pending.
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -24,9 +26,12 @@ class KeyValueStore {
   // The stored string, or defaultValue when the key is absent or holds an integer.
   [[nodiscard]] std::string GetString(std::string_view key,
                                       std::string_view defaultValue = {}) const;
+  // Whether the key holds a value of either type.
   [[nodiscard]] bool HasKey(std::string_view key) const;
+  // Stores the value, replacing one of either type; the next commit writes it.
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
+  // Removes the key and its value.
   void DeleteKey(std::string_view key);
 
   // Commits every pending write now.

@@ -1,0 +1,267 @@
+#include "engine/store/SaveFile.h"
+
+#include <limits>
+#include <string>
+#include <utility>
+
+#include <sqlite3.h>
+
+namespace skyhop {
+
+namespace {
+
+// Marks the file as a Skyhop save, so a database of another program is never mistaken for one.
+constexpr int kApplicationId = 0x536B7948;
+// Long enough to ride out another instance's commit, short enough not to freeze a frame for long.
+constexpr int kBusyTimeoutMs = 250;
+
+bool IsDamage(int code) {
+  const int primary = code & 0xFF;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  // std::string::data() is never null, so an empty string binds as '' and not as NULL.
+  return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC,
+                             SQLITE_UTF8);
+}
+
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+  const int size = sqlite3_column_bytes(statement, column);
+  return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(size));
+}
+
+}  // namespace
+
+void SaveFile::CloseDatabase::operator()(sqlite3* db) const {
+  sqlite3_close_v2(db);
+}
+
+void SaveFile::FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+  sqlite3_finalize(statement);
+}
+
+SaveFile::SaveFile() = default;
+SaveFile::~SaveFile() = default;
+
+SaveFile::Outcome SaveFile::Open(const std::filesystem::path& file, StoredValues& rows) {
+  Close();
+  // The library is built to read names starting with "file:" as URIs; callers pass names that
+  // start with "/" or "./", so a folder's name can never add query options.
+  const std::string name = file.string();
+  sqlite3* raw = nullptr;
+  const int code =
+      sqlite3_open_v2(name.c_str(), &raw,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
+  db_.reset(raw);
+  Outcome outcome = code == SQLITE_OK ? SetUp() : Failure(code);
+  if (outcome.status == Status::kOk) {
+    outcome = CreateOrCheckSchema();
+  }
+  if (outcome.status == Status::kOk) {
+    outcome = ReadAll(rows);
+  }
+  if (outcome.status == Status::kOk) {
+    outcome = PrepareWrites();
+  }
+  if (outcome.status == Status::kDamaged) {
+    KeepFilesOnClose();
+  }
+  if (outcome.status != Status::kOk) {
+    Close();
+  }
+  return outcome;
+}
+
+SaveFile::Outcome SaveFile::Write(const StoredChanges& changes) {
+  if (!IsOpen()) {
+    return {Status::kUnavailable, "it is not open"};
+  }
+  Outcome outcome = Run(begin_.get());
+  for (auto change = changes.begin(); outcome.status == Status::kOk && change != changes.end();
+       ++change) {
+    sqlite3_stmt* statement = change->second ? upsert_.get() : erase_.get();
+    int code = BindText(statement, 1, change->first);
+    if (code == SQLITE_OK && change->second) {
+      if (const int* number = std::get_if<int>(&*change->second)) {
+        code = sqlite3_bind_int(statement, 2, *number);
+      } else {
+        code = BindText(statement, 2, std::get<std::string>(*change->second));
+      }
+    }
+    outcome = code == SQLITE_OK ? Run(statement) : Failure(code);
+    sqlite3_clear_bindings(statement);
+  }
+  if (outcome.status == Status::kOk) {
+    outcome = Run(commit_.get());
+  }
+  if (outcome.status != Status::kOk && sqlite3_get_autocommit(db_.get()) == 0) {
+    Run(rollback_.get());
+  }
+  if (outcome.status == Status::kDamaged) {
+    KeepFilesOnClose();
+  }
+  return outcome;
+}
+
+SaveFile::Outcome SaveFile::Checkpoint() {
+  if (!IsOpen()) {
+    return {};
+  }
+  const int code =
+      sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  // Busy means another connection is using the log; the next checkpoint catches up.
+  if (code == SQLITE_OK || (code & 0xFF) == SQLITE_BUSY) {
+    return {};
+  }
+  return Failure(code);
+}
+
+void SaveFile::Close() {
+  begin_.reset();
+  commit_.reset();
+  rollback_.reset();
+  upsert_.reset();
+  erase_.reset();
+  db_.reset();
+}
+
+void SaveFile::KeepFilesOnClose() {
+  // Closing would fold the log into the damaged file and delete it: leave both as found.
+  if (db_) {
+    sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  }
+}
+
+SaveFile::Outcome SaveFile::Failure(int code) const {
+  return {IsDamage(code) ? Status::kDamaged : Status::kUnavailable,
+          db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code)};
+}
+
+SaveFile::Outcome SaveFile::Prepare(const char* sql, Statement& statement) {
+  sqlite3_stmt* raw = nullptr;
+  const int code = sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  statement.reset(raw);
+  return code == SQLITE_OK ? Outcome{} : Failure(code);
+}
+
+SaveFile::Outcome SaveFile::Exec(const char* sql) {
+  const int code = sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr);
+  return code == SQLITE_OK ? Outcome{} : Failure(code);
+}
+
+SaveFile::Outcome SaveFile::QueryInt(const char* sql, int& value) {
+  Statement query;
+  Outcome outcome = Prepare(sql, query);
+  if (outcome.status != Status::kOk) {
+    return outcome;
+  }
+  const int code = sqlite3_step(query.get());
+  if (code != SQLITE_ROW) {
+    return Failure(code);
+  }
+  value = sqlite3_column_int(query.get(), 0);
+  return {};
+}
+
+SaveFile::Outcome SaveFile::Run(sqlite3_stmt* statement) {
+  const int code = sqlite3_step(statement);
+  Outcome outcome = code == SQLITE_DONE || code == SQLITE_ROW ? Outcome{} : Failure(code);
+  sqlite3_reset(statement);
+  return outcome;
+}
+
+SaveFile::Outcome SaveFile::SetUp() {
+  sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+  // The first statement reads the header, so a file that is no database fails here.
+  // NORMAL in WAL mode survives a killed process; the build's default would sync every commit.
+  // Automatic checkpoints stall the commit that triggers them, so they run only on request.
+  return Exec(
+      "PRAGMA journal_mode = WAL;"
+      "PRAGMA synchronous = NORMAL;"
+      "PRAGMA wal_autocheckpoint = 0;");
+}
+
+SaveFile::Outcome SaveFile::CreateOrCheckSchema() {
+  int objects = 0;
+  Outcome outcome = QueryInt("SELECT count(*) FROM sqlite_schema", objects);
+  if (outcome.status != Status::kOk) {
+    return outcome;
+  }
+  if (objects == 0) {
+    const std::string create =
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"
+        "PRAGMA application_id = " +
+        std::to_string(kApplicationId) +
+        ";"
+        "PRAGMA user_version = 1;"
+        "COMMIT;";
+    outcome = Exec(create.c_str());
+    if (outcome.status != Status::kOk && sqlite3_get_autocommit(db_.get()) == 0) {
+      sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return outcome;
+  }
+  int applicationId = 0;
+  outcome = QueryInt("PRAGMA application_id", applicationId);
+  if (outcome.status == Status::kOk && applicationId != kApplicationId) {
+    return {Status::kDamaged, "it is a database of another program"};
+  }
+  return outcome;
+}
+
+SaveFile::Outcome SaveFile::ReadAll(StoredValues& rows) {
+  Statement select;
+  Outcome outcome = Prepare("SELECT key, value FROM entries", select);
+  if (outcome.status != Status::kOk) {
+    // Our id but not our table: something else wrote the file.
+    const int code = sqlite3_errcode(db_.get());
+    if ((code & 0xFF) == SQLITE_ERROR) {
+      outcome.status = Status::kDamaged;
+    }
+    return outcome;
+  }
+  int code = SQLITE_OK;
+  while ((code = sqlite3_step(select.get())) == SQLITE_ROW) {
+    std::string key = ColumnText(select.get(), 0);
+    switch (sqlite3_column_type(select.get(), 1)) {
+      case SQLITE_INTEGER: {
+        const sqlite3_int64 number = sqlite3_column_int64(select.get(), 1);
+        if (number >= std::numeric_limits<int>::min() &&
+            number <= std::numeric_limits<int>::max()) {
+          rows.insert_or_assign(std::move(key), static_cast<int>(number));
+        }
+        break;
+      }
+      case SQLITE_TEXT:
+        rows.insert_or_assign(std::move(key), ColumnText(select.get(), 1));
+        break;
+      default:
+        break;  // only integers and text are ever written
+    }
+  }
+  return code == SQLITE_DONE ? Outcome{} : Failure(code);
+}
+
+SaveFile::Outcome SaveFile::PrepareWrites() {
+  const std::pair<const char*, Statement*> statements[] = {
+      {"BEGIN IMMEDIATE", &begin_},
+      {"COMMIT", &commit_},
+      {"ROLLBACK", &rollback_},
+      {"INSERT INTO entries(key, value) VALUES(?1, ?2) "
+       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+       &upsert_},
+      {"DELETE FROM entries WHERE key = ?1", &erase_},
+  };
+  for (const auto& [sql, statement] : statements) {
+    Outcome outcome = Prepare(sql, *statement);
+    if (outcome.status != Status::kOk) {
+      return outcome;
+    }
+  }
+  return {};
+}
+
+}  // namespace skyhop

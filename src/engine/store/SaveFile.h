@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace skyhop {
+
+// One value of the save store.
+using StoredValue = std::variant<int, std::string>;
+// Every key and its value, in key order.
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+// Writes waiting for a commit: a value to store, or nullopt to delete the key.
+using StoredChanges = std::map<std::string, std::optional<StoredValue>, std::less<>>;
+
+// The SQLite file behind the save store: opens and checks it, reads it whole, writes batches.
+class SaveFile {
+ public:
+  enum class Status {
+    kOk,
+    kDamaged,      // not a database, damaged pages, or another program's database
+    kUnavailable,  // cannot be opened or written now (permissions, full disk, locked)
+  };
+  struct Outcome {
+    Status status = Status::kOk;
+    std::string reason;  // empty when kOk
+  };
+
+  SaveFile();
+  ~SaveFile();
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
+
+  // Opens or creates the file (a name starting with "/" or "./"), makes sure it holds our table
+  // and reads every entry into rows. On failure the file is closed again.
+  Outcome Open(const std::filesystem::path& file, StoredValues& rows);
+  // Applies every change in one transaction; nothing is applied when it fails.
+  Outcome Write(const StoredChanges& changes);
+  // Folds the write-ahead log into the file and empties the log.
+  Outcome Checkpoint();
+  void Close();
+  [[nodiscard]] bool IsOpen() const { return db_ != nullptr; }
+
+ private:
+  struct CloseDatabase {
+    void operator()(sqlite3* db) const;
+  };
+  struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+  [[nodiscard]] Outcome Failure(int code) const;
+  Outcome Prepare(const char* sql, Statement& statement);
+  Outcome Exec(const char* sql);
+  Outcome QueryInt(const char* sql, int& value);
+  Outcome Run(sqlite3_stmt* statement);
+  Outcome SetUp();
+  Outcome CreateOrCheckSchema();
+  Outcome ReadAll(StoredValues& rows);
+  Outcome PrepareWrites();
+  void KeepFilesOnClose();
+
+  // Declared first so that the statements are finalized before the connection closes.
+  std::unique_ptr<sqlite3, CloseDatabase> db_;
+  Statement begin_;
+  Statement commit_;
+  Statement rollback_;
+  Statement upsert_;
+  Statement erase_;
+};
+
+}  // namespace skyhop
