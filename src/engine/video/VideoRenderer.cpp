@@ -1,5 +1,7 @@
 #include "engine/video/VideoRenderer.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <type_traits>
 
@@ -44,7 +46,8 @@ void main() {
 }
 )";
 
-constexpr const char* kSamplerNames[3] = {"lumaPlane", "blueDifferencePlane", "redDifferencePlane"};
+constexpr std::array<const char*, 3> kSamplerNames = {"lumaPlane", "blueDifferencePlane",
+                                                      "redDifferencePlane"};
 
 std::string VersionLine() {
   return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
@@ -65,9 +68,12 @@ GLuint CompileStage(GLenum stage, const char* body) {
   GLint length = 0;
   glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
   std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-  glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
+  GLsizei written = 0;
+  glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), &written, log.data());
+  log.resize(static_cast<std::size_t>(written));
+  std::replace(log.begin(), log.end(), '\n', ' ');  // one line
   glDeleteShader(shader);
-  LogError("the video shader does not compile on this GPU driver (" + std::string(log.c_str()) +
+  LogError("the video shader does not compile on this GPU driver (" + log +
            "); videos are not shown");
   return 0;
 }
@@ -102,14 +108,14 @@ GLuint LinkProgram() {
 class SavedState {
  public:
   SavedState() {
-    glGetIntegerv(GL_VIEWPORT, viewport_);
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor_);
+    glGetIntegerv(GL_VIEWPORT, viewport_.data());
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor_.data());
     glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray_);
     glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture_);
     for (int unit = 0; unit < 3; ++unit) {
       glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-      glGetIntegerv(GL_TEXTURE_BINDING_2D, &textures_[unit]);
+      glGetIntegerv(GL_TEXTURE_BINDING_2D, &textures_[static_cast<std::size_t>(unit)]);
     }
     depthTest_ = glIsEnabled(GL_DEPTH_TEST);
     blend_ = glIsEnabled(GL_BLEND);
@@ -123,7 +129,7 @@ class SavedState {
   ~SavedState() {
     for (int unit = 0; unit < 3; ++unit) {
       glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(textures_[unit]));
+      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(textures_[static_cast<std::size_t>(unit)]));
     }
     glActiveTexture(static_cast<GLenum>(activeTexture_));
     glBindVertexArray(static_cast<GLuint>(vertexArray_));
@@ -150,12 +156,12 @@ class SavedState {
     }
   }
 
-  GLint viewport_[4] = {0, 0, 0, 0};
-  GLfloat clearColor_[4] = {0, 0, 0, 0};
+  std::array<GLint, 4> viewport_{};
+  std::array<GLfloat, 4> clearColor_{};
   GLint program_ = 0;
   GLint vertexArray_ = 0;
   GLint activeTexture_ = GL_TEXTURE0;
-  GLint textures_[3] = {0, 0, 0};
+  std::array<GLint, 3> textures_{};
   GLboolean depthTest_ = GL_FALSE;
   GLboolean blend_ = GL_FALSE;
   GLboolean cullFace_ = GL_FALSE;
@@ -175,7 +181,8 @@ VideoRenderer::VideoRenderer() {
   glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
   glUseProgram(program_);
   for (int unit = 0; unit < 3; ++unit) {
-    glUniform1i(glGetUniformLocation(program_, kSamplerNames[unit]), unit);
+    glUniform1i(glGetUniformLocation(program_, kSamplerNames[static_cast<std::size_t>(unit)]),
+                unit);
   }
   glUseProgram(static_cast<GLuint>(previousProgram));
   // A core context draws nothing without a vertex array, even one with no attributes.
@@ -193,13 +200,12 @@ VideoRenderer::VideoRenderer() {
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
 }
 
-VideoRenderer::~VideoRenderer() = default;
-
 void VideoRenderer::Upload(const VideoFrame& frame) {
   if (!IsUsable()) {
     return;
   }
-  const VideoPlane* sources[3] = {&frame.luma, &frame.blueDifference, &frame.redDifference};
+  const std::array<const VideoPlane*, 3> sources = {&frame.luma, &frame.blueDifference,
+                                                    &frame.redDifference};
   GLint previousTexture = 0;
   GLint previousAlignment = 4;
   GLint previousUnpackBuffer = 0;

@@ -14,7 +14,7 @@ class VideoRenderer {
  public:
   // Builds the shader program; a failure gives one error line and an unusable renderer.
   VideoRenderer();
-  ~VideoRenderer();
+  ~VideoRenderer() = default;
   VideoRenderer(const VideoRenderer&) = delete;
   VideoRenderer& operator=(const VideoRenderer&) = delete;
 

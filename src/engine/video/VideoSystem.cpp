@@ -24,8 +24,9 @@ void VideoSystem::Unregister(VideoPlayer& player) {
 }
 
 VideoPlayer* VideoSystem::OnScreen() const {
-  for (auto entry = players_.rbegin(); entry != players_.rend(); ++entry) {
-    if (VideoPlayer* player = entry->Get(); player != nullptr && player->IsPlaying()) {
+  // Newest first.
+  for (std::size_t i = players_.size(); i-- > 0;) {
+    if (VideoPlayer* player = players_[i].Get(); player != nullptr && player->IsPlaying()) {
       return player;
     }
   }
