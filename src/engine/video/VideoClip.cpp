@@ -55,10 +55,16 @@ class StreamState {
 struct FileBytes {
   std::vector<unsigned char> bytes;
   std::string problem;
+  const char* advice = "put the clip back where it belongs";
 };
 
 FileBytes ReadWholeFile(const std::filesystem::path& file) {
   FileBytes result;
+  if (file.empty()) {
+    result.problem = "has no file name";
+    result.advice = "give the video player the clip's file";
+    return result;
+  }
   std::error_code error;
   const auto status = std::filesystem::status(file, error);
   if (!std::filesystem::exists(status)) {
@@ -256,7 +262,7 @@ VideoClip::VideoClip(std::filesystem::path file) : file_(std::move(file)) {
   };
   FileBytes read = ReadWholeFile(file_);
   if (!read.problem.empty()) {
-    fail(read.problem, "put the clip back where it belongs");
+    fail(read.problem, read.advice);
     return;
   }
   stream_ = std::make_unique<Stream>();
