@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Encodes the two Ogg Theora clips the repository carries: the intro clip the game opens with
+# Encodes the Ogg files the repository carries: the intro clip the game opens with
 # (assets/intro.ogv) and the small files the video tests read (tests/data/).
 # ffmpeg is only needed here, to make the files; the game decodes them with libtheora.
-# Usage: tools/make-intro-clip.sh        (run from anywhere; overwrites both files)
+# Usage: tools/make-intro-clip.sh        (run from anywhere; overwrites all three files)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
