@@ -1,0 +1,63 @@
+#include "engine/audio/AudioClip.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace skyhop {
+
+namespace {
+// What an empty clip reports; any valid rate would do.
+constexpr int kFallbackSampleRate = 44100;
+}  // namespace
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate,
+                     std::vector<std::int16_t> samples)
+    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate) {
+  Validate(samples);
+  intSamples_ = std::move(samples);
+}
+
+AudioClip::AudioClip(std::string name, int channels, int sampleRate, std::vector<float> samples)
+    : name_(std::move(name)), channels_(channels), sampleRate_(sampleRate) {
+  Validate(samples);
+  floatSamples_ = std::move(samples);
+}
+
+template <class Sample>
+void AudioClip::Validate(std::vector<Sample>& samples) {
+  if ((channels_ != 1 && channels_ != 2) || sampleRate_ < 1 || sampleRate_ > kMaxSampleRate) {
+    LogError("audio clip '" + name_ + "' has " + std::to_string(channels_) + " channels at " +
+             std::to_string(sampleRate_) +
+             " Hz; clips need 1 or 2 channels at 1 to 384000 Hz. It stays silent");
+    channels_ = 1;
+    sampleRate_ = kFallbackSampleRate;
+    samples.clear();
+    return;
+  }
+  samples.resize(samples.size() - samples.size() % static_cast<std::size_t>(channels_));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromInt16(std::string name, int channels,
+                                                      int sampleRate,
+                                                      std::vector<std::int16_t> samples) {
+  return std::make_shared<const AudioClip>(std::move(name), channels, sampleRate,
+                                           std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, int channels,
+                                                      int sampleRate, std::vector<float> samples) {
+  return std::make_shared<const AudioClip>(std::move(name), channels, sampleRate,
+                                           std::move(samples));
+}
+
+std::size_t AudioClip::FrameCount() const {
+  const std::size_t samples = IsFloat() ? floatSamples_.size() : intSamples_.size();
+  return samples / static_cast<std::size_t>(channels_);
+}
+
+double AudioClip::Duration() const {
+  return static_cast<double>(FrameCount()) / static_cast<double>(sampleRate_);
+}
+
+}  // namespace skyhop

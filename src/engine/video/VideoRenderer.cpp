@@ -1,0 +1,286 @@
+#include "engine/video/VideoRenderer.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <type_traits>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+#include "engine/video/Letterbox.h"
+#include "engine/video/VideoFrame.h"
+
+namespace skyhop {
+
+static_assert(std::is_same_v<GLuint, unsigned int>, "the header keeps GL names as unsigned int");
+
+namespace {
+
+// The body is the same for desktop GLSL 3.30 and GLSL ES 3.00; only the version line differs.
+constexpr const char* kVertexShader = R"(
+out vec2 pictureUv;
+void main() {
+  // Four corners of the viewport as a triangle strip, made from the vertex number alone.
+  vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+  // Row 0 of the picture is its top row.
+  pictureUv = vec2(corner.x, 1.0 - corner.y);
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+constexpr const char* kFragmentShader = R"(
+precision mediump float;
+in vec2 pictureUv;
+out vec4 fragColor;
+uniform sampler2D lumaPlane;
+uniform sampler2D blueDifferencePlane;
+uniform sampler2D redDifferencePlane;
+void main() {
+  // BT.601 in video range: luma 16-235, colour differences 16-240 around 128.
+  float y = (texture(lumaPlane, pictureUv).r - 16.0 / 255.0) * (255.0 / 219.0);
+  float cb = (texture(blueDifferencePlane, pictureUv).r - 128.0 / 255.0) * (255.0 / 224.0);
+  float cr = (texture(redDifferencePlane, pictureUv).r - 128.0 / 255.0) * (255.0 / 224.0);
+  vec3 rgb = vec3(y + 1.402 * cr, y - 0.344136 * cb - 0.714136 * cr, y + 1.772 * cb);
+  fragColor = vec4(clamp(rgb, 0.0, 1.0), 1.0);
+}
+)";
+
+constexpr std::array<const char*, 3> kSamplerNames = {"lumaPlane", "blueDifferencePlane",
+                                                      "redDifferencePlane"};
+
+std::string VersionLine() {
+  return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
+}
+
+// Compiles one stage; 0 (after one error line) when the driver refuses it.
+GLuint CompileStage(GLenum stage, const char* body) {
+  const std::string source = VersionLine() + body;
+  const char* text = source.c_str();
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled == GL_TRUE) {
+    return shader;
+  }
+  GLint length = 0;
+  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+  std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+  GLsizei written = 0;
+  glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), &written, log.data());
+  log.resize(static_cast<std::size_t>(written));
+  std::replace(log.begin(), log.end(), '\n', ' ');  // one line
+  glDeleteShader(shader);
+  LogError("the video shader does not compile on this GPU driver (" + log +
+           "); videos are not shown");
+  return 0;
+}
+
+GLuint LinkProgram() {
+  const GLuint vertex = CompileStage(GL_VERTEX_SHADER, kVertexShader);
+  if (vertex == 0) {
+    return 0;
+  }
+  const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, kFragmentShader);
+  if (fragment == 0) {
+    glDeleteShader(vertex);
+    return 0;
+  }
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glLinkProgram(program);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked != GL_TRUE) {
+    glDeleteProgram(program);
+    LogError("the video shader does not link on this GPU driver; videos are not shown");
+    return 0;
+  }
+  return program;
+}
+
+// Restores, when it goes away, the GL state a video pass changes.
+class SavedState {
+ public:
+  SavedState() {
+    glGetIntegerv(GL_VIEWPORT, viewport_.data());
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor_.data());
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray_);
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture_);
+    for (int unit = 0; unit < 3; ++unit) {
+      glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+      glGetIntegerv(GL_TEXTURE_BINDING_2D, &textures_[static_cast<std::size_t>(unit)]);
+    }
+    depthTest_ = glIsEnabled(GL_DEPTH_TEST);
+    blend_ = glIsEnabled(GL_BLEND);
+    cullFace_ = glIsEnabled(GL_CULL_FACE);
+    scissorTest_ = glIsEnabled(GL_SCISSOR_TEST);
+    desktop_ = epoxy_is_desktop_gl();
+    if (desktop_) {
+      srgbWrites_ = glIsEnabled(GL_FRAMEBUFFER_SRGB);
+    }
+  }
+  ~SavedState() {
+    for (int unit = 0; unit < 3; ++unit) {
+      glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(textures_[static_cast<std::size_t>(unit)]));
+    }
+    glActiveTexture(static_cast<GLenum>(activeTexture_));
+    glBindVertexArray(static_cast<GLuint>(vertexArray_));
+    glUseProgram(static_cast<GLuint>(program_));
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
+    Set(GL_DEPTH_TEST, depthTest_);
+    Set(GL_BLEND, blend_);
+    Set(GL_CULL_FACE, cullFace_);
+    Set(GL_SCISSOR_TEST, scissorTest_);
+    if (desktop_) {
+      Set(GL_FRAMEBUFFER_SRGB, srgbWrites_);
+    }
+  }
+  SavedState(const SavedState&) = delete;
+  SavedState& operator=(const SavedState&) = delete;
+
+ private:
+  static void Set(GLenum capability, GLboolean on) {
+    if (on == GL_TRUE) {
+      glEnable(capability);
+    } else {
+      glDisable(capability);
+    }
+  }
+
+  std::array<GLint, 4> viewport_{};
+  std::array<GLfloat, 4> clearColor_{};
+  GLint program_ = 0;
+  GLint vertexArray_ = 0;
+  GLint activeTexture_ = GL_TEXTURE0;
+  std::array<GLint, 3> textures_{};
+  GLboolean depthTest_ = GL_FALSE;
+  GLboolean blend_ = GL_FALSE;
+  GLboolean cullFace_ = GL_FALSE;
+  GLboolean scissorTest_ = GL_FALSE;
+  GLboolean srgbWrites_ = GL_FALSE;
+  bool desktop_ = true;
+};
+
+}  // namespace
+
+VideoRenderer::VideoRenderer() {
+  program_ = LinkProgram();
+  if (program_ == 0) {
+    return;
+  }
+  GLint previousProgram = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
+  glUseProgram(program_);
+  for (int unit = 0; unit < 3; ++unit) {
+    glUniform1i(glGetUniformLocation(program_, kSamplerNames[static_cast<std::size_t>(unit)]),
+                unit);
+  }
+  glUseProgram(static_cast<GLuint>(previousProgram));
+  // A core context draws nothing without a vertex array, even one with no attributes.
+  glGenVertexArrays(1, &vertexArray_);
+  GLint previousTexture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+  for (PlaneTexture& plane : planes_) {
+    glGenTextures(1, &plane.texture);
+    glBindTexture(GL_TEXTURE_2D, plane.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+}
+
+void VideoRenderer::Upload(const VideoFrame& frame) {
+  if (!IsUsable()) {
+    return;
+  }
+  const std::array<const VideoPlane*, 3> sources = {&frame.luma, &frame.blueDifference,
+                                                    &frame.redDifference};
+  GLint previousTexture = 0;
+  GLint previousAlignment = 4;
+  GLint previousUnpackBuffer = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &previousAlignment);
+  glGetIntegerv(GL_PIXEL_UNPACK_BUFFER_BINDING, &previousUnpackBuffer);
+  glBindBuffer(GL_PIXEL_UNPACK_BUFFER, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // plane rows are packed, any width
+  for (std::size_t i = 0; i < planes_.size(); ++i) {
+    const VideoPlane& source = *sources[i];
+    PlaneTexture& plane = planes_[i];
+    if (source.width <= 0 || source.height <= 0 ||
+        source.samples.size() < static_cast<std::size_t>(source.width) * source.height) {
+      continue;
+    }
+    glBindTexture(GL_TEXTURE_2D, plane.texture);
+    if (plane.width != source.width || plane.height != source.height) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, source.width, source.height, 0, GL_RED,
+                   GL_UNSIGNED_BYTE, source.samples.data());
+      plane.width = source.width;
+      plane.height = source.height;
+    } else {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, source.width, source.height, GL_RED, GL_UNSIGNED_BYTE,
+                      source.samples.data());
+    }
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, previousAlignment);
+  glBindBuffer(GL_PIXEL_UNPACK_BUFFER, static_cast<GLuint>(previousUnpackBuffer));
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+  uploaded_ = planes_[0].width > 0 && planes_[1].width > 0 && planes_[2].width > 0;
+}
+
+void VideoRenderer::Draw(int width, int height, double pictureAspect) {
+  if (!IsUsable() || !uploaded_) {
+    return;
+  }
+  const SavedState saved;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  if (epoxy_is_desktop_gl()) {
+    glDisable(GL_FRAMEBUFFER_SRGB);  // the picture's values are already display-encoded
+  }
+  glViewport(0, 0, width, height);
+  glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  const PixelRect picture = FitLetterbox(width, height, pictureAspect);
+  glViewport(picture.x, picture.y, picture.width, picture.height);
+  glUseProgram(program_);
+  glBindVertexArray(vertexArray_);
+  for (std::size_t unit = 0; unit < planes_.size(); ++unit) {
+    glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+    glBindTexture(GL_TEXTURE_2D, planes_[unit].texture);
+  }
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void VideoRenderer::Release() {
+  for (PlaneTexture& plane : planes_) {
+    if (plane.texture != 0) {
+      glDeleteTextures(1, &plane.texture);
+    }
+    plane = PlaneTexture{};
+  }
+  if (vertexArray_ != 0) {
+    glDeleteVertexArrays(1, &vertexArray_);
+    vertexArray_ = 0;
+  }
+  if (program_ != 0) {
+    glDeleteProgram(program_);
+    program_ = 0;
+  }
+  uploaded_ = false;
+}
+
+}  // namespace skyhop
