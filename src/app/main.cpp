@@ -1,12 +1,16 @@
 // Entry point: reads the command line, picks a backend, registers the scenes, runs the loop.
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "content/AuthoredDataFolder.h"
+#include "content/GameDataLoader.h"
 #include "content/Scenes.h"
 #include "engine/core/Backend.h"
 #include "engine/core/Engine.h"
@@ -19,9 +23,31 @@ namespace {
 // Set from the signal handler, read by the frame loop: the one place a signal can talk to.
 volatile std::sig_atomic_t stopSignal = 0;
 
-void OnStopSignal(int /*signal*/) { stopSignal = 1; }
+void OnStopSignal(int /*signal*/) {
+  stopSignal = 1;
+}
 
 constexpr int kUsageError = 2;
+constexpr int kDataError = 2;
+
+// Reads every data file and prints one line per problem. With `checkOnly`, also says so when
+// all is well. Returns the exit status to stop with, or nothing to go on.
+std::optional<int> CheckGameData(bool checkOnly) {
+  using namespace skyhop;
+  const std::filesystem::path folder = AuthoredDataFolder();
+  const LoadResult<GameData> data = LoadGameData(folder);
+  for (const std::string& problem : data.problems) {
+    LogError(problem);
+  }
+  if (!data.Ok()) {
+    return kDataError;
+  }
+  if (checkOnly) {
+    std::cout << "skyhop: the data files in " << folder.string() << " are all good\n";
+    return 0;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -41,6 +67,10 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::cout << "skyhop " << SKYHOP_VERSION << "\n";
     return 0;
+  }
+  // Broken data would otherwise surface mid-level; find it before any window opens.
+  if (const std::optional<int> stop = CheckGameData(options.checkData)) {
+    return *stop;
   }
 
   EngineConfig config;

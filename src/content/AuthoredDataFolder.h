@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+
+namespace skyhop {
+
+// Where the game's authored tables (levels, platforms, obstacles) are: the "data" folder beside
+// the executable, where the build copies them; failing that, the source tree's own data folder,
+// so a binary run from anywhere in a checkout still finds them. Not the save store's folder.
+std::filesystem::path AuthoredDataFolder();
+
+}  // namespace skyhop

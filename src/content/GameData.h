@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "content/ObstacleSizeTable.h"
+#include "content/PlatformSizeTable.h"
+#include "run/LevelConfiguration.h"
+
+namespace skyhop {
+
+// Every authored table the game plays from, as read from the data folder.
+struct GameData {
+  // The names of the files inside the data folder.
+  static constexpr std::string_view kLevelsFile = "levels.json";
+  static constexpr std::string_view kPlatformsFile = "platforms.json";
+  static constexpr std::string_view kObstaclesFile = "obstacles.json";
+
+  std::vector<LevelConfiguration> levels;  // the level bands, in search order
+  PlatformSizeTable platformSizes;
+  ObstacleSizeTable obstacleSizes;
+};
+
+}  // namespace skyhop

@@ -1,0 +1,285 @@
+#include "content/LevelDataLoader.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "content/JsonDocument.h"
+#include "content/JsonFieldReader.h"
+#include "content/LevelCoverage.h"
+
+namespace skyhop {
+
+namespace {
+
+using nlohmann::json;
+
+// The word a levels file uses for "this band never ends".
+constexpr std::string_view kOpenEndWord = "max";
+
+std::string Indexed(std::string_view list, std::size_t index) {
+  return std::string(list) + "[" + std::to_string(index) + "]";
+}
+
+// Reports `field` when `value` is below `lowest`.
+void RequireAtLeast(JsonFieldReader& reader, std::string_view field,
+                    const std::optional<int>& value, int lowest, std::string_view why) {
+  if (value && *value < lowest) {
+    reader.Report(field, std::to_string(*value) + " is below " + std::to_string(lowest) + "; " +
+                             std::string(why));
+  }
+}
+
+// Reports the upper bound of a drawn range when it lies below the lower one.
+void RequireOrdered(JsonFieldReader& reader, std::string_view minField,
+                    const std::optional<int>& low, std::string_view maxField,
+                    const std::optional<int>& high) {
+  if (low && high && *high < *low) {
+    reader.Report(maxField, std::to_string(*high) + " is below " + std::string(minField) + " " +
+                                std::to_string(*low) + "; the value is drawn from " +
+                                std::string(minField) + " up to but not including " +
+                                std::string(maxField));
+  }
+}
+
+std::optional<ObstacleAmountConfiguration> ReadObstacleRow(const json& value,
+                                                           const std::string& where,
+                                                           const std::string& path,
+                                                           std::vector<std::string>& problems) {
+  JsonFieldReader row(value, where, path, problems);
+  if (!row.IsObject()) {
+    return std::nullopt;
+  }
+  row.RejectUnknownFields({"obstacleAmount", "frequency"});
+  const std::optional<int> amount = row.Int("obstacleAmount");
+  RequireAtLeast(row, "obstacleAmount", amount, 0, "use 0 for a platform without obstacles");
+  const std::optional<float> frequency = row.Fraction("frequency");
+  if (!amount || !frequency) {
+    return std::nullopt;
+  }
+  return ObstacleAmountConfiguration(*amount, *frequency);
+}
+
+std::optional<PlatformConfiguration> ReadGroup(const json& value, const std::string& where,
+                                               const std::string& path,
+                                               std::vector<std::string>& problems) {
+  const std::size_t problemsBefore = problems.size();
+  JsonFieldReader group(value, where, path, problems);
+  if (!group.IsObject()) {
+    return std::nullopt;
+  }
+  group.RejectUnknownFields({"minPlatformAmount", "maxPlatformAmount", "platformCreationType",
+                             "listPlatformSize", "listObstacleType",
+                             "listObstacleAmountConfiguration"});
+  PlatformConfigurationFields fields;
+  const std::optional<int> minAmount = group.Int("minPlatformAmount");
+  const std::optional<int> maxAmount = group.Int("maxPlatformAmount");
+  RequireAtLeast(group, "minPlatformAmount", minAmount, 0, "a group has 0 platforms or more");
+  RequireOrdered(group, "minPlatformAmount", minAmount, "maxPlatformAmount", maxAmount);
+  const auto creationType = group.Enum<PlatformCreationType>("platformCreationType");
+  const auto sizes = group.EnumList<PlatformSize>("listPlatformSize");
+  if (sizes && sizes->empty()) {
+    group.Report("listPlatformSize",
+                 "is empty; list at least one of " + EnumNameChoices<PlatformSize>());
+  }
+  const auto kinds = group.EnumList<ObstacleType>("listObstacleType");
+
+  std::vector<ObstacleAmountConfiguration> rows;
+  if (const json* table = group.Array("listObstacleAmountConfiguration"); table != nullptr) {
+    for (std::size_t k = 0; k < table->size(); ++k) {
+      const std::string rowPath = group.FieldPath(Indexed("listObstacleAmountConfiguration", k));
+      if (auto row = ReadObstacleRow((*table)[k], where, rowPath, problems)) {
+        rows.push_back(*row);
+      }
+    }
+  }
+  if (kinds && kinds->empty()) {
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      if (rows[k].ObstacleAmount() >= 1) {
+        group.Report("listObstacleType",
+                     "is empty, but " + Indexed("listObstacleAmountConfiguration", k) + " puts " +
+                         std::to_string(rows[k].ObstacleAmount()) +
+                         (rows[k].ObstacleAmount() == 1 ? " obstacle" : " obstacles") +
+                         " on a platform; list the obstacle kinds or make that obstacleAmount 0");
+        break;
+      }
+    }
+  }
+  if (problems.size() != problemsBefore) {
+    return std::nullopt;
+  }
+  fields.minPlatformAmount = *minAmount;
+  fields.maxPlatformAmount = *maxAmount;
+  fields.platformCreationType = *creationType;
+  fields.listPlatformSize = MakeSharedList(*sizes);
+  fields.listObstacleType = MakeSharedList(*kinds);
+  fields.listObstacleAmountConfiguration = MakeSharedList(std::move(rows));
+  return PlatformConfiguration(std::move(fields));
+}
+
+// The level range of a band, or nothing after reporting why it cannot be used.
+std::optional<BandRange> ReadRange(JsonFieldReader& reader, std::size_t index) {
+  const std::optional<int> minLevel = reader.Int("minLevel");
+  std::optional<int> maxLevel;
+  if (const json* end = reader.Field("maxLevel", "a whole number, or \"max\" for the last band");
+      end != nullptr) {
+    if (end->is_string() && end->get_ref<const std::string&>() == kOpenEndWord) {
+      maxLevel = LevelConfiguration::kOpenMaxLevel;
+    } else if (end->is_string()) {
+      reader.Report("maxLevel", end->dump() +
+                                    " is not a level; use a whole number, or \"max\" "
+                                    "for a band that plays on for good");
+    } else {
+      maxLevel = reader.Int("maxLevel");
+    }
+  }
+  if (!minLevel || !maxLevel) {
+    return std::nullopt;
+  }
+  if (*maxLevel <= *minLevel) {
+    reader.Problems().push_back(reader.Where() + " (minLevel " + std::to_string(*minLevel) +
+                                ", maxLevel " + std::to_string(*maxLevel) + "): maxLevel " +
+                                "must be above minLevel; a band plays minLevel up to but not "
+                                "including maxLevel");
+    return std::nullopt;
+  }
+  const BandRange range{index, *minLevel, *maxLevel};
+  if (*minLevel < 1) {
+    reader.Problems().push_back(reader.Where() + " (minLevel " + std::to_string(*minLevel) +
+                                "): minLevel must be 1 or more; levels are numbered from 1");
+    return std::nullopt;
+  }
+  return range;
+}
+
+// Everything of a band but its range; nothing when some field has a problem.
+std::optional<LevelConfiguration> ReadBand(JsonFieldReader& band, const BandRange& range,
+                                           std::vector<std::string>& problems) {
+  const std::size_t problemsBefore = problems.size();
+  band.RejectUnknownFields(
+      {"minLevel", "maxLevel", "backgroundTopColor", "backgroundBottomColor", "backgroundMusicClip",
+       "platformType", "minPlayerMovementSpeed", "maxPlayerMovementSpeed", "minPlayerJumpingPoints",
+       "maxPlayerJumpingPoints", "minCoinItemAmount", "maxCoinItemAmount", "magnetItemFrequency",
+       "shieldItemFrequency", "listPlatformConfiguration"});
+  const auto top = band.Colour("backgroundTopColor");
+  const auto bottom = band.Colour("backgroundBottomColor");
+  const auto music = band.String("backgroundMusicClip");
+  const auto look = band.Enum<PlatformType>("platformType");
+
+  const auto minSpeed = band.Int("minPlayerMovementSpeed");
+  const auto maxSpeed = band.Int("maxPlayerMovementSpeed");
+  RequireAtLeast(band, "minPlayerMovementSpeed", minSpeed, 1,
+                 "the player must move forward (world units per second)");
+  RequireOrdered(band, "minPlayerMovementSpeed", minSpeed, "maxPlayerMovementSpeed", maxSpeed);
+  const auto minPoints = band.Int("minPlayerJumpingPoints");
+  const auto maxPoints = band.Int("maxPlayerJumpingPoints");
+  RequireAtLeast(band, "minPlayerJumpingPoints", minPoints, 1,
+                 "a jump needs at least one point to leave its lane");
+  RequireOrdered(band, "minPlayerJumpingPoints", minPoints, "maxPlayerJumpingPoints", maxPoints);
+  const auto minCoins = band.Int("minCoinItemAmount");
+  const auto maxCoins = band.Int("maxCoinItemAmount");
+  RequireAtLeast(band, "minCoinItemAmount", minCoins, 0, "use 0 for platforms without coins");
+  RequireOrdered(band, "minCoinItemAmount", minCoins, "maxCoinItemAmount", maxCoins);
+  const auto magnet = band.Fraction("magnetItemFrequency");
+  const auto shield = band.Fraction("shieldItemFrequency");
+
+  std::vector<PlatformConfiguration> groups;
+  if (const json* list = band.Array("listPlatformConfiguration"); list != nullptr) {
+    if (list->empty()) {
+      band.Report("listPlatformConfiguration",
+                  "is empty; give the band at least one platform "
+                  "group");
+    }
+    for (std::size_t j = 0; j < list->size(); ++j) {
+      if (auto group = ReadGroup((*list)[j], band.Where(), Indexed("listPlatformConfiguration", j),
+                                 problems)) {
+        groups.push_back(std::move(*group));
+      }
+    }
+  }
+  if (problems.size() != problemsBefore) {
+    return std::nullopt;
+  }
+  LevelConfigurationFields fields;
+  fields.minLevel = range.minLevel;
+  fields.maxLevel = range.maxLevel;
+  fields.backgroundTopColor = *top;
+  fields.backgroundBottomColor = *bottom;
+  fields.backgroundMusicClip = *music;
+  fields.platformType = *look;
+  fields.minPlayerMovementSpeed = *minSpeed;
+  fields.maxPlayerMovementSpeed = *maxSpeed;
+  fields.minPlayerJumpingPoints = *minPoints;
+  fields.maxPlayerJumpingPoints = *maxPoints;
+  fields.minCoinItemAmount = *minCoins;
+  fields.maxCoinItemAmount = *maxCoins;
+  fields.magnetItemFrequency = *magnet;
+  fields.shieldItemFrequency = *shield;
+  fields.listPlatformConfiguration = MakeSharedList(std::move(groups));
+  return LevelConfiguration(std::move(fields));
+}
+
+}  // namespace
+
+LoadResult<std::vector<LevelConfiguration>> ParseLevelData(std::string_view text,
+                                                           std::string_view fileName) {
+  LoadResult<std::vector<LevelConfiguration>> result;
+  std::vector<std::string>& problems = result.problems;
+  const std::string file(fileName);
+  const std::optional<json> document = ParseJsonDocument(text, fileName, problems);
+  if (!document) {
+    return result;
+  }
+  JsonFieldReader top(*document, file, "", problems);
+  top.RejectUnknownFields({"bands"});
+  const json* bands = top.Array("bands", "an array of level bands");
+  if (bands == nullptr) {
+    return result;
+  }
+  std::vector<LevelConfiguration> levels;
+  std::vector<BandRange> ranges;
+  bool rangesReadable = true;
+  for (std::size_t i = 0; i < bands->size(); ++i) {
+    // Until its range is known, a band is named by its place in the list alone.
+    JsonFieldReader unlabelled((*bands)[i], file + ": " + Indexed("bands", i), "", problems);
+    if (!unlabelled.IsObject()) {
+      rangesReadable = false;
+      continue;
+    }
+    const std::optional<BandRange> range = ReadRange(unlabelled, i);
+    if (!range) {
+      // The rest of the band is still checked, so one pass shows everything to fix.
+      rangesReadable = false;
+      ReadBand(unlabelled, BandRange{i, 1, 1}, problems);
+      continue;
+    }
+    ranges.push_back(*range);
+    JsonFieldReader band((*bands)[i], file + ": " + DescribeBand(*range), "", problems);
+    if (auto level = ReadBand(band, *range, problems)) {
+      levels.push_back(std::move(*level));
+    }
+  }
+  // A broken range already has its line; the gaps it leaves would only repeat it.
+  if (rangesReadable) {
+    for (std::string& problem : FindCoverageProblems(ranges, file)) {
+      problems.push_back(std::move(problem));
+    }
+  }
+  if (problems.empty()) {
+    result.value = std::move(levels);
+  }
+  return result;
+}
+
+LoadResult<std::vector<LevelConfiguration>> LoadLevelData(const std::filesystem::path& file) {
+  LoadResult<std::vector<LevelConfiguration>> result;
+  const std::optional<std::string> text = ReadDataFile(file, result.problems);
+  if (!text) {
+    return result;
+  }
+  return ParseLevelData(*text, file.string());
+}
+
+}  // namespace skyhop

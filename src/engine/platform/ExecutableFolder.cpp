@@ -1,0 +1,16 @@
+#include "engine/platform/ExecutableFolder.h"
+
+#include <system_error>
+
+namespace skyhop {
+
+std::filesystem::path ExecutableFolder() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) {
+    return {};
+  }
+  return executable.parent_path();
+}
+
+}  // namespace skyhop
