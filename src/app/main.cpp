@@ -19,7 +19,9 @@ namespace {
 // Set from the signal handler, read by the frame loop: the one place a signal can talk to.
 volatile std::sig_atomic_t stopSignal = 0;
 
-void OnStopSignal(int /*signal*/) { stopSignal = 1; }
+void OnStopSignal(int /*signal*/) {
+  stopSignal = 1;
+}
 
 constexpr int kUsageError = 2;
 
@@ -76,7 +78,9 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnStopSignal);
   engine.Run(options.frames, [] { return stopSignal != 0; });
 
-  if (options.screenshot && !engine.GetBackend().SaveScreenshot(*options.screenshot)) {
+  // The window reports its own failures; headless there is simply nothing to read back.
+  if (options.screenshot && !engine.GetBackend().SaveScreenshot(*options.screenshot) &&
+      engine.IsHeadless()) {
     LogError("no screenshot written to " + options.screenshot->string() +
              ": screenshots need a window (run without --headless, under X)");
   }
