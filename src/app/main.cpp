@@ -106,7 +106,9 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnStopSignal);
   engine.Run(options.frames, [] { return stopSignal != 0; });
 
-  if (options.screenshot && !engine.GetBackend().SaveScreenshot(*options.screenshot)) {
+  // The window reports its own failures; headless there is simply nothing to read back.
+  if (options.screenshot && !engine.GetBackend().SaveScreenshot(*options.screenshot) &&
+      engine.IsHeadless()) {
     LogError("no screenshot written to " + options.screenshot->string() +
              ": screenshots need a window (run without --headless, under X)");
   }

@@ -1,12 +1,414 @@
 #include "engine/platform/WindowBackend.h"
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <string>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/PointerFeed.h"
+#include "engine/platform/WindowActivity.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/video/VideoSystem.h"
 
 namespace skyhop {
 
-std::unique_ptr<Backend> CreateWindowBackend(const EngineConfig& /*config*/) {
-  LogError("this build has no window yet; run with --headless");
-  return nullptr;
+namespace {
+
+// How long a suspended window sleeps waiting for events before the loop looks again.
+constexpr int kSuspendedWaitMs = 100;
+
+std::string SdlError() {
+  const char* text = SDL_GetError();
+  return text != nullptr && *text != '\0' ? text : "no reason given";
+}
+
+// A name for a screenshot taken now: skyhop-20240131-235959.png.
+std::string ScreenshotName() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[64] = {};
+  std::strftime(text, sizeof(text), "skyhop-%Y%m%d-%H%M%S.png", &local);
+  return text;
+}
+
+// Edge samples per pixel asked of a GPU.
+constexpr int kGpuSamples = 4;
+
+// Mesa's CPU rasterisers: every extra sample costs them full fill time.
+bool IsSoftwareRenderer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = name != nullptr ? name : "";
+  return renderer.find("llvmpipe") != std::string::npos ||
+         renderer.find("softpipe") != std::string::npos ||
+         renderer.find("swrast") != std::string::npos;
+}
+
+// Shrinks a window that would not fit the screen, keeping its shape.
+void FitToDisplay(int& width, int& height) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
+    return;
+  }
+  const double scale = std::min(
+      {1.0, static_cast<double>(usable.w) / width, static_cast<double>(usable.h) / height});
+  width = std::max(1, static_cast<int>(width * scale));
+  height = std::max(1, static_cast<int>(height * scale));
+}
+
+}  // namespace
+
+struct WindowBackend::Impl {
+  bool videoStarted = false;
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  std::unique_ptr<SceneRenderer> renderer;
+  FramePacer pacer;
+  WindowActivity activity;
+  std::optional<PointerFeed> pointer;
+  std::filesystem::path dataDir;
+  Engine* drawnEngine = nullptr;  // the engine of the last frame drawn (it owns this backend)
+  bool vsync = false;
+  bool quit = false;
+  bool screenshotRequested = false;
+
+  ~Impl() {
+    renderer.reset();  // GL objects go while their context still exists
+    Close();
+    if (videoStarted) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+  }
+
+  // Opens the window and its context with the GL attributes set; false when either failed.
+  bool Open(const EngineConfig& config, int width, int height) {
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (config.fullscreen) {
+      flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window = SDL_CreateWindow("Skyhop", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                              height, flags);
+    if (window == nullptr) {
+      return false;
+    }
+    context = SDL_GL_CreateContext(window);
+    return context != nullptr;
+  }
+
+  void Close() {
+    if (context != nullptr) {
+      SDL_GL_DeleteContext(context);
+      context = nullptr;
+    }
+    if (window != nullptr) {
+      SDL_DestroyWindow(window);
+      window = nullptr;
+    }
+  }
+
+  [[nodiscard]] PointerFeed::Space PointerSpace() const {
+    int windowWidth = 1;
+    int windowHeight = 1;
+    int drawableWidth = 1;
+    int drawableHeight = 1;
+    SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+    SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+    return {glm::vec2(windowWidth, windowHeight), glm::vec2(drawableWidth, drawableHeight)};
+  }
+
+  [[nodiscard]] FrameImage ReadBack() const {
+    FrameImage image;
+    SDL_GL_GetDrawableSize(window, &image.width, &image.height);
+    const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
+    std::vector<std::uint8_t> bottomUp(rowBytes * static_cast<std::size_t>(image.height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    // GL counts rows from the bottom; images from the top.
+    image.rgba.resize(bottomUp.size());
+    for (int row = 0; row < image.height; ++row) {
+      std::copy_n(&bottomUp[static_cast<std::size_t>(image.height - 1 - row) * rowBytes], rowBytes,
+                  &image.rgba[static_cast<std::size_t>(row) * rowBytes]);
+    }
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+      image.rgba[i] = 255;  // the window is opaque whatever the blending left in alpha
+    }
+    return image;
+  }
+};
+
+std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config, GraphicsApi api) {
+  auto impl = std::make_unique<Impl>();
+  impl->dataDir = config.dataDir;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    LogError("cannot open a window (" + SdlError() +
+             "); run with --headless where there is no display");
+    return nullptr;
+  }
+  impl->videoStarted = true;
+  // Without a display SDL falls back to drivers that draw nowhere: the game would run unseen.
+  const std::string driver =
+      SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+    LogError("no display to open a window on (set DISPLAY, or run with --headless)");
+    return nullptr;
+  }
+
+  const bool es = api == GraphicsApi::Es30;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+
+  int width = std::max(config.windowWidth, 1);
+  int height = std::max(config.windowHeight, 1);
+  if (!config.fullscreen) {
+    FitToDisplay(width, height);
+  }
+  // Smooth edges where the GPU gives them almost for free; a software rasteriser pays for every
+  // sample, so there the window is opened again without.
+  for (const int samples : {kGpuSamples, 0}) {
+    impl->Close();
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    if (!impl->Open(config, width, height) && samples > 0) {
+      continue;
+    }
+    if (impl->window == nullptr) {
+      LogError("cannot open a window (" + SdlError() +
+               "); run with --headless where there is no display");
+      return nullptr;
+    }
+    if (impl->context != nullptr && samples > 0 && IsSoftwareRenderer()) {
+      continue;
+    }
+    break;
+  }
+  const int needed = es ? 30 : 33;
+  if (impl->context == nullptr || epoxy_gl_version() < needed || epoxy_is_desktop_gl() == es) {
+    LogError(std::string("this display offers no ") + (es ? "OpenGL ES 3.0" : "OpenGL 3.3") + " (" +
+             (impl->context == nullptr ? SdlError() : "the driver is too old") +
+             "); update the graphics driver, set LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software "
+             "renderer, or run with --headless");
+    return nullptr;
+  }
+  // Adaptive vsync where offered, plain vsync next; otherwise EndFrame paces by sleeping.
+  impl->vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  impl->renderer = SceneRenderer::Create();
+  if (impl->renderer == nullptr) {
+    return nullptr;  // the shader compiler's line says why
+  }
+  return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(impl)));
+}
+
+WindowBackend::WindowBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+WindowBackend::~WindowBackend() = default;
+
+bool WindowBackend::IsSuspended() const {
+  return impl_->activity.IsSuspended();
+}
+
+bool WindowBackend::HasVsync() const {
+  return impl_->vsync;
+}
+
+const SceneRenderer& WindowBackend::Renderer() const {
+  return *impl_->renderer;
+}
+
+int WindowBackend::DrawableWidth() const {
+  return static_cast<int>(impl_->PointerSpace().drawable.x);
+}
+
+int WindowBackend::DrawableHeight() const {
+  return static_cast<int>(impl_->PointerSpace().drawable.y);
+}
+
+bool WindowBackend::PumpEvents(Engine& engine) {
+  Impl& impl = *impl_;
+  if (!impl.pointer || &impl.pointer->Target() != &engine.Input()) {
+    impl.pointer.emplace(engine.Input());
+  }
+  const bool wasSuspended = impl.activity.IsSuspended();
+  const PointerFeed::Space space = impl.PointerSpace();
+  const auto handle = [&](const SDL_Event& event) {
+    PointerFeed& pointer = *impl.pointer;
+    switch (event.type) {
+      case SDL_QUIT:
+        impl.quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            impl.quit = true;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST:
+            impl.activity.FocusLost();
+            pointer.Cancel();
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            impl.activity.FocusGained();
+            break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            impl.activity.Minimized();
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_MAXIMIZED:
+            impl.activity.Restored();
+            break;
+          case SDL_WINDOWEVENT_HIDDEN:
+            impl.activity.Hidden();
+            break;
+          case SDL_WINDOWEVENT_SHOWN:
+            impl.activity.Shown();
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        impl.activity.Hidden();
+        pointer.Cancel();
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        impl.activity.Shown();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT) {
+          const glm::vec2 at(static_cast<float>(event.button.x),
+                             static_cast<float>(event.button.y));
+          const bool fromTouch = event.button.which == SDL_TOUCH_MOUSEID;
+          if (event.type == SDL_MOUSEBUTTONDOWN) {
+            pointer.MouseDown(at, fromTouch, space);
+          } else {
+            pointer.MouseUp(at, fromTouch, space);
+          }
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        pointer.MouseMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
+                          event.motion.which == SDL_TOUCH_MOUSEID, space);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION: {
+        const glm::vec2 at(event.tfinger.x, event.tfinger.y);
+        const bool fromMouse = event.tfinger.touchId == SDL_MOUSE_TOUCHID;
+        const auto finger = static_cast<std::int64_t>(event.tfinger.fingerId);
+        if (event.type == SDL_FINGERDOWN) {
+          pointer.FingerDown(finger, at, fromMouse, space);
+        } else if (event.type == SDL_FINGERUP) {
+          pointer.FingerUp(finger, at, fromMouse, space);
+        } else {
+          pointer.FingerMove(finger, at, fromMouse, space);
+        }
+        break;
+      }
+      case SDL_KEYDOWN:
+        if (event.key.repeat == 0) {
+          HandleKey(event.key.keysym.sym);
+        }
+        break;
+      default:
+        break;
+    }
+  };
+
+  SDL_Event event;
+  if (wasSuspended && SDL_WaitEventTimeout(&event, kSuspendedWaitMs) == 1) {
+    handle(event);
+  }
+  while (SDL_PollEvent(&event) == 1) {
+    handle(event);
+  }
+  if (wasSuspended && !impl.activity.IsSuspended()) {
+    impl.pacer.Reset();  // the time away is not game time
+  }
+  const PointerFeed::Space now = impl.PointerSpace();
+  engine.GetScreen().width = static_cast<int>(now.drawable.x);
+  engine.GetScreen().height = static_cast<int>(now.drawable.y);
+  return !impl.quit;
+}
+
+void WindowBackend::HandleKey(int key) {
+  if (key == SDLK_F11) {
+    const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      LogError("cannot switch full screen (" + SdlError() + ")");
+    }
+  } else if (key == SDLK_F12) {
+    impl_->screenshotRequested = true;  // taken from the next frame before it is shown
+  }
+}
+
+double WindowBackend::NextFrameDelta(int targetFrameRate) {
+  return impl_->pacer.NextDelta(targetFrameRate);
+}
+
+void WindowBackend::EndFrame(int targetFrameRate) {
+  impl_->pacer.EndFrame(targetFrameRate, impl_->vsync);
+}
+
+void WindowBackend::DrawFrame(Engine& engine) {
+  int width = 1;
+  int height = 1;
+  SDL_GL_GetDrawableSize(impl_->window, &width, &height);
+  engine.GetScreen().width = width;
+  engine.GetScreen().height = height;
+  impl_->renderer->Draw(engine, width, height);
+  engine.Videos().Draw(width, height);
+  engine.Ui().Draw(width, height);
+  impl_->drawnEngine = &engine;
+}
+
+void WindowBackend::Render(Engine& engine) {
+  DrawFrame(engine);
+  if (impl_->screenshotRequested) {
+    impl_->screenshotRequested = false;
+    if (impl_->dataDir.empty()) {
+      LogError("no screenshot saved: there is no data folder (start with --data-dir DIR)");
+    } else {
+      const std::filesystem::path file = impl_->dataDir / ScreenshotName();
+      if (PngWriter::Write(impl_->ReadBack(), file)) {
+        LogInfo("screenshot saved to " + file.string());
+      }
+    }
+  }
+  SDL_GL_SwapWindow(impl_->window);
+}
+
+FrameImage WindowBackend::CaptureFrame(Engine& engine) {
+  DrawFrame(engine);
+  return impl_->ReadBack();
+}
+
+bool WindowBackend::SaveScreenshot(const std::filesystem::path& file) {
+  if (impl_->drawnEngine == nullptr) {
+    LogError("no screenshot written to " + file.string() +
+             ": no frame was drawn (run at least one frame)");
+    return false;
+  }
+  return PngWriter::Write(CaptureFrame(*impl_->drawnEngine), file);
+}
+
+std::unique_ptr<Backend> CreateWindowBackend(const EngineConfig& config) {
+  return WindowBackend::Create(config);
 }
 
 }  // namespace skyhop

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include <glm/common.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <glm/common.hpp>
 #include <glm/vec4.hpp>
-#include <vector>
 
 namespace skyhop {
 
@@ -15,10 +16,14 @@ struct Bounds {
   glm::vec3 max{0.0F};
   [[nodiscard]] glm::vec3 Center() const { return (min + max) * 0.5F; }
   [[nodiscard]] glm::vec3 Size() const { return max - min; }
+  // Half the size along each axis.
+  [[nodiscard]] glm::vec3 Extents() const { return (max - min) * 0.5F; }
 };
 
 // Triangle geometry shared by renderers and mesh colliders (hold it in a shared_ptr<const Mesh>).
 // Vertex attributes are parallel arrays; colours and texture coordinates may be empty.
+// Front faces wind so that cross(b - a, c - a) points out of the surface: in this left-handed
+// world that is clockwise as seen from outside.
 struct Mesh {
   std::vector<glm::vec3> positions;
   std::vector<glm::vec3> normals;

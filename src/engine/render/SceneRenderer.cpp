@@ -1,0 +1,319 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include <epoxy/gl.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/SceneBatcher.h"
+#include "engine/render/SceneShaders.h"
+#include "engine/render/ShaderProgram.h"
+#include "engine/render/SkyBackground.h"
+#include "engine/render/WorldText.h"
+
+namespace skyhop {
+
+namespace {
+
+// World text is set at this size and scaled: big enough to stay crisp on a phone.
+constexpr int kWorldTextPixels = 64;
+// The frame's colour where there is neither camera nor sky.
+constexpr Color kNoCameraColor{0.08F, 0.08F, 0.1F, 1.0F};
+
+glm::vec3 Rgb(const Color& color) {
+  return {color.r, color.g, color.b};
+}
+
+// One streamed vertex array: a buffer of RenderVertex and its indices.
+struct StreamedBatch {
+  GLuint vertexArray = 0;
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+
+  void Create() {
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+    glGenBuffers(1, &indexBuffer);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    constexpr auto kStride = static_cast<GLsizei>(sizeof(RenderVertex));
+    const auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
+                          offset(offsetof(RenderVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_BYTE, GL_TRUE, kStride, offset(offsetof(RenderVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
+                          offset(offsetof(RenderVertex, color)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, kStride, offset(offsetof(RenderVertex, uv)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 4, GL_UNSIGNED_BYTE, GL_FALSE, kStride,
+                          offset(offsetof(RenderVertex, flags)));
+    glBindVertexArray(0);
+  }
+
+  void Destroy() {
+    glDeleteBuffers(1, &indexBuffer);
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+  }
+
+  // Uploads and draws the batch; nothing for an empty one.
+  void Draw(const VertexBatch& batch) const {
+    if (batch.indices.empty()) {
+      return;
+    }
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(RenderVertex)),
+                 batch.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),
+                 batch.indices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                   nullptr);
+  }
+};
+
+// A scene program and where its uniforms live.
+struct SceneProgram {
+  std::unique_ptr<ShaderProgram> program;
+  GLint viewProjection = -1;
+  GLint cameraPosition = -1;
+  GLint cameraForward = -1;
+  GLint toLight = -1;
+  GLint lightColor = -1;
+  GLint skyAmbient = -1;
+  GLint groundAmbient = -1;
+  GLint fogTop = -1;
+  GLint fogBottom = -1;
+  GLint fogRange = -1;
+  GLint glyphs = -1;
+
+  bool Create(std::string_view name, std::string_view fragment) {
+    program = ShaderProgram::Create(name, scene_shaders::kSceneVertex, fragment);
+    if (program == nullptr) {
+      return false;
+    }
+    viewProjection = program->Uniform("uViewProjection");
+    cameraPosition = program->Uniform("uCameraPosition");
+    cameraForward = program->Uniform("uCameraForward");
+    toLight = program->Uniform("uToLight");
+    lightColor = program->Uniform("uLightColor");
+    skyAmbient = program->Uniform("uSkyAmbient");
+    groundAmbient = program->Uniform("uGroundAmbient");
+    fogTop = program->Uniform("uFogTop");
+    fogBottom = program->Uniform("uFogBottom");
+    fogRange = program->Uniform("uFogRange");
+    glyphs = program->Uniform("uGlyphs");
+    return true;
+  }
+};
+
+// The frame's view, light and fog, as both scene programs take them.
+struct SceneUniforms {
+  ViewSetup view;
+  glm::vec3 toLight{0.0F, 1.0F, 0.0F};
+  glm::vec3 lightColor{0.0F};
+  glm::vec3 skyAmbient{1.0F};
+  glm::vec3 groundAmbient{1.0F};
+  glm::vec3 fogTop{0.0F};
+  glm::vec3 fogBottom{0.0F};
+  glm::vec2 fogRange{0.0F};  // start, 1 / length; 0 length scale means no fog
+
+  void Apply(const SceneProgram& target) const {
+    target.program->Use();
+    glUniformMatrix4fv(target.viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+    glUniform3fv(target.cameraPosition, 1, glm::value_ptr(view.position));
+    glUniform3fv(target.cameraForward, 1, glm::value_ptr(view.forward));
+    glUniform3fv(target.toLight, 1, glm::value_ptr(toLight));
+    glUniform3fv(target.lightColor, 1, glm::value_ptr(lightColor));
+    glUniform3fv(target.skyAmbient, 1, glm::value_ptr(skyAmbient));
+    glUniform3fv(target.groundAmbient, 1, glm::value_ptr(groundAmbient));
+    glUniform3fv(target.fogTop, 1, glm::value_ptr(fogTop));
+    glUniform3fv(target.fogBottom, 1, glm::value_ptr(fogBottom));
+    glUniform2fv(target.fogRange, 1, glm::value_ptr(fogRange));
+    glUniform1i(target.glyphs, 0);
+  }
+};
+
+SceneUniforms GatherUniforms(Engine& engine, const ViewSetup& view, const SkyBackground* sky) {
+  SceneUniforms uniforms;
+  uniforms.view = view;
+  const DirectionalLight* light = nullptr;
+  for (const DirectionalLight* candidate : engine.Objects().FindComponents<DirectionalLight>()) {
+    if (candidate->Enabled()) {
+      light = candidate;
+      break;
+    }
+  }
+  if (light != nullptr) {
+    uniforms.toLight = -light->GetTransform().Forward();
+    uniforms.lightColor = Rgb(light->color) * light->intensity;
+    uniforms.skyAmbient = Rgb(light->skyAmbient);
+    uniforms.groundAmbient = Rgb(light->groundAmbient);
+  }  // else plain ambient light from everywhere: unlit scenes still read
+  if (sky != nullptr && sky->fogEnabled) {
+    Color top = sky->TopColor();
+    Color bottom = sky->BottomColor();
+    if (sky->fogColorSource == SkyBackground::FogColor::SkyBottom) {
+      top = bottom;
+    } else if (sky->fogColorSource == SkyBackground::FogColor::Fixed) {
+      top = bottom = sky->fixedFogColor;
+    }
+    uniforms.fogTop = Rgb(top);
+    uniforms.fogBottom = Rgb(bottom);
+    uniforms.fogRange = {sky->fogStart, 1.0F / std::max(sky->fogEnd - sky->fogStart, 1e-3F)};
+  }
+  return uniforms;
+}
+
+}  // namespace
+
+struct SceneRenderer::Gpu {
+  SceneProgram opaqueProgram;
+  SceneProgram blendedProgram;
+  std::unique_ptr<ShaderProgram> sky;
+  StreamedBatch opaque;
+  StreamedBatch blended;
+  GLuint emptyVertexArray = 0;  // the sky's vertices come from gl_VertexID
+  GLuint glyphTexture = 0;
+  GLint skyTop = -1;
+  GLint skyBottom = -1;
+
+  ~Gpu() {
+    opaque.Destroy();
+    blended.Destroy();
+    glDeleteVertexArrays(1, &emptyVertexArray);
+    glDeleteTextures(1, &glyphTexture);
+  }
+};
+
+std::unique_ptr<SceneRenderer> SceneRenderer::Create() {
+  auto gpu = std::make_unique<Gpu>();
+  gpu->opaque.Create();
+  gpu->blended.Create();
+  glGenVertexArrays(1, &gpu->emptyVertexArray);
+  glGenTextures(1, &gpu->glyphTexture);
+  if (!gpu->opaqueProgram.Create("opaque scene", scene_shaders::kOpaqueFragment) ||
+      !gpu->blendedProgram.Create("blended scene", scene_shaders::kBlendedFragment)) {
+    return nullptr;
+  }
+  gpu->sky = ShaderProgram::Create("sky", scene_shaders::kSkyVertex, scene_shaders::kSkyFragment);
+  if (gpu->sky == nullptr) {
+    return nullptr;
+  }
+  gpu->skyTop = gpu->sky->Uniform("uTop");
+  gpu->skyBottom = gpu->sky->Uniform("uBottom");
+
+  glBindTexture(GL_TEXTURE_2D, gpu->glyphTexture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return std::unique_ptr<SceneRenderer>(new SceneRenderer(std::move(gpu)));
+}
+
+SceneRenderer::SceneRenderer(std::unique_ptr<Gpu> gpu) : gpu_(std::move(gpu)) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::UploadGlyphs() {
+  if (atlas_ == nullptr || atlas_->Revision() == uploadedGlyphRevision_) {
+    return;
+  }
+  glBindTexture(GL_TEXTURE_2D, gpu_->glyphTexture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_->Width(), atlas_->Height(), 0, GL_RED,
+               GL_UNSIGNED_BYTE, atlas_->Pixels().data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  uploadedGlyphRevision_ = atlas_->Revision();
+}
+
+void SceneRenderer::Draw(Engine& engine, int width, int height) {
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  const Camera* camera = Camera::Main(engine);
+  const SkyBackground* sky = nullptr;
+  for (const SkyBackground* candidate : engine.Objects().FindComponents<SkyBackground>()) {
+    if (candidate->Enabled()) {
+      sky = candidate;
+      break;
+    }
+  }
+  const Color clear = camera != nullptr ? camera->backgroundColor : kNoCameraColor;
+  glClearColor(clear.r, clear.g, clear.b, 1.0F);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+  SceneUniforms uniforms;
+  if (camera != nullptr) {
+    if (!atlasTried_ && engine.FindComponent<WorldText>() != nullptr) {
+      atlasTried_ = true;  // one attempt: a missing font is reported once
+      atlas_ = GlyphAtlas::Load(DefaultFontFile(), kWorldTextPixels);
+    }
+    batcher_.Build(engine, *camera,
+                   static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)),
+                   atlas_.get());
+    UploadGlyphs();
+    uniforms = GatherUniforms(engine, batcher_.View(), sky);
+    uniforms.Apply(gpu_->opaqueProgram);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // see Mesh: clockwise from outside in this left-handed world
+    glDisable(GL_BLEND);
+    gpu_->opaque.Draw(batcher_.Opaque());
+  }
+
+  if (sky != nullptr) {
+    // Behind everything: only where the opaque pass left the far plane.
+    gpu_->sky->Use();
+    glUniform3fv(gpu_->skyTop, 1, glm::value_ptr(Rgb(sky->TopColor())));
+    glUniform3fv(gpu_->skyBottom, 1, glm::value_ptr(Rgb(sky->BottomColor())));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(gpu_->emptyVertexArray);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
+
+  if (camera != nullptr && !batcher_.Blended().indices.empty()) {
+    uniforms.Apply(gpu_->blendedProgram);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied (see the blended fragment stage)
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, gpu_->glyphTexture);
+    gpu_->blended.Draw(batcher_.Blended());
+  }
+
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+}  // namespace skyhop

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <string_view>
+
+// Shader bodies of the scene passes, in the subset of GLSL shared by 3.30 and ES 3.00 (the
+// #version line comes from ShaderProgram). Light and fog are per vertex: the art is
+// flat-coloured and low-poly, and pixels are what a software rasteriser pays for most.
+namespace skyhop::scene_shaders {
+
+inline constexpr std::string_view kSceneVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aFlags;
+
+uniform mat4 uViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uSkyAmbient;
+uniform vec3 uGroundAmbient;
+uniform vec3 uFogTop;
+uniform vec3 uFogBottom;
+uniform vec2 uFogRange;
+
+out vec4 vColor;
+out vec2 vUv;
+flat out vec2 vFlags;
+
+void main() {
+  vec4 clip = uViewProjection * vec4(aPosition, 1.0);
+  gl_Position = clip;
+  vec3 color = aColor.rgb;
+  if (aFlags.x > 0.5) {
+    vec3 n = normalize(aNormal.xyz);
+    vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
+    color *= ambient + uLightColor * max(dot(n, uToLight), 0.0);
+  }
+  // Fog is linear in depth, so working it out per vertex costs nothing per pixel. Its colour is
+  // the sky behind the vertex, so far things melt into the gradient.
+  float depth = dot(aPosition - uCameraPosition, uCameraForward);
+  float fog = clamp((depth - uFogRange.x) * uFogRange.y, 0.0, 1.0) * (aFlags.w / 255.0);
+  float height = clamp(clip.y / max(clip.w, 1e-4) * 0.5 + 0.5, 0.0, 1.0);
+  bool additive = aFlags.z > 0.5;
+  color = additive ? color * (1.0 - fog) : mix(color, mix(uFogBottom, uFogTop, height), fog);
+  vColor = vec4(color, aColor.a);
+  vUv = aUv;
+  vFlags = vec2(aFlags.y, aFlags.z);
+}
+)";
+
+// The opaque pass: everything was worked out per vertex.
+inline constexpr std::string_view kOpaqueFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+flat in vec2 vFlags;
+
+layout(location = 0) out vec4 outColor;
+
+void main() {
+  outColor = vec4(vColor.rgb, 1.0);
+}
+)";
+
+// The blended pass: premultiplied output, so additive pieces (alpha 0) and alpha-blended ones
+// share one blend state and one draw.
+inline constexpr std::string_view kBlendedFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
+flat in vec2 vFlags;
+
+uniform sampler2D uGlyphs;
+
+layout(location = 0) out vec4 outColor;
+
+void main() {
+  float alpha = vColor.a;
+  float form = vFlags.x;
+  if (form > 0.5) {
+    float r = length(vUv * 2.0 - 1.0);
+    if (form < 1.5) {
+      alpha *= 1.0 - smoothstep(0.3, 1.0, r);
+    } else if (form < 2.5) {
+      float glow = clamp(1.0 - r, 0.0, 1.0);
+      alpha *= glow * glow;
+    } else if (form < 3.5) {
+      alpha *= 1.0 - smoothstep(0.82, 1.0, r);
+    } else {
+      alpha *= texture(uGlyphs, vUv).r;
+    }
+  }
+  outColor = vec4(vColor.rgb * alpha, vFlags.y > 0.5 ? 0.0 : alpha);
+}
+)";
+
+inline constexpr std::string_view kSkyVertex = R"(
+uniform vec3 uTop;
+uniform vec3 uBottom;
+
+out vec3 vColor;
+
+// A strip of four corners over the whole screen; the gradient is the interpolated colour.
+void main() {
+  vec2 corner = vec2((gl_VertexID & 1) == 1 ? 1.0 : -1.0, gl_VertexID >= 2 ? 1.0 : -1.0);
+  vColor = gl_VertexID >= 2 ? uTop : uBottom;
+  gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+inline constexpr std::string_view kSkyFragment = R"(
+in vec3 vColor;
+
+layout(location = 0) out vec4 outColor;
+
+void main() {
+  outColor = vec4(vColor, 1.0);
+}
+)";
+
+}  // namespace skyhop::scene_shaders

@@ -1,0 +1,103 @@
+#include "engine/render/ShaderProgram.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+
+namespace skyhop {
+
+namespace {
+
+std::string InfoLog(GLuint object, bool isProgram) {
+  GLint length = 0;
+  if (isProgram) {
+    glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+  } else {
+    glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  }
+  std::vector<char> text(static_cast<std::size_t>(std::max(length, 1)), '\0');
+  if (isProgram) {
+    glGetProgramInfoLog(object, length, nullptr, text.data());
+  } else {
+    glGetShaderInfoLog(object, length, nullptr, text.data());
+  }
+  std::string message(text.data());
+  for (char& c : message) {
+    if (c == '\n' || c == '\r') {
+      c = ' ';  // one error line
+    }
+  }
+  return message;
+}
+
+GLuint Compile(GLenum stage, std::string_view body, std::string_view name) {
+  const std::string source = ShaderProgram::Prelude() + std::string(body);
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    LogError("the " + std::string(name) + (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") +
+             " shader does not compile on this driver: " + InfoLog(shader, false));
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+}  // namespace
+
+std::string ShaderProgram::Prelude() {
+  // The one place that chooses the shading language version.
+  if (epoxy_is_desktop_gl()) {
+    return "#version 330 core\n";
+  }
+  return "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n";
+}
+
+std::unique_ptr<ShaderProgram> ShaderProgram::Create(std::string_view name,
+                                                     std::string_view vertexBody,
+                                                     std::string_view fragmentBody) {
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexBody, name);
+  const GLuint fragment = vertex != 0 ? Compile(GL_FRAGMENT_SHADER, fragmentBody, name) : 0;
+  if (fragment == 0) {
+    if (vertex != 0) {
+      glDeleteShader(vertex);
+    }
+    return nullptr;
+  }
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glLinkProgram(program);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    LogError("the " + std::string(name) +
+             " shaders do not link on this driver: " + InfoLog(program, true));
+    glDeleteProgram(program);
+    return nullptr;
+  }
+  return std::unique_ptr<ShaderProgram>(new ShaderProgram(program));
+}
+
+ShaderProgram::~ShaderProgram() {
+  glDeleteProgram(program_);
+}
+
+void ShaderProgram::Use() const {
+  glUseProgram(program_);
+}
+
+int ShaderProgram::Uniform(const char* name) const {
+  return glGetUniformLocation(program_, name);
+}
+
+}  // namespace skyhop

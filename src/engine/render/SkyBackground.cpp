@@ -1,0 +1,20 @@
+#include "engine/render/SkyBackground.h"
+
+namespace skyhop {
+
+Color SkyBackground::TopColor() const {
+  return Property(kTopColor);
+}
+
+Color SkyBackground::BottomColor() const {
+  return Property(kBottomColor);
+}
+
+Color SkyBackground::Property(std::string_view name) const {
+  if (material_ == nullptr || !material_->HasProperty(name)) {
+    return {};
+  }
+  return material_->GetColor(name);
+}
+
+}  // namespace skyhop

@@ -1,0 +1,110 @@
+// The windowed backend on a real (private, virtual) X display.
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/WindowBackend.h"
+#include "support/ChildProcess.h"
+#include "support/WindowedTestEngine.h"
+#include "support/XvfbDisplay.h"
+
+namespace skyhop {
+namespace {
+
+using testing_support::WindowedTestEngine;
+
+// Width and height from a PNG file's header; nothing when it is not a PNG.
+std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 24> head{};
+  if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) {
+    return std::nullopt;
+  }
+  constexpr std::array<unsigned char, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!std::equal(kSignature.begin(), kSignature.end(), head.begin())) {
+    return std::nullopt;
+  }
+  const auto word = [&](std::size_t at) {
+    return static_cast<int>((std::uint32_t{head[at]} << 24U) |
+                            (std::uint32_t{head[at + 1]} << 16U) |
+                            (std::uint32_t{head[at + 2]} << 8U) | std::uint32_t{head[at + 3]});
+  };
+  return std::make_pair(word(16), word(20));
+}
+
+class TempFolder {
+ public:
+  TempFolder() : path_(std::filesystem::path(testing::TempDir()) / UniqueName()) {
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  static std::string UniqueName() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    return std::string("skyhop-") + test->test_suite_name() + "-" + test->name() + "-" +
+           std::to_string(::getpid());
+  }
+  std::filesystem::path path_;
+};
+
+TEST(WindowBackendTest, ScreenSizeIsTheDrawableSizeOfTheWindow) {
+  WindowedTestEngine window(200, 300);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  window.GetEngine().RunFrame();
+  EXPECT_EQ(window.GetEngine().GetScreen().width, window.Window().DrawableWidth());
+  EXPECT_EQ(window.GetEngine().GetScreen().height, window.Window().DrawableHeight());
+  EXPECT_EQ(window.Window().DrawableWidth(), 200);
+  EXPECT_EQ(window.Window().DrawableHeight(), 300);
+}
+
+TEST(WindowBackendTest, WindowWithoutAWindowManagerKeepsRunningFrames) {
+  WindowedTestEngine window(120, 160);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  EXPECT_EQ(window.GetEngine().Run(5), 5);
+  EXPECT_FALSE(window.Window().IsSuspended());
+}
+
+TEST(WindowBackendTest, SavesTheDrawnFrameAsPng) {
+  WindowedTestEngine window(120, 160);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  const TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "shots" / "frame.png";
+  EXPECT_FALSE(window.Window().SaveScreenshot(file));  // nothing drawn yet
+  window.GetEngine().RunFrame();
+  ASSERT_TRUE(window.Window().SaveScreenshot(file));
+  EXPECT_EQ(PngSize(file), std::make_pair(120, 160));
+}
+
+TEST(WindowBackendTest, ScreenshotOptionOfTheGameWritesTheLastFrame) {
+  const testing_support::XvfbDisplay display;
+  ASSERT_TRUE(display.Ok()) << display.Error();
+  const TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "last.png";
+  // A sanitizer build of the game cannot tell the GL driver's memory, unloaded at exit, from
+  // a leak (the tests pin the driver; the game has no reason to).
+  const char* asanOptions = std::getenv("ASAN_OPTIONS");
+  const std::string noLeakCheck = std::string("ASAN_OPTIONS=") +
+                                  (asanOptions != nullptr ? std::string(asanOptions) + ":" : "") +
+                                  "detect_leaks=0";
+  const int exitCode = testing_support::RunProgram(
+      {SKYHOP_BINARY, "--frames", "3", "--mute", "--seed", "5", "--data-dir",
+       (folder.Path() / "data").string(), "--screenshot", file.string()},
+      {noLeakCheck});
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(PngSize(file), std::make_pair(540, 960));
+}
+
+}  // namespace
+}  // namespace skyhop

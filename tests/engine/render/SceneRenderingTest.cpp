@@ -1,0 +1,230 @@
+// Renders small scenes in a real window (a private Xvfb with Mesa's software GL when there is
+// no display) and checks the pixels a player would see.
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SceneBatcher.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SkyBackground.h"
+#include "engine/render/WorldText.h"
+#include "support/SceneParts.h"
+#include "support/WindowedTestEngine.h"
+
+namespace skyhop {
+namespace {
+
+using testing_support::AddCamera;
+using testing_support::AddLight;
+using testing_support::AddMesh;
+using testing_support::AddSky;
+using testing_support::FlatMaterial;
+using testing_support::Luminance;
+using testing_support::Near;
+using testing_support::PixelAt;
+using testing_support::PixelAtWorld;
+using testing_support::ToBytes;
+using testing_support::WindowedTestEngine;
+
+constexpr Color kSkyTop{0.18F, 0.42F, 0.88F, 1.0F};
+constexpr Color kSkyBottom{0.95F, 0.78F, 0.55F, 1.0F};
+constexpr int kTolerance = 3;
+
+class SceneRenderingTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(window_.Ok()) << window_.Error(); }
+  Engine& GetEngine() { return window_.GetEngine(); }
+
+  WindowedTestEngine window_;
+};
+
+// A box turned so that its front face looks at the light and its +x side looks away.
+struct LitBoxScene {
+  static constexpr float kYaw = 35.0F;
+  Camera* camera = nullptr;
+  glm::vec3 boxCenter{0.0F};
+  glm::vec3 frontNormal{0.0F};
+  glm::vec3 sideNormal{0.0F};
+
+  explicit LitBoxScene(Engine& engine) {
+    AddSky(engine, kSkyTop, kSkyBottom);
+    camera = &AddCamera(engine, {0.0F, 1.2F, -6.0F}, boxCenter);
+    const glm::quat turn = Transform::FromEuler({0.0F, kYaw, 0.0F});
+    frontNormal = turn * glm::vec3(0, 0, -1);
+    sideNormal = turn * glm::vec3(1, 0, 0);
+    AddLight(engine, -glm::normalize(frontNormal + glm::vec3(0.0F, 0.4F, 0.0F)));
+    AddMesh(engine, std::make_shared<const Mesh>(MeshBuilder::Box(glm::vec3(2.0F))),
+            std::make_shared<Material>(Color{0.95F, 0.55F, 0.2F, 1.0F}), boxCenter,
+            {0.0F, kYaw, 0.0F});
+  }
+};
+
+TEST_F(SceneRenderingTest, SkyShowsItsTopColourAtTheTopAndItsBottomColourAtTheBottom) {
+  LitBoxScene scene(GetEngine());
+  const FrameImage frame = window_.RenderFrame();
+  for (const int column : {0, frame.width / 2, frame.width - 1}) {
+    EXPECT_TRUE(Near(frame.At(column, 0), ToBytes(kSkyTop), kTolerance)) << frame.At(column, 0);
+    EXPECT_TRUE(Near(frame.At(column, frame.height - 1), ToBytes(kSkyBottom), kTolerance))
+        << frame.At(column, frame.height - 1);
+  }
+}
+
+TEST_F(SceneRenderingTest, BoxFaceTurnedToTheLightIsBrighterThanItsSide) {
+  LitBoxScene scene(GetEngine());
+  const FrameImage frame = window_.RenderFrame();
+  const Color32 front = PixelAtWorld(frame, *scene.camera, scene.boxCenter + scene.frontNormal);
+  const Color32 side = PixelAtWorld(frame, *scene.camera, scene.boxCenter + scene.sideNormal);
+  // Both faces show the box's colour, not the sky behind it.
+  EXPECT_GT(front.r, front.b + 60) << front;
+  EXPECT_GT(side.r, side.b + 30) << side;
+  EXPECT_GT(Luminance(front), Luminance(side) + 25.0) << front << " vs " << side;
+}
+
+struct BlendCase {
+  const char* name;
+  BlendMode blend;
+  Color overlay;
+  Color32 expected;  // over an opaque pure red
+};
+
+void PrintTo(const BlendCase& blend, std::ostream* out) {
+  *out << blend.name;
+}
+
+class BlendingTest : public SceneRenderingTest, public testing::WithParamInterface<BlendCase> {};
+
+TEST_P(BlendingTest, QuadInFrontMixesWithWhatIsBehindIt) {
+  Engine& engine = GetEngine();
+  Camera& camera = AddCamera(engine, {0.0F, 0.0F, 0.0F}, {0.0F, 0.0F, 1.0F});
+  const auto quad = std::make_shared<const Mesh>(MeshBuilder::Quad({20.0F, 20.0F}));
+  AddMesh(engine, quad, FlatMaterial({1.0F, 0.0F, 0.0F, 1.0F}), {0.0F, 0.0F, 8.0F});
+  // Covers only the left half of the screen.
+  AddMesh(engine, quad, FlatMaterial(GetParam().overlay, GetParam().blend), {-10.0F, 0.0F, 4.0F});
+  const FrameImage frame = window_.RenderFrame();
+  const glm::vec2 size = camera.ScreenSize();
+  EXPECT_TRUE(Near(PixelAt(frame, size.x * 0.25F, size.y * 0.5F), GetParam().expected, kTolerance))
+      << PixelAt(frame, size.x * 0.25F, size.y * 0.5F);
+  EXPECT_TRUE(Near(PixelAt(frame, size.x * 0.75F, size.y * 0.5F), {255, 0, 0, 255}, kTolerance))
+      << PixelAt(frame, size.x * 0.75F, size.y * 0.5F);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BlendingTest,
+    testing::Values(
+        BlendCase{"HalfTransparentBlue",
+                  BlendMode::Transparent,
+                  {0.0F, 0.0F, 1.0F, 0.5F},
+                  {128, 0, 128, 255}},
+        BlendCase{"QuarterTransparentWhite",
+                  BlendMode::Transparent,
+                  {1.0F, 1.0F, 1.0F, 0.25F},
+                  {255, 64, 64, 255}},
+        BlendCase{
+            "AdditiveGreen", BlendMode::Additive, {0.0F, 1.0F, 0.0F, 0.5F}, {255, 128, 0, 255}},
+        BlendCase{
+            "OpaqueIgnoresAlpha", BlendMode::Opaque, {0.0F, 0.0F, 1.0F, 0.2F}, {0, 0, 255, 255}}),
+    [](const testing::TestParamInfo<BlendCase>& param) { return std::string(param.param.name); });
+
+TEST_F(SceneRenderingTest, PositiveXAppearsOnTheRightOfACameraLookingAlongZ) {
+  Engine& engine = GetEngine();
+  Camera& camera = AddCamera(engine, {0.0F, 0.0F, 0.0F}, {0.0F, 0.0F, 1.0F});
+  const auto box = std::make_shared<const Mesh>(MeshBuilder::Box(glm::vec3(1.0F)));
+  AddMesh(engine, box, FlatMaterial({1.0F, 0.0F, 0.0F, 1.0F}), {2.0F, 0.0F, 8.0F});
+  AddMesh(engine, box, FlatMaterial({0.0F, 0.0F, 1.0F, 1.0F}), {-2.0F, 0.0F, 8.0F});
+  const FrameImage frame = window_.RenderFrame();
+  int redRight = 0;
+  int redLeft = 0;
+  int blueLeft = 0;
+  for (int x = 0; x < frame.width; ++x) {
+    const Color32 pixel = frame.At(x, frame.height / 2);
+    const bool right = x >= frame.width / 2;
+    if (pixel.r > 200 && pixel.b < 50) {
+      (right ? redRight : redLeft) += 1;
+    }
+    if (pixel.b > 200 && pixel.r < 50 && !right) {
+      ++blueLeft;
+    }
+  }
+  EXPECT_GT(redRight, 5);
+  EXPECT_EQ(redLeft, 0);
+  EXPECT_GT(blueLeft, 5);
+  EXPECT_GT(camera.WorldToScreen({2.0F, 0.0F, 8.0F}).x, camera.ScreenSize().x * 0.5F);
+}
+
+TEST_F(SceneRenderingTest, BlobShadowDarkensThePlatformUnderASmallObject) {
+  Engine& engine = GetEngine();
+  Camera& camera = AddCamera(engine, {0.0F, 5.0F, -6.0F}, {0.0F, 0.0F, 2.0F});
+  AddLight(engine, {0.2F, -1.0F, 0.3F});
+  AddMesh(engine, std::make_shared<const Mesh>(MeshBuilder::Box({8.0F, 1.0F, 12.0F})),
+          std::make_shared<Material>(Color{0.4F, 0.8F, 0.5F, 1.0F}), {0.0F, -0.5F, 2.0F});
+  MeshRenderer& coin =
+      AddMesh(engine, std::make_shared<const Mesh>(MeshBuilder::Sphere(0.4F)),
+              std::make_shared<Material>(Color{1.0F, 0.85F, 0.1F, 1.0F}), {0.0F, 1.0F, 2.0F});
+  coin.SetCastsBlobShadow(true);
+  // The floor just in front of the ball, where the ball itself does not hide the shadow.
+  const glm::vec3 shaded{0.0F, 0.0F, 1.7F};
+  const glm::vec3 clear{2.5F, 0.0F, 2.0F};
+  const FrameImage frame = window_.RenderFrame();
+  EXPECT_LT(Luminance(PixelAtWorld(frame, camera, shaded)) + 15.0,
+            Luminance(PixelAtWorld(frame, camera, clear)));
+  EXPECT_EQ(window_.Window().Renderer().Batcher().Stats().blobShadows, 1U);
+}
+
+TEST_F(SceneRenderingTest, ParticleBurstShowsOnScreen) {
+  Engine& engine = GetEngine();
+  AddCamera(engine, {0.0F, 0.0F, -5.0F}, {0.0F, 0.0F, 0.0F});
+  auto& particles = engine.CreateObject("Sparks").AddComponent<ParticleSystem>();
+  particles.main.startSpeed = {0.0F, 0.0F};
+  particles.main.startSize = {0.6F, 0.6F};
+  particles.main.startColor = {{1.0F, 1.0F, 1.0F, 1.0F}, {1.0F, 1.0F, 1.0F, 1.0F}};
+  particles.emission.rateOverTime = 0.0F;
+  particles.emission.bursts = {{0.0F, 40, 40, 1, 0.1F}};
+  particles.shape.type = EmitShape::Sphere;
+  particles.shape.radius = 1.0F;
+  particles.look.blend = BlendMode::Additive;
+  particles.Play();
+  const FrameImage frame = window_.RenderFrame();
+  int bright = 0;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      bright += Luminance(frame.At(x, y)) > 150.0 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(bright, 50);
+  EXPECT_EQ(window_.Window().Renderer().Batcher().Stats().particles, 40U);
+}
+
+TEST_F(SceneRenderingTest, WorldTextDrawsGlyphsWhereItStands) {
+  Engine& engine = GetEngine();
+  Camera& camera = AddCamera(engine, {0.0F, 0.0F, -6.0F}, {0.0F, 0.0F, 0.0F});
+  auto& text = engine.CreateObject("Sign").AddComponent<WorldText>();
+  text.text = "HOP";
+  text.height = 1.5F;
+  text.color = {1.0F, 1.0F, 1.0F, 1.0F};
+  const FrameImage frame = window_.RenderFrame();
+  const glm::vec3 center = camera.WorldToScreen({0.0F, 0.0F, 0.0F});
+  int inked = 0;
+  for (int dx = -40; dx <= 40; ++dx) {
+    inked += Luminance(PixelAt(frame, center.x + static_cast<float>(dx), center.y)) > 180.0 ? 1 : 0;
+  }
+  EXPECT_GT(inked, 4);
+  EXPECT_GT(window_.Window().Renderer().Batcher().Stats().glyphs, 2U);
+}
+
+TEST(SceneRenderingEsTest, SceneDrawsTheSameOnAnOpenGlEsContext) {
+  WindowedTestEngine window(180, 320, GraphicsApi::Es30);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  LitBoxScene scene(window.GetEngine());
+  const FrameImage frame = window.RenderFrame();
+  EXPECT_TRUE(Near(frame.At(0, 0), ToBytes(kSkyTop), kTolerance)) << frame.At(0, 0);
+  const Color32 front = PixelAtWorld(frame, *scene.camera, scene.boxCenter + scene.frontNormal);
+  EXPECT_GT(front.r, front.b + 60) << front;
+}
+
+}  // namespace
+}  // namespace skyhop
