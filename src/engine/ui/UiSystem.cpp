@@ -1,10 +1,118 @@
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/UiBatchBuilder.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiPainter.h"
+
 namespace skyhop {
 
-UiSystem::UiSystem(Engine& engine) : engine_(engine) {}
+UiSystem::UiSystem(Engine& engine)
+    : engine_(engine),
+      fonts_(std::make_unique<FontLibrary>()),
+      atlas_(std::make_unique<GlyphAtlas>()),
+      layout_(std::make_unique<UiLayout>()),
+      builder_(std::make_unique<UiBatchBuilder>(*fonts_, *atlas_)),
+      drawList_(std::make_unique<UiDrawList>()),
+      painter_(std::make_unique<UiPainter>()) {}
+
 UiSystem::~UiSystem() = default;
-void UiSystem::DispatchPointer() {}
-void UiSystem::Draw(int /*width*/, int /*height*/) {}
+
+void UiSystem::AddCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Ref<Canvas>& ref) { return !ref || ref.Get() == &canvas; });
+  canvases_.emplace_back(canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas& canvas) {
+  std::erase_if(canvases_, [&](const Ref<Canvas>& ref) { return !ref || ref.Get() == &canvas; });
+}
+
+void UiSystem::LayOutForScreen(glm::vec2 screen) {
+  ordered_.clear();
+  for (const Ref<Canvas>& canvas : canvases_) {
+    if (canvas) {
+      ordered_.push_back(canvas.Get());
+    }
+  }
+  std::stable_sort(ordered_.begin(), ordered_.end(), [](const Canvas* a, const Canvas* b) {
+    return a->SortOrder() < b->SortOrder();
+  });
+  layout_->Build(ordered_, screen);
+}
+
+UiTapTarget UiSystem::TapAt(glm::vec2 point) {
+  const Screen& screen = engine_.GetScreen();
+  LayOutForScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+  return layout_->HitTest(point);
+}
+
+Button* UiSystem::ButtonAt(glm::vec2 point) {
+  return TapAt(point).button;
+}
+
+void UiSystem::DispatchPointer() {
+  const Pointer& pointer = engine_.Input();
+  if (!pointer.WentDown() && !pointer.WentUp() && !pressed_) {
+    return;
+  }
+  const UiTapTarget target = TapAt(pointer.Position());
+  Button* under = target.button;
+  if (pointer.WentDown()) {
+    if (pressed_) {
+      pressed_->SetPressed(false);
+    }
+    Button* taken = under != nullptr && under->IsInteractableInScene() ? under : nullptr;
+    selected_ = taken;
+    pressed_ = taken;
+    if (taken != nullptr) {
+      taken->SetPressed(true);
+    }
+  }
+  if (!pressed_) {
+    return;
+  }
+  if (pointer.IsHeld()) {
+    pressed_->SetPressed(under == pressed_.Get());  // shows pressed only while over it
+    return;
+  }
+  // Released (in this frame, or the release was lost while the button left the scene).
+  Ref<Button> released = pressed_;
+  pressed_ = nullptr;
+  released->SetPressed(false);
+  if (pointer.WentUp() && under == released.Get()) {
+    released->Click();
+  }
+}
+
+Button* UiSystem::SelectedControl() const {
+  Button* selected = selected_.Get();
+  return selected != nullptr && selected->IsActiveAndEnabled() ? selected : nullptr;
+}
+
+void UiSystem::SetSelectedControl(Button* control) {
+  selected_ = control;
+}
+
+const UiDrawList& UiSystem::BuildDrawList(int width, int height) {
+  LayOutForScreen({static_cast<float>(width), static_cast<float>(height)});
+  builder_->Build(*layout_, *drawList_);
+  return *drawList_;
+}
+
+void UiSystem::Draw(int width, int height) {
+  const UiDrawList& list = BuildDrawList(width, height);
+  painter_->Paint(list, *atlas_, width, height);
+}
+
+void UiSystem::ReleaseGraphics() {
+  painter_->ReleaseGraphics();
+}
 
 }  // namespace skyhop

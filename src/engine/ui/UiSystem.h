@@ -1,10 +1,27 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Ref.h"
+
 namespace skyhop {
 
+class Button;
+class Canvas;
 class Engine;
+class FontLibrary;
+class GlyphAtlas;
+class UiBatchBuilder;
+class UiLayout;
+class UiPainter;
+struct UiDrawList;
+struct UiTapTarget;
 
-// The UI layer over the 3D scene: lays out canvases and hands pointer presses to controls.
+// The UI layer over the 3D scene: lays out the canvases, hands pointer presses to buttons,
+// keeps the selected control, and draws every canvas in one batch after the scene.
 class UiSystem {
  public:
   explicit UiSystem(Engine& engine);
@@ -12,13 +29,51 @@ class UiSystem {
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
 
-  // Runs before the per-frame steps: presses and releases reach buttons first.
+  // Runs before the per-frame steps: a press on a button selects and presses it, a release
+  // over the same button clicks it, a press on nothing clears the selection. The game still
+  // sees every press and release through the engine's pointer.
   void DispatchPointer();
   // Windowed backend, after the 3D scene and any video; the GL context is current.
   void Draw(int width, int height);
 
+  // The control the last press selected, or null (none, or it left the scene since).
+  [[nodiscard]] Button* SelectedControl() const;
+  // Selects a control from code (null clears), as a press on it would.
+  void SetSelectedControl(Button* control);
+  // The button a tap at a screen point (pixels, origin bottom left) would reach now, or null.
+  [[nodiscard]] Button* ButtonAt(glm::vec2 point);
+
+  // Lays out every canvas for a screen of width x height pixels and builds the quads that
+  // Draw sends to the GPU (headless too: tests and benchmarks read it).
+  const UiDrawList& BuildDrawList(int width, int height);
+
+  // The UI fonts and the glyph atlas, shared with world-space text.
+  [[nodiscard]] FontLibrary& Fonts() { return *fonts_; }
+  [[nodiscard]] GlyphAtlas& Glyphs() { return *atlas_; }
+
+  // Frees the GPU objects while the GL context is still current (before the window closes).
+  void ReleaseGraphics();
+
+  // Canvases report themselves while active and enabled.
+  void AddCanvas(Canvas& canvas);
+  void RemoveCanvas(Canvas& canvas);
+
  private:
+  // Lays the canvases out for the engine's screen; `layout_` then answers hit tests.
+  void LayOutForScreen(glm::vec2 screen);
+  UiTapTarget TapAt(glm::vec2 point);
+
   Engine& engine_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<GlyphAtlas> atlas_;
+  std::unique_ptr<UiLayout> layout_;
+  std::unique_ptr<UiBatchBuilder> builder_;
+  std::unique_ptr<UiDrawList> drawList_;
+  std::unique_ptr<UiPainter> painter_;
+  std::vector<Ref<Canvas>> canvases_;  // in enabling order
+  std::vector<Canvas*> ordered_;       // scratch: live canvases in drawing order
+  Ref<Button> selected_;
+  Ref<Button> pressed_;
 };
 
 }  // namespace skyhop

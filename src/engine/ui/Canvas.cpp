@@ -1,0 +1,26 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/UiSystem.h"
+
+namespace skyhop {
+
+float Canvas::ScaleFor(glm::vec2 screen) {
+  // A zero-sized window (minimised) still gets a usable scale.
+  const float width = std::max(screen.x, 1.0F) / kReferenceWidth;
+  const float height = std::max(screen.y, 1.0F) / kReferenceHeight;
+  return std::exp((std::log(width) + std::log(height)) * 0.5F);
+}
+
+void Canvas::OnEnable() {
+  GetEngine().Ui().AddCanvas(*this);
+}
+
+void Canvas::OnDisable() {
+  GetEngine().Ui().RemoveCanvas(*this);
+}
+
+}  // namespace skyhop

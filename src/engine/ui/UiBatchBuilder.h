@@ -1,0 +1,81 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiRect.h"
+
+namespace skyhop {
+
+class Font;
+class FontLibrary;
+class GlyphAtlas;
+class Image;
+class Label;
+class UiLayout;
+struct TextLayout;
+struct UiNode;
+
+// Turns a laid-out frame into quads: shapes, fills, glyphs and sprites all become vertices of
+// one buffer. Quads are then grouped by shader and texture into as few draw calls as the
+// overlaps allow: a quad may move ahead of earlier quads it does not overlap, never past one
+// it does.
+class UiBatchBuilder {
+ public:
+  UiBatchBuilder(FontLibrary& fonts, GlyphAtlas& atlas) : fonts_(fonts), atlas_(atlas) {}
+
+  // Replaces `out` with the quads of every visible element of `layout`.
+  void Build(const UiLayout& layout, UiDrawList& out);
+
+ private:
+  // One quad to emit, in the element's own units.
+  struct Quad {
+    UiRect area;    // what is drawn (already cut by a linear fill)
+    UiRect mapped;  // the area whose corners uvMin and uvMax belong to
+    glm::vec2 uvMin{0.0F};
+    glm::vec2 uvMax{0.0F};
+    UiRect shapeArea;  // the whole shape: centre for local coordinates, gradient span
+    glm::vec4 shape{0.0F};
+    glm::vec4 fill{0.0F};
+    float sweepStart = 0.0F;      // radial fill: angle of the start direction
+    float sweepDirection = 1.0F;  // +1 counter-clockwise, -1 clockwise
+    Color top;
+    Color bottom;
+    UiPaintMode mode = UiPaintMode::Flat;
+    const std::shared_ptr<const Sprite>* sprite = nullptr;
+  };
+
+  void AddImage(const UiNode& node, const Image& image);
+  void AddLabel(const UiNode& node, Label& label);
+  void AddGlyphs(const UiNode& node, const Font& font, const TextLayout& layout, glm::vec2 offset,
+                 float size, float threshold, Color color);
+  void Emit(const Quad& quad);
+  // Orders the quads into draw runs (indices and commands).
+  void Batch(UiDrawList& out);
+
+  FontLibrary& fonts_;
+  GlyphAtlas& atlas_;
+  UiDrawList* out_ = nullptr;
+  // The node being emitted: its map to pixels and the pixel length of one unit on each axis.
+  const glm::mat3* toScreen_ = nullptr;
+  glm::vec2 pixelScale_{1.0F};
+
+  // Per quad of the frame: its pixel bounds and its paint mode, sprites told apart (the
+  // frame's n-th sprite is Sprite + n).
+  struct QuadKey {
+    UiRect bounds;
+    std::uint32_t key = 0;
+  };
+  std::vector<QuadKey> quads_;
+  std::vector<std::shared_ptr<const Sprite>> sprites_;
+  std::vector<std::uint32_t> depth_;
+  std::vector<std::uint32_t> order_;
+};
+
+}  // namespace skyhop

@@ -1,0 +1,309 @@
+#include "engine/ui/UiPainter.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+#include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiShaders.h"
+
+namespace skyhop {
+
+namespace {
+static_assert(sizeof(UiVertex) == 72, "the vertex layout below expects 72-byte vertices");
+
+GLuint Compile(GLenum stage, const std::string& source, std::string& log) {
+  const GLuint shader = glCreateShader(stage);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    std::vector<char> info(2048, '\0');
+    glGetShaderInfoLog(shader, static_cast<GLsizei>(info.size()), nullptr, info.data());
+    log = info.data();
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+GLuint Link(UiShaderKind kind, std::string& log) {
+  const ShaderDialect dialect =
+      epoxy_is_desktop_gl() ? ShaderDialect::Desktop330 : ShaderDialect::Es300;
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, UiShaders::Vertex(dialect), log);
+  const GLuint fragment =
+      vertex != 0 ? Compile(GL_FRAGMENT_SHADER, UiShaders::Fragment(dialect, kind), log) : 0;
+  if (vertex == 0 || fragment == 0) {
+    if (vertex != 0) {
+      glDeleteShader(vertex);
+    }
+    return 0;
+  }
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glLinkProgram(program);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    std::vector<char> info(2048, '\0');
+    glGetProgramInfoLog(program, static_cast<GLsizei>(info.size()), nullptr, info.data());
+    log = info.data();
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+GLuint MakeTexture() {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+void Attribute(GLuint location, GLint components, GLenum type, bool normalised,
+               std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, components, type, normalised ? GL_TRUE : GL_FALSE,
+                        sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+}
+
+// Restores the switches the UI pass changes, so the 3D pass finds them as it left them.
+class SavedState {
+ public:
+  SavedState()
+      : depth_(glIsEnabled(GL_DEPTH_TEST)),
+        cull_(glIsEnabled(GL_CULL_FACE)),
+        blend_(glIsEnabled(GL_BLEND)),
+        scissor_(glIsEnabled(GL_SCISSOR_TEST)) {
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+  }
+  SavedState(const SavedState&) = delete;
+  SavedState& operator=(const SavedState&) = delete;
+  ~SavedState() {
+    Set(GL_DEPTH_TEST, depth_);
+    Set(GL_CULL_FACE, cull_);
+    Set(GL_BLEND, blend_);
+    Set(GL_SCISSOR_TEST, scissor_);
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+  }
+
+ private:
+  static void Set(GLenum capability, GLboolean on) {
+    if (on == GL_TRUE) {
+      glEnable(capability);
+    } else {
+      glDisable(capability);
+    }
+  }
+  GLboolean depth_;
+  GLboolean cull_;
+  GLboolean blend_;
+  GLboolean scissor_;
+  GLint viewport_[4] = {0, 0, 0, 0};
+};
+}  // namespace
+
+struct UiPainter::Gpu {
+  struct Program {
+    GLuint id = 0;
+    GLint screenUniform = -1;
+  };
+  Program flat;
+  Program shapes;
+  Program textured;
+  GLuint vao = 0;
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+  GLuint atlas = 0;
+  std::uint64_t atlasRevision = 0;
+  struct SpriteTexture {
+    std::weak_ptr<const Sprite> sprite;
+    GLuint texture = 0;
+  };
+  std::unordered_map<const Sprite*, SpriteTexture> sprites;
+
+  Gpu() = default;
+  Gpu(const Gpu&) = delete;
+  Gpu& operator=(const Gpu&) = delete;
+  ~Gpu() {
+    for (auto& [key, entry] : sprites) {
+      glDeleteTextures(1, &entry.texture);
+    }
+    glDeleteTextures(1, &atlas);
+    const GLuint buffers[] = {vertexBuffer, indexBuffer};
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &vao);
+    glDeleteProgram(flat.id);
+    glDeleteProgram(shapes.id);
+    glDeleteProgram(textured.id);
+  }
+
+  void UploadAtlas(const GlyphAtlas& glyphs) {
+    if (glyphs.Revision() == atlasRevision) {
+      return;
+    }
+    atlasRevision = glyphs.Revision();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, glyphs.Width(), glyphs.Height(), 0, GL_RED,
+                 GL_UNSIGNED_BYTE, glyphs.Pixels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  }
+
+  GLuint TextureFor(const std::shared_ptr<const Sprite>& sprite) {
+    auto found = sprites.find(sprite.get());
+    if (found != sprites.end() && !found->second.sprite.expired()) {
+      return found->second.texture;
+    }
+    GLuint texture = 0;
+    if (found != sprites.end()) {
+      texture = found->second.texture;  // a new sprite where a freed one lived
+      glBindTexture(GL_TEXTURE_2D, texture);
+    } else {
+      texture = MakeTexture();
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sprite->Width(), sprite->Height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, sprite->Pixels().data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    sprites[sprite.get()] = {sprite, texture};
+    return texture;
+  }
+
+  // Frees the textures of sprites nobody holds any more.
+  void DropFreedSprites() {
+    for (auto it = sprites.begin(); it != sprites.end();) {
+      if (it->second.sprite.expired()) {
+        glDeleteTextures(1, &it->second.texture);
+        it = sprites.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+};
+
+UiPainter::UiPainter() = default;
+
+UiPainter::~UiPainter() = default;
+
+void UiPainter::ReleaseGraphics() {
+  gpu_.reset();
+}
+
+bool UiPainter::Create() {
+  std::string log;
+  const GLuint flat = Link(UiShaderKind::Flat, log);
+  const GLuint shapes = flat != 0 ? Link(UiShaderKind::Shapes, log) : 0;
+  const GLuint textured = shapes != 0 ? Link(UiShaderKind::Textured, log) : 0;
+  if (textured == 0) {
+    glDeleteProgram(flat);  // zero is ignored
+    glDeleteProgram(shapes);
+    failed_ = true;
+    LogError("the UI shader does not build on this GPU, so the UI is not drawn: " + log);
+    return false;
+  }
+  gpu_ = std::make_unique<Gpu>();
+  Gpu& gpu = *gpu_;
+  gpu.flat = {flat, glGetUniformLocation(flat, "uScreen")};
+  gpu.shapes = {shapes, glGetUniformLocation(shapes, "uScreen")};
+  gpu.textured = {textured, glGetUniformLocation(textured, "uScreen")};
+  glUseProgram(textured);
+  glUniform1i(glGetUniformLocation(textured, "uTexture"), 0);
+  glGenVertexArrays(1, &gpu.vao);
+  glGenBuffers(1, &gpu.vertexBuffer);
+  glGenBuffers(1, &gpu.indexBuffer);
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  Attribute(0, 2, GL_FLOAT, false, offsetof(UiVertex, position));
+  Attribute(1, 2, GL_FLOAT, false, offsetof(UiVertex, uv));
+  Attribute(2, 2, GL_FLOAT, false, offsetof(UiVertex, local));
+  Attribute(3, 2, GL_FLOAT, false, offsetof(UiVertex, sweep));
+  Attribute(4, 4, GL_FLOAT, false, offsetof(UiVertex, shape));
+  Attribute(5, 4, GL_FLOAT, false, offsetof(UiVertex, fill));
+  Attribute(6, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color));
+  Attribute(7, 1, GL_FLOAT, false, offsetof(UiVertex, mode));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+  gpu.atlas = MakeTexture();
+  glBindVertexArray(0);
+  return true;
+}
+
+void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height) {
+  if (failed_ || list.vertices.empty() || width <= 0 || height <= 0) {
+    return;
+  }
+  if (gpu_ == nullptr && !Create()) {
+    return;
+  }
+  Gpu& gpu = *gpu_;
+  const SavedState saved;
+  gpu.DropFreedSprites();
+  gpu.UploadAtlas(atlas);
+
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiVertex)),
+               list.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(list.indices.size() * sizeof(std::uint32_t)),
+               list.indices.data(), GL_STREAM_DRAW);
+
+  glViewport(0, 0, width, height);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_FUNC_ADD);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  for (const Gpu::Program* program : {&gpu.flat, &gpu.shapes, &gpu.textured}) {
+    glUseProgram(program->id);
+    glUniform2f(program->screenUniform, static_cast<float>(width), static_cast<float>(height));
+  }
+  glActiveTexture(GL_TEXTURE0);
+  GLuint current = 0;
+  for (const UiDrawCommand& command : list.commands) {
+    if (command.indexCount == 0) {
+      continue;
+    }
+    GLuint program = gpu.textured.id;
+    if (command.mode == UiPaintMode::Flat) {
+      program = gpu.flat.id;
+    } else if (command.mode == UiPaintMode::RoundedBox) {
+      program = gpu.shapes.id;
+    } else if (command.mode == UiPaintMode::Sprite && command.sprite != nullptr) {
+      glBindTexture(GL_TEXTURE_2D, gpu.TextureFor(command.sprite));
+    } else {
+      glBindTexture(GL_TEXTURE_2D, gpu.atlas);
+    }
+    if (program != current) {
+      glUseProgram(program);
+      current = program;
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(command.firstIndex) *
+                                                 sizeof(std::uint32_t)));
+  }
+  glBindVertexArray(0);
+  glUseProgram(0);
+}
+
+}  // namespace skyhop

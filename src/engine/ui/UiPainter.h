@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+namespace skyhop {
+
+class GlyphAtlas;
+struct UiDrawList;
+
+// Draws a frame's UI quads with OpenGL over whatever is in the bound framebuffer: one dynamic
+// vertex buffer, a shader for shapes and one for glyphs and sprites, the glyph atlas and the
+// sprites as textures. Creates its GPU objects on the first paint, so headless runs never
+// touch GL.
+class UiPainter {
+ public:
+  UiPainter();
+  // Frees the GPU objects; the GL context must still be current (or ReleaseGraphics ran).
+  ~UiPainter();
+  UiPainter(const UiPainter&) = delete;
+  UiPainter& operator=(const UiPainter&) = delete;
+
+  // Draws `list` into a width x height pixel viewport; the GL context must be current.
+  void Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height);
+  // Frees the GPU objects now (before the context goes away); the next paint makes new ones.
+  void ReleaseGraphics();
+
+ private:
+  struct Gpu;
+  // Builds the programs and buffers; false (logged once) when the shaders do not build.
+  bool Create();
+
+  std::unique_ptr<Gpu> gpu_;
+  bool failed_ = false;  // the shader did not build: the UI stays undrawn, logged once
+};
+
+}  // namespace skyhop

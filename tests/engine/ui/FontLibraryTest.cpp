@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "UiTestScene.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiSystem.h"
+
+namespace skyhop {
+namespace {
+
+using namespace testing_ui;
+
+int LineCount(const std::string& text) {
+  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// A fresh empty folder under the system's temporary folder, removed afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    path_ = std::filesystem::temp_directory_path() /
+            ("skyhop-fonts-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(path_);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  ~TempFolder() { std::filesystem::remove_all(path_); }
+  [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+TEST(FontLibraryTest, FindsEveryFontNextToTheExecutable) {
+  FontLibrary library;
+  const std::vector<std::filesystem::path> folders = FontLibrary::DefaultFolders();
+  ASSERT_EQ(folders.size(), 1U);
+  for (const UiFont which : {UiFont::Regular, UiFont::Bold, UiFont::Icons}) {
+    const Font* font = library.Get(which);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->File().parent_path(), folders.front());
+  }
+}
+
+struct MissingCase {
+  UiFont font;
+  std::string package;
+};
+
+class MissingFontTest : public testing::TestWithParam<MissingCase> {};
+
+TEST_P(MissingFontTest, IsOneErrorLineNamingThePackageToInstall) {
+  TempFolder empty;
+  FontLibrary library;
+  library.SetSearchFolders({empty.Path()});
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(library.Get(GetParam().font), nullptr);
+  EXPECT_EQ(library.Get(GetParam().font), nullptr);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(LineCount(log), 1) << log;
+  EXPECT_NE(log.find("install the Debian package " + GetParam().package), std::string::npos) << log;
+  EXPECT_NE(log.find(empty.Path().string()), std::string::npos) << "says where it looked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, MissingFontTest,
+                         testing::Values(MissingCase{UiFont::Regular, "fonts-comfortaa"},
+                                         MissingCase{UiFont::Bold, "fonts-comfortaa"},
+                                         MissingCase{UiFont::Icons, "fonts-font-awesome"}));
+
+TEST(FontLibraryTest, AnUnreadableFontFileIsOneErrorLine) {
+  TempFolder folder;
+  std::ofstream(folder.Path() / "Comfortaa-Regular.ttf") << "not a font";
+  FontLibrary library;
+  library.SetSearchFolders({folder.Path()});
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(library.Get(UiFont::Regular), nullptr);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(LineCount(log), 1) << log;
+  EXPECT_NE(log.find("cannot read the font"), std::string::npos) << log;
+}
+
+TEST(FontLibraryTest, WithTheFontMissingALabelDrawsNothingAndTheFrameGoesOn) {
+  TempFolder empty;
+  Engine engine{EngineConfig{}};
+  engine.Ui().Fonts().SetSearchFolders({empty.Path()});
+  GameObject& canvas = MakeCanvas(engine);
+  auto& label = MakePanel(engine, canvas, {0, 0}, {600, 100}).Owner().AddComponent<Label>();
+  label.SetText("Level: 7");
+
+  testing::internal::CaptureStderr();
+  engine.RunFrame();
+  const UiDrawList& first = engine.Ui().BuildDrawList(540, 960);
+  EXPECT_TRUE(first.vertices.empty());
+  EXPECT_EQ(label.PreferredSize(), glm::vec2(0.0F));
+  engine.Ui().BuildDrawList(540, 960);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(LineCount(log), 1) << log;
+}
+
+}  // namespace
+}  // namespace skyhop

@@ -1,0 +1,49 @@
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+
+namespace skyhop {
+namespace {
+
+struct FillCase {
+  float written;
+  float read;
+};
+
+class FillAmountTest : public testing::TestWithParam<FillCase> {};
+
+TEST_P(FillAmountTest, IsClampedToZeroToOne) {
+  Image image;
+  image.SetFillAmount(GetParam().written);
+  EXPECT_FLOAT_EQ(image.FillAmount(), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, FillAmountTest,
+                         testing::Values(FillCase{0.25F, 0.25F}, FillCase{0.0F, 0.0F},
+                                         FillCase{1.0F, 1.0F}, FillCase{-0.5F, 0.0F},
+                                         FillCase{1.7F, 1.0F},
+                                         FillCase{-std::numeric_limits<float>::infinity(), 0.0F},
+                                         FillCase{std::numeric_limits<float>::quiet_NaN(), 0.0F}));
+
+TEST(ImageTest, StartsFullAndFlatWhite) {
+  const Image image;
+  EXPECT_FLOAT_EQ(image.FillAmount(), 1.0F);
+  EXPECT_EQ(image.Kind(), ImageKind::Solid);
+  EXPECT_EQ(image.GetColor(), (Color{1, 1, 1, 1}));
+}
+
+TEST(SpriteTest, RefusesPixelsThatDoNotMatchItsSize) {
+  const std::vector<std::uint8_t> pixels(4 * 2 * 2, 255);
+  EXPECT_NE(Sprite::FromRgba(2, 2, pixels, "ok"), nullptr);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Sprite::FromRgba(3, 2, pixels, "badge"), nullptr);
+  const std::string log = testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("sprite 'badge'"), std::string::npos) << log;
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+}
+
+}  // namespace
+}  // namespace skyhop
