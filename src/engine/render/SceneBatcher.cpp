@@ -12,12 +12,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/BatchWriter.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/WorldGlyphAtlas.h"
 #include "engine/render/WorldText.h"
+#include "engine/render/WorldTextLayout.h"
 
 namespace skyhop {
 
@@ -45,7 +45,8 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
 
 }  // namespace
 
-void SceneBatcher::Build(Engine& engine, const Camera& camera, float aspect, GlyphAtlas* atlas) {
+void SceneBatcher::Build(Engine& engine, const Camera& camera, float aspect,
+                         WorldGlyphAtlas* atlas) {
   opaque_.Clear();
   blended_.Clear();
   entries_.clear();
@@ -213,7 +214,7 @@ void SceneBatcher::CollectParticles(Engine& engine) {
   }
 }
 
-void SceneBatcher::CollectTexts(Engine& engine, GlyphAtlas* atlas) {
+void SceneBatcher::CollectTexts(Engine& engine, WorldGlyphAtlas* atlas) {
   if (atlas == nullptr) {
     return;
   }
@@ -227,7 +228,7 @@ void SceneBatcher::CollectTexts(Engine& engine, GlyphAtlas* atlas) {
   }
 }
 
-void SceneBatcher::EmitPiece(const Piece& piece, GlyphAtlas* atlas) {
+void SceneBatcher::EmitPiece(const Piece& piece, WorldGlyphAtlas* atlas) {
   BatchWriter writer(blended_);
   switch (piece.kind) {
     case PieceKind::Renderer: {
@@ -288,8 +289,8 @@ void SceneBatcher::EmitParticle(VertexBatch& batch, const ParticleSource& source
       BatchWriter::PackColor(particle.color), BatchWriter::Flags(look.lit, form, additive, true));
 }
 
-void SceneBatcher::EmitText(const WorldText& text, GlyphAtlas& atlas) {
-  const TextBlock block = TextLayout::Lay(atlas, text.text, text.align);
+void SceneBatcher::EmitText(const WorldText& text, WorldGlyphAtlas& atlas) {
+  const TextBlock block = WorldTextLayout::Lay(atlas, text.text, text.align);
   const float scale = text.height / static_cast<float>(atlas.PixelHeight());
   const glm::mat4& placement = text.GetTransform().LocalToWorld();
   const glm::vec3 origin(placement[3]);

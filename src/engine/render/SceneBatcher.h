@@ -17,7 +17,7 @@ namespace skyhop {
 
 class Camera;
 class Engine;
-class GlyphAtlas;
+class WorldGlyphAtlas;
 class Material;
 class MeshRenderer;
 class ParticleSystem;
@@ -51,7 +51,7 @@ class SceneBatcher {
 
   // Collects what `camera` sees on a screen of `aspect` (width / height). Without an atlas,
   // world text is left out.
-  void Build(Engine& engine, const Camera& camera, float aspect, GlyphAtlas* atlas);
+  void Build(Engine& engine, const Camera& camera, float aspect, WorldGlyphAtlas* atlas);
 
   [[nodiscard]] const VertexBatch& Opaque() const { return opaque_; }
   [[nodiscard]] const VertexBatch& Blended() const { return blended_; }
@@ -89,10 +89,10 @@ class SceneBatcher {
   void CollectRenderers(Engine& engine);
   void PlaceShadows();
   void CollectParticles(Engine& engine);
-  void CollectTexts(Engine& engine, GlyphAtlas* atlas);
-  void EmitPiece(const Piece& piece, GlyphAtlas* atlas);
+  void CollectTexts(Engine& engine, WorldGlyphAtlas* atlas);
+  void EmitPiece(const Piece& piece, WorldGlyphAtlas* atlas);
   void EmitParticle(VertexBatch& batch, const ParticleSource& source, std::size_t index);
-  void EmitText(const WorldText& text, GlyphAtlas& atlas);
+  void EmitText(const WorldText& text, WorldGlyphAtlas& atlas);
   [[nodiscard]] bool InFrustum(const Bounds& bounds) const;
   [[nodiscard]] float DepthOf(const glm::vec3& point) const;
 

@@ -12,11 +12,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
-#include "engine/render/GlyphAtlas.h"
 #include "engine/render/SceneBatcher.h"
 #include "engine/render/SceneShaders.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/SkyBackground.h"
+#include "engine/render/WorldGlyphAtlas.h"
 #include "engine/render/WorldText.h"
 
 namespace skyhop {
@@ -264,7 +264,7 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
   if (camera != nullptr) {
     if (!atlasTried_ && engine.FindComponent<WorldText>() != nullptr) {
       atlasTried_ = true;  // one attempt: a missing font is reported once
-      atlas_ = GlyphAtlas::Load(DefaultFontFile(), kWorldTextPixels);
+      atlas_ = WorldGlyphAtlas::Load(DefaultFontFile(), kWorldTextPixels);
     }
     batcher_.Build(engine, *camera,
                    static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)),

@@ -8,7 +8,7 @@
 namespace skyhop {
 
 class Engine;
-class GlyphAtlas;
+class WorldGlyphAtlas;
 
 // Draws the 3D scene on the current GL context: the opaque pass, the sky behind it, then the
 // blended pass (three draw calls however many objects). Leaves GL as the overlays expect it:
@@ -33,7 +33,7 @@ class SceneRenderer {
 
   std::unique_ptr<Gpu> gpu_;
   SceneBatcher batcher_;
-  std::unique_ptr<GlyphAtlas> atlas_;
+  std::unique_ptr<WorldGlyphAtlas> atlas_;
   bool atlasTried_ = false;
   std::uint64_t uploadedGlyphRevision_ = 0;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/WorldTextLayout.h"
 
 namespace skyhop {
 
@@ -17,7 +17,7 @@ class WorldText final : public Cloneable<WorldText> {
   Color color;
   // World size of the font: one em (the font's pixel size) is this many units tall.
   float height = 1.0F;
-  TextAlign align = TextAlign::Center;
+  WorldTextAlign align = WorldTextAlign::Center;
   bool faceCamera = false;
   bool fogged = true;
 };

@@ -1,4 +1,4 @@
-#include "engine/render/GlyphAtlas.h"
+#include "engine/render/WorldGlyphAtlas.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -19,7 +19,7 @@ std::filesystem::path DefaultFontFile() {
   return "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 }
 
-struct GlyphAtlas::Face {
+struct WorldGlyphAtlas::Face {
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   ~Face() {
@@ -32,8 +32,8 @@ struct GlyphAtlas::Face {
   }
 };
 
-std::unique_ptr<GlyphAtlas> GlyphAtlas::Load(const std::filesystem::path& fontFile,
-                                             int pixelHeight) {
+std::unique_ptr<WorldGlyphAtlas> WorldGlyphAtlas::Load(const std::filesystem::path& fontFile,
+                                                       int pixelHeight) {
   auto face = std::make_unique<Face>();
   if (FT_Init_FreeType(&face->library) != 0) {
     LogError("cannot start the font library; text will not be drawn");
@@ -49,10 +49,10 @@ std::unique_ptr<GlyphAtlas> GlyphAtlas::Load(const std::filesystem::path& fontFi
     LogError("the font " + fontFile.string() + " has no usable size; text will not be drawn");
     return nullptr;
   }
-  return std::unique_ptr<GlyphAtlas>(new GlyphAtlas(std::move(face), pixelHeight));
+  return std::unique_ptr<WorldGlyphAtlas>(new WorldGlyphAtlas(std::move(face), pixelHeight));
 }
 
-GlyphAtlas::GlyphAtlas(std::unique_ptr<Face> face, int pixelHeight)
+WorldGlyphAtlas::WorldGlyphAtlas(std::unique_ptr<Face> face, int pixelHeight)
     : face_(std::move(face)),
       pixelHeight_(pixelHeight),
       pixels_(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0) {
@@ -62,16 +62,16 @@ GlyphAtlas::GlyphAtlas(std::unique_ptr<Face> face, int pixelHeight)
   lineHeight_ = static_cast<float>(metrics.height) * kFixed26;
 }
 
-GlyphAtlas::~GlyphAtlas() = default;
+WorldGlyphAtlas::~WorldGlyphAtlas() = default;
 
-const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t character) {
+const WorldGlyphAtlas::Glyph* WorldGlyphAtlas::Find(char32_t character) {
   if (const auto found = glyphs_.find(character); found != glyphs_.end()) {
     return &found->second;
   }
   return Rasterize(character);
 }
 
-const GlyphAtlas::Glyph* GlyphAtlas::Rasterize(char32_t character) {
+const WorldGlyphAtlas::Glyph* WorldGlyphAtlas::Rasterize(char32_t character) {
   if (full_) {
     return nullptr;
   }

@@ -7,9 +7,9 @@
 
 namespace skyhop {
 
-class GlyphAtlas;
+class WorldGlyphAtlas;
 
-enum class TextAlign { Left, Center, Right };
+enum class WorldTextAlign { Left, Center, Right };
 
 // One glyph of laid-out text: a rectangle in pixels (y up, first baseline at y = 0) and the
 // matching corners of the atlas image in 0..1 texture coordinates.
@@ -30,9 +30,10 @@ struct TextBlock {
 
 // Sets UTF-8 text with the atlas's glyphs: lines break at '\n' and each line is aligned about
 // x = 0 (left edge, centre or right edge). Bad UTF-8 bytes show as the replacement glyph.
-class TextLayout {
+class WorldTextLayout {
  public:
-  [[nodiscard]] static TextBlock Lay(GlyphAtlas& atlas, std::string_view utf8, TextAlign align);
+  [[nodiscard]] static TextBlock Lay(WorldGlyphAtlas& atlas, std::string_view utf8,
+                                     WorldTextAlign align);
   // The characters of UTF-8 text; each malformed byte becomes U+FFFD.
   [[nodiscard]] static std::u32string Decode(std::string_view utf8);
 };

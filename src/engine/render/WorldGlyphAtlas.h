@@ -16,7 +16,7 @@ namespace skyhop {
 // Glyphs of one font at one pixel size, drawn on demand into a single-channel image (row 0 at
 // the top) that a renderer uploads as a texture whenever Revision() changes. CPU only: world
 // text and the UI share it.
-class GlyphAtlas {
+class WorldGlyphAtlas {
  public:
   // Where one glyph sits in the image and how it stands on the baseline, in pixels (y up).
   struct Glyph {
@@ -29,10 +29,11 @@ class GlyphAtlas {
   static constexpr int kAtlasSize = 1024;
 
   // Opens `fontFile` at `pixelHeight`; null after one error line when it cannot be read.
-  static std::unique_ptr<GlyphAtlas> Load(const std::filesystem::path& fontFile, int pixelHeight);
-  ~GlyphAtlas();
-  GlyphAtlas(const GlyphAtlas&) = delete;
-  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+  static std::unique_ptr<WorldGlyphAtlas> Load(const std::filesystem::path& fontFile,
+                                               int pixelHeight);
+  ~WorldGlyphAtlas();
+  WorldGlyphAtlas(const WorldGlyphAtlas&) = delete;
+  WorldGlyphAtlas& operator=(const WorldGlyphAtlas&) = delete;
 
   // The glyph for a character (drawn now if new); the font's replacement glyph when it has no
   // such character; null only when the image is full.
@@ -50,7 +51,7 @@ class GlyphAtlas {
 
  private:
   struct Face;
-  GlyphAtlas(std::unique_ptr<Face> face, int pixelHeight);
+  WorldGlyphAtlas(std::unique_ptr<Face> face, int pixelHeight);
   const Glyph* Rasterize(char32_t character);
 
   std::unique_ptr<Face> face_;

@@ -1,13 +1,13 @@
-#include "engine/render/TextLayout.h"
+#include "engine/render/WorldTextLayout.h"
 
 #include <algorithm>
 #include <string>
 
-#include "engine/render/GlyphAtlas.h"
+#include "engine/render/WorldGlyphAtlas.h"
 
 namespace skyhop {
 
-std::u32string TextLayout::Decode(std::string_view utf8) {
+std::u32string WorldTextLayout::Decode(std::string_view utf8) {
   constexpr char32_t kReplacement = 0xFFFD;
   std::u32string out;
   std::size_t i = 0;
@@ -48,7 +48,8 @@ std::u32string TextLayout::Decode(std::string_view utf8) {
   return out;
 }
 
-TextBlock TextLayout::Lay(GlyphAtlas& atlas, std::string_view utf8, TextAlign align) {
+TextBlock WorldTextLayout::Lay(WorldGlyphAtlas& atlas, std::string_view utf8,
+                               WorldTextAlign align) {
   TextBlock block;
   const std::u32string text = Decode(utf8);
   const float inverseWidth = 1.0F / static_cast<float>(atlas.Width());
@@ -57,9 +58,9 @@ TextBlock TextLayout::Lay(GlyphAtlas& atlas, std::string_view utf8, TextAlign al
   std::size_t lineStart = 0;
   float pen = 0.0F;
   const auto finishLine = [&] {
-    const float shift = align == TextAlign::Left     ? 0.0F
-                        : align == TextAlign::Center ? -pen * 0.5F
-                                                     : -pen;
+    const float shift = align == WorldTextAlign::Left     ? 0.0F
+                        : align == WorldTextAlign::Center ? -pen * 0.5F
+                                                          : -pen;
     for (std::size_t g = lineStart; g < block.glyphs.size(); ++g) {
       block.glyphs[g].min.x += shift;
       block.glyphs[g].max.x += shift;
@@ -77,7 +78,7 @@ TextBlock TextLayout::Lay(GlyphAtlas& atlas, std::string_view utf8, TextAlign al
       baseline -= atlas.LineHeight();
       continue;
     }
-    const GlyphAtlas::Glyph* glyph = atlas.Find(character);
+    const WorldGlyphAtlas::Glyph* glyph = atlas.Find(character);
     if (glyph == nullptr) {
       continue;
     }

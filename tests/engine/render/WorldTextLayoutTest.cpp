@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/GlyphAtlas.h"
-#include "engine/render/TextLayout.h"
+#include "engine/render/WorldGlyphAtlas.h"
+#include "engine/render/WorldTextLayout.h"
 
 namespace skyhop {
 namespace {
@@ -19,7 +19,7 @@ void PrintTo(const DecodeCase& text, std::ostream* out) {
 class TextDecodeTest : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(TextDecodeTest, ReadsUtf8AndReplacesBrokenBytes) {
-  EXPECT_EQ(TextLayout::Decode(GetParam().utf8), GetParam().expected);
+  EXPECT_EQ(WorldTextLayout::Decode(GetParam().utf8), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -34,22 +34,22 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"CutShort", "a\xE2\x82", U"a\uFFFD\uFFFD"}),
     [](const testing::TestParamInfo<DecodeCase>& param) { return std::string(param.param.name); });
 
-class TextLayoutTest : public testing::Test {
+class WorldTextLayoutTest : public testing::Test {
  protected:
   void SetUp() override { ASSERT_NE(atlas_, nullptr) << "the game's font is missing"; }
-  std::unique_ptr<GlyphAtlas> atlas_ = GlyphAtlas::Load(DefaultFontFile(), 32);
+  std::unique_ptr<WorldGlyphAtlas> atlas_ = WorldGlyphAtlas::Load(DefaultFontFile(), 32);
 };
 
-TEST_F(TextLayoutTest, CentredLineSitsAroundZero) {
-  const TextBlock block = TextLayout::Lay(*atlas_, "LEVEL 12", TextAlign::Center);
+TEST_F(WorldTextLayoutTest, CentredLineSitsAroundZero) {
+  const TextBlock block = WorldTextLayout::Lay(*atlas_, "LEVEL 12", WorldTextAlign::Center);
   ASSERT_EQ(block.glyphs.size(), 7U);  // the space has no ink
   EXPECT_NEAR(block.min.x, -block.max.x, 1e-3F);
   EXPECT_LT(block.glyphs.front().max.x, block.glyphs.back().min.x);
 }
 
-TEST_F(TextLayoutTest, LinesStackDownwardsAndAlignOnTheirOwn) {
-  const TextBlock left = TextLayout::Lay(*atlas_, "AB\nA", TextAlign::Left);
-  const TextBlock right = TextLayout::Lay(*atlas_, "AB\nA", TextAlign::Right);
+TEST_F(WorldTextLayoutTest, LinesStackDownwardsAndAlignOnTheirOwn) {
+  const TextBlock left = WorldTextLayout::Lay(*atlas_, "AB\nA", WorldTextAlign::Left);
+  const TextBlock right = WorldTextLayout::Lay(*atlas_, "AB\nA", WorldTextAlign::Right);
   ASSERT_EQ(left.glyphs.size(), 3U);
   EXPECT_LT(left.glyphs[2].max.y, left.glyphs[0].min.y + 1.0F);  // second line below
   EXPECT_NEAR(left.glyphs[0].min.x, left.glyphs[2].min.x, 1e-3F);
@@ -58,8 +58,8 @@ TEST_F(TextLayoutTest, LinesStackDownwardsAndAlignOnTheirOwn) {
   EXPECT_LT(left.min.y, -atlas_->LineHeight());
 }
 
-TEST(GlyphAtlasTest, MissingFontIsReportedAsNull) {
-  EXPECT_EQ(GlyphAtlas::Load("/nonexistent/font.ttf", 32), nullptr);
+TEST(WorldGlyphAtlasTest, MissingFontIsReportedAsNull) {
+  EXPECT_EQ(WorldGlyphAtlas::Load("/nonexistent/font.ttf", 32), nullptr);
 }
 
 }  // namespace
