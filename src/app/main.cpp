@@ -2,10 +2,12 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -30,12 +32,12 @@ void OnStopSignal(int /*signal*/) {
 constexpr int kUsageError = 2;
 constexpr int kDataError = 2;
 
-// Reads every data file and prints one line per problem. With `checkOnly`, also says so when
-// all is well. Returns the exit status to stop with, or nothing to go on.
-std::optional<int> CheckGameData(bool checkOnly) {
+// Reads every data file and prints one line per problem. Gives the data to play with, or the
+// exit status to stop with (0 after a clean --check-data).
+std::variant<std::shared_ptr<const skyhop::GameData>, int> LoadData(bool checkOnly) {
   using namespace skyhop;
   const std::filesystem::path folder = AuthoredDataFolder();
-  const LoadResult<GameData> data = LoadGameData(folder);
+  LoadResult<GameData> data = LoadGameData(folder);
   for (const std::string& problem : data.problems) {
     LogError(problem);
   }
@@ -46,7 +48,21 @@ std::optional<int> CheckGameData(bool checkOnly) {
     std::cout << "skyhop: the data files in " << folder.string() << " are all good\n";
     return 0;
   }
-  return std::nullopt;
+  return std::make_shared<const GameData>(std::move(*data.value));
+}
+
+// The level-design report's destination: standard output for "-", else a file. Null, after
+// one error line, when the file cannot be written.
+std::shared_ptr<std::ostream> OpenReport(const std::string& target) {
+  if (target == "-") {
+    return {std::shared_ptr<std::ostream>{}, &std::cout};
+  }
+  auto file = std::make_shared<std::ofstream>(target, std::ios::trunc);
+  if (!*file) {
+    skyhop::LogError("cannot write the report to " + target + "; check the folder exists");
+    return nullptr;
+  }
+  return file;
 }
 
 }  // namespace
@@ -69,8 +85,18 @@ int main(int argc, char** argv) {
     return 0;
   }
   // Broken data would otherwise surface mid-level; find it before any window opens.
-  if (const std::optional<int> stop = CheckGameData(options.checkData)) {
+  auto loaded = LoadData(options.checkData);
+  if (const int* stop = std::get_if<int>(&loaded)) {
     return *stop;
+  }
+  GameOptions gameOptions;
+  gameOptions.level = options.level;
+  gameOptions.flyThrough = options.flyThrough;
+  if (options.report) {
+    gameOptions.report = OpenReport(*options.report);
+    if (gameOptions.report == nullptr) {
+      return kUsageError;
+    }
   }
 
   EngineConfig config;
@@ -91,8 +117,12 @@ int main(int argc, char** argv) {
   }
 
   Engine engine(config, std::move(backend));
-  RegisterScenes(engine.Scenes());
-  const std::string firstScene = options.scene ? *options.scene : engine.Scenes().NameAt(0);
+  RegisterScenes(engine.Scenes(), std::get<std::shared_ptr<const GameData>>(loaded),
+                 std::move(gameOptions));
+  // A fly-through is a walk through a level, so it starts there unless told otherwise.
+  const std::string firstScene = options.scene        ? *options.scene
+                                 : options.flyThrough ? std::string("Ingame")
+                                                      : engine.Scenes().NameAt(0);
   if (engine.Scenes().LoadNow(engine, firstScene) != SceneLoadStatus::Scheduled) {
     std::string known;
     for (std::size_t i = 0; i < engine.Scenes().SceneCount(); ++i) {

@@ -43,6 +43,12 @@ struct EnumNameTable<ObstacleType> {
                                                           "FIRE_OBSTACLE", "ICE_OBSTACLE"};
 };
 
+template <>
+struct EnumNameTable<ItemType> {
+  static constexpr std::string_view kWhat = "item kind";
+  static constexpr std::array<std::string_view, 3> kNames{"COIN", "MAGNET", "SHIELD"};
+};
+
 // Every value of E, in value order.
 template <class E>
 constexpr std::array<E, EnumNameTable<E>::kNames.size()> AllEnumValues() {

@@ -7,9 +7,9 @@ namespace skyhop {
 
 void ObstacleController::OnEnable() {
   if (obstacleType == ObstacleType::FIRE_OBSTACLE || obstacleType == ObstacleType::ICE_OBSTACLE) {
+    // Up in the parent's space: the platform it stands on.
     Transform& transform = GetTransform();
-    transform.SetLocalPosition(transform.LocalPosition() +
-                               transform.LocalRotation() * glm::vec3(0.0F, kSurfaceLift, 0.0F));
+    transform.SetLocalPosition(transform.LocalPosition() + glm::vec3(0.0F, kSurfaceLift, 0.0F));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "level_objects/PoolManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -39,9 +40,9 @@ T* TakeFromPool(Engine& engine, std::vector<Ref<T>>& pool, const std::vector<Ref
 }  // namespace
 
 ItemController* PoolManager::GetItemController(ItemType itemType) {
-  ItemController* item =
-      TakeFromPool(GetEngine(), listItemController_, itemControllerTemplates, itemType,
-                   [](const ItemController& c) { return c.GetItemType(); }, true);
+  ItemController* item = TakeFromPool(
+      GetEngine(), listItemController_, itemControllerTemplates, itemType,
+      [](const ItemController& c) { return c.GetItemType(); }, true);
   if (item == nullptr) {
     LogError("the level has no item template of kind " +
              std::to_string(static_cast<int>(itemType)) + "; check the Ingame scene's pools");
@@ -58,6 +59,78 @@ ObstacleController* PoolManager::GetObstacleController(ObstacleType obstacleType
              std::to_string(static_cast<int>(obstacleType)) + "; check the Ingame scene's pools");
   }
   return obstacle;
+}
+
+namespace {
+const PlatformTemplateConfiguration* FindLook(
+    const std::vector<PlatformTemplateConfiguration>& configurations, PlatformType look) {
+  for (const PlatformTemplateConfiguration& configuration : configurations) {
+    if (configuration.GetPlatformType() == look) {
+      return &configuration;
+    }
+  }
+  return nullptr;
+}
+
+struct PlatformKey {
+  PlatformType look;
+  PlatformSize size;
+  bool operator==(const PlatformKey&) const = default;
+};
+}  // namespace
+
+PlatformController* PoolManager::GetPlatformController(PlatformType platformType,
+                                                       PlatformSize platformSize) {
+  static const std::vector<Ref<PlatformController>> kNoTemplates;
+  const PlatformTemplateConfiguration* look =
+      FindLook(platformTemplateConfigurations, platformType);
+  const auto& templates = look != nullptr ? look->PlatformControllerTemplates() : kNoTemplates;
+  PlatformController* platform = TakeFromPool(
+      GetEngine(), listPlatformController_, templates, PlatformKey{platformType, platformSize},
+      [](const PlatformController& c) {
+        return PlatformKey{c.GetPlatformType(), c.GetPlatformSize()};
+      },
+      false);
+  if (platform == nullptr) {
+    LogError("the level has no platform template of look " +
+             std::to_string(static_cast<int>(platformType)) + " and size " +
+             std::to_string(static_cast<int>(platformSize)) + "; check the Ingame scene's pools");
+  }
+  return platform;
+}
+
+const PlatformController* PoolManager::GetHugePlatformController(PlatformType platformType) const {
+  const PlatformTemplateConfiguration* look =
+      FindLook(platformTemplateConfigurations, platformType);
+  if (look == nullptr && !platformTemplateConfigurations.empty()) {
+    look = &platformTemplateConfigurations.front();
+  }
+  if (look == nullptr) {
+    return nullptr;
+  }
+  for (const Ref<PlatformController>& templ : look->PlatformControllerTemplates()) {
+    if (templ && templ->GetPlatformSize() == PlatformSize::HUGE) {
+      return templ.Get();
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::pair<PlatformType, PlatformSize>> PoolManager::MissingPlatformTemplates(
+    const std::vector<std::pair<PlatformType, PlatformSize>>& wanted) const {
+  std::vector<std::pair<PlatformType, PlatformSize>> missing;
+  for (const auto& [type, size] : wanted) {
+    const PlatformTemplateConfiguration* look = FindLook(platformTemplateConfigurations, type);
+    const bool found = look != nullptr && std::any_of(look->PlatformControllerTemplates().begin(),
+                                                      look->PlatformControllerTemplates().end(),
+                                                      [&](const Ref<PlatformController>& t) {
+                                                        return t && t->GetPlatformSize() == size;
+                                                      });
+    if (!found) {
+      missing.emplace_back(type, size);
+    }
+  }
+  return missing;
 }
 
 }  // namespace skyhop

@@ -18,12 +18,16 @@ class PlayerController final : public Cloneable<PlayerController> {
   // Raised with the new state on every change of the player's state.
   static inline Event<PlayerState> PlayerStateChanged;
 
-  [[nodiscard]] static PlayerController* Instance() { return NewestInstance<PlayerController>::Get(); }
+  [[nodiscard]] static PlayerController* Instance() {
+    return NewestInstance<PlayerController>::Get();
+  }
 
   [[nodiscard]] PlayerState GetPlayerState() const { return playerState_; }
   // Takes the run's speed and jump parameters (shared with the run manager).
   void SetPlayerParams(std::shared_ptr<const PlayerParamsConfiguration> playerParams);
-  [[nodiscard]] const PlayerParamsConfiguration* PlayerParams() const { return playerParams_.get(); }
+  [[nodiscard]] const PlayerParamsConfiguration* PlayerParams() const {
+    return playerParams_.get();
+  }
 
   [[nodiscard]] bool IsActiveMagnetMode() const { return isActiveMagnetMode_; }
   [[nodiscard]] bool IsActiveShieldMode() const { return isActiveShieldMode_; }
@@ -35,9 +39,15 @@ class PlayerController final : public Cloneable<PlayerController> {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  // Follows the run: play brings the player to life, a completed level marks it finished.
+  void IngameManager_IngameStateChanged(IngameState state);
+
+  Subscription<IngameState> ingameStateListener_;
   PlayerState playerState_ = PlayerState::Player_Prepare;
   std::shared_ptr<const PlayerParamsConfiguration> playerParams_;
   bool isActiveMagnetMode_ = false;

@@ -1,11 +1,13 @@
 #include "support/GameHarness.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <string>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "content/GameData.h"
+#include "content/GameDataLoader.h"
 #include "content/Scenes.h"
 
 namespace skyhop::testing_support {
@@ -15,18 +17,26 @@ std::filesystem::path FreshDataDir() {
   static std::atomic<int> counter{0};
   const auto* test = testing::UnitTest::GetInstance()->current_test_info();
   const std::string name = test != nullptr ? test->name() : "harness";
-  return std::filesystem::temp_directory_path() /
-         ("skyhop-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + "-" +
-          name);
+  return std::filesystem::temp_directory_path() / ("skyhop-test-" + std::to_string(::getpid()) +
+                                                   "-" + std::to_string(counter++) + "-" + name);
+}
+// The repository's own data files, read once per test process.
+std::shared_ptr<const GameData> RepositoryData() {
+  static const std::shared_ptr<const GameData> data = [] {
+    LoadResult<GameData> loaded = LoadGameData(std::filesystem::path(SKYHOP_SOURCE_DIR) / "data");
+    EXPECT_TRUE(loaded.Ok()) << (loaded.problems.empty() ? "" : loaded.problems.front());
+    return std::make_shared<const GameData>(loaded.value ? std::move(*loaded.value) : GameData{});
+  }();
+  return data;
 }
 }  // namespace
 
-GameHarness::GameHarness(std::uint64_t seed) : dataDir_(FreshDataDir()) {
+GameHarness::GameHarness(std::uint64_t seed, GameOptions options) : dataDir_(FreshDataDir()) {
   EngineConfig config;
   config.seed = seed;
   config.dataDir = dataDir_;
   engine_ = std::make_unique<Engine>(config);
-  RegisterScenes(engine_->Scenes());
+  RegisterScenes(engine_->Scenes(), RepositoryData(), std::move(options));
 }
 
 GameHarness::~GameHarness() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "content/GameOptions.h"
 #include "engine/core/Engine.h"
 
 namespace skyhop::testing_support {
@@ -13,7 +14,7 @@ namespace skyhop::testing_support {
 // is removed afterwards, so a test can play it frame by frame and read the objects back.
 class GameHarness {
  public:
-  explicit GameHarness(std::uint64_t seed = 1);
+  explicit GameHarness(std::uint64_t seed = 1, GameOptions options = {});
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;

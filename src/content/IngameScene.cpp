@@ -1,0 +1,126 @@
+#include "content/IngameScene.h"
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/GameLayers.h"
+#include "content/EnumNames.h"
+#include "content/GameData.h"
+#include "content/GameOptions.h"
+#include "content/LevelArt.h"
+#include "content/LevelTemplates.h"
+#include "content/Palette.h"
+#include "content/SharedServices.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkyBackground.h"
+#include "level_objects/FinishPlatformController.h"
+#include "level_objects/PoolManager.h"
+#include "player/CameraController.h"
+#include "player/FlyThroughPilot.h"
+#include "player/PlayerController.h"
+#include "run/IngameManager.h"
+#include "run/LevelReport.h"
+
+namespace skyhop {
+
+namespace {
+
+// Every look and size the bands can ask the pools for, with the start and approach sizes.
+std::vector<std::pair<PlatformType, PlatformSize>> WantedPlatforms(const GameData& data) {
+  std::vector<std::pair<PlatformType, PlatformSize>> wanted;
+  for (const LevelConfiguration& band : data.levels) {
+    wanted.emplace_back(band.PlatformType(), PlatformSize::HUGE);
+    wanted.emplace_back(band.PlatformType(), PlatformSize::NORMAL);
+    for (const PlatformConfiguration& group : *band.ListPlatformConfiguration()) {
+      for (const PlatformSize size : *group.ListPlatformSize()) {
+        wanted.emplace_back(band.PlatformType(), size);
+      }
+    }
+  }
+  return wanted;
+}
+
+// Names what the pools could never hand out, once, while the scene loads.
+void ReportMissingTemplates(const PoolManager& pools, const GameData& data) {
+  for (const auto& [look, size] : pools.MissingPlatformTemplates(WantedPlatforms(data))) {
+    LogError("the Ingame scene has no platform template for look " + std::string(EnumName(look)) +
+             " and size " + std::string(EnumName(size)) + " that the level data uses");
+  }
+}
+
+GameObject& MakePlayer(Engine& engine) {
+  GameObject& player = engine.CreateObject("Player");
+  player.SetLayer(GameLayers::kPlayer);
+  player.AddComponent<PlayerController>();
+  GameObject& body = engine.CreateObject("Body", &player);
+  body.SetLayer(GameLayers::kPlayer);
+  body.GetTransform().SetLocalPosition({0.0F, 0.48F, 0.0F});
+  body.AddComponent<MeshFilter>(level_art::PlayerBody());
+  body.AddComponent<MeshRenderer>(std::make_shared<Material>(Color{})).SetCastsBlobShadow(true);
+  return player;
+}
+
+}  // namespace
+
+void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& options) {
+  AddSharedServices(engine);
+
+  auto skyMaterial = std::make_shared<Material>();
+  skyMaterial->SetName("Background");
+  skyMaterial->SetColor(SkyBackground::kTopColor, palette::kSkyTopDefault);
+  skyMaterial->SetColor(SkyBackground::kBottomColor, palette::kSkyBottomDefault);
+  engine.CreateObject("Sky").AddComponent<SkyBackground>(skyMaterial);
+
+  GameObject& light = engine.CreateObject("Sun");
+  light.GetTransform().SetEulerAngles({52.0F, -28.0F, 0.0F});
+  light.AddComponent<DirectionalLight>();
+
+  GameObject& player = MakePlayer(engine);
+
+  GameObject& camera = engine.CreateObject("Main Camera");
+  camera.AddComponent<Camera>().fieldOfView = 55.0F;
+  camera.AddComponent<CameraController>().target = player;
+
+  GameObject& templates = engine.CreateObject("Templates");
+  auto& pools = engine.CreateObject("PoolManager").AddComponent<PoolManager>();
+  pools.platformTemplateConfigurations = level_templates::MakePlatforms(engine, templates, data);
+  pools.obstacleControllerTemplates = level_templates::MakeObstacles(engine, templates, data);
+  pools.itemControllerTemplates = level_templates::MakeItems(engine, templates);
+  ReportMissingTemplates(pools, data);
+
+  FinishPlatformController& finish = level_templates::MakeFinish(engine, data);
+
+  auto& run = engine.CreateObject("IngameManager").AddComponent<IngameManager>();
+  run.listLevelConfiguration = data.levels;
+  run.backgroundMaterial = skyMaterial;
+  run.finishPlatformController = finish;
+  run.platformLayerMask = GameLayers::kPlatformMask;
+  if (options.level) {
+    run.testingLevel = *options.level;
+  }
+
+  if (options.flyThrough) {
+    auto& pilot = player.AddComponent<FlyThroughPilot>();
+    LevelReport* report = nullptr;
+    if (options.report) {
+      report = &run.Owner().AddComponent<LevelReport>();
+      report->output = options.report;
+    }
+    Ref<LevelReport> reportRef(report);
+    pilot.onFinished = [&engine, reportRef] {
+      if (LevelReport* writer = reportRef.Get()) {
+        writer->WriteSummary(engine.Clock().FrameCount());
+      }
+      engine.RequestQuit();
+    };
+  }
+}
+
+}  // namespace skyhop

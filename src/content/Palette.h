@@ -1,0 +1,40 @@
+#pragma once
+
+#include "common/SharedEnums.h"
+#include "engine/core/Color.h"
+
+namespace skyhop {
+
+// The game's colours: bright, flat and readable on a small screen.
+namespace palette {
+
+// Top and side colours of each platform look.
+struct PlatformLook {
+  Color top;
+  Color side;
+};
+[[nodiscard]] PlatformLook ForPlatform(PlatformType type);
+
+inline constexpr Color kCoinGold{1.0F, 0.80F, 0.16F, 1.0F};
+inline constexpr Color kCoinRim{0.93F, 0.58F, 0.10F, 1.0F};
+inline constexpr Color kMagnetRed{0.95F, 0.22F, 0.25F, 1.0F};
+inline constexpr Color kMagnetTip{0.92F, 0.94F, 0.97F, 1.0F};
+inline constexpr Color kShieldBlue{0.25F, 0.72F, 1.0F, 1.0F};
+inline constexpr Color kShieldRim{0.95F, 0.98F, 1.0F, 1.0F};
+inline constexpr Color kSpikeSteel{0.46F, 0.50F, 0.58F, 1.0F};
+inline constexpr Color kSpikeTip{0.93F, 0.95F, 0.98F, 1.0F};
+inline constexpr Color kSpinnerHub{0.30F, 0.32F, 0.40F, 1.0F};
+inline constexpr Color kSpinnerBlade{1.0F, 0.36F, 0.30F, 1.0F};
+inline constexpr Color kFireOuter{1.0F, 0.38F, 0.10F, 1.0F};
+inline constexpr Color kFireInner{1.0F, 0.85F, 0.25F, 1.0F};
+inline constexpr Color kIceBody{0.62F, 0.90F, 1.0F, 1.0F};
+inline constexpr Color kIceEdge{0.92F, 0.99F, 1.0F, 1.0F};
+inline constexpr Color kFinishStripeDark{0.16F, 0.17F, 0.22F, 1.0F};
+inline constexpr Color kFinishStripeLight{0.98F, 0.98F, 0.98F, 1.0F};
+inline constexpr Color kPlayerBody{1.0F, 0.62F, 0.22F, 1.0F};
+inline constexpr Color kPlayerFace{0.18F, 0.16F, 0.22F, 1.0F};
+inline constexpr Color kSkyTopDefault{0.36F, 0.70F, 1.0F, 1.0F};
+inline constexpr Color kSkyBottomDefault{0.80F, 0.93F, 1.0F, 1.0F};
+
+}  // namespace palette
+}  // namespace skyhop

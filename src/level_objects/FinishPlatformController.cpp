@@ -1,0 +1,67 @@
+#include "level_objects/FinishPlatformController.h"
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "level_objects/PlatformController.h"
+#include "level_objects/RiseMotion.h"
+#include "run/IngameManager.h"
+
+namespace skyhop {
+
+void FinishPlatformController::OnEnable() {
+  if (GameObject* confetti = confettiEffectsTrans.Get()) {
+    confetti->SetActive(false);
+  }
+}
+
+void FinishPlatformController::MoveUp(const PlatformController* hugePlatform) {
+  const MeshRenderer* source = hugePlatform != nullptr ? hugePlatform->meshRenderer.Get() : nullptr;
+  const MeshFilter* sourceMesh =
+      source != nullptr ? source->Owner().GetComponent<MeshFilter>() : nullptr;
+  if (source != nullptr && sourceMesh != nullptr) {
+    for (const Ref<GameObject>& piece : hugePlatformsTrans) {
+      if (piece == nullptr) {
+        continue;
+      }
+      if (auto* filter = piece->GetComponent<MeshFilter>()) {
+        filter->SetSharedMesh(sourceMesh->SharedMesh());
+      }
+      if (auto* renderer = piece->GetComponent<MeshRenderer>()) {
+        renderer->SetSharedMaterial(source->SharedMaterial());
+      }
+    }
+  }
+  if (WorldText* label = nextLevelText.Get()) {
+    const IngameManager* run = IngameManager::Instance();
+    const int current = run != nullptr ? run->CurrentLevel() : 0;
+    label->text = kNextLevelPrefix + std::to_string(static_cast<long long>(current) + 1);
+  }
+  (void)StartRoutine(CRMoveUp());
+}
+
+void FinishPlatformController::PlayEffect() {
+  if (GameObject* confetti = confettiEffectsTrans.Get()) {
+    confetti->SetActive(true);
+  }
+  for (const Ref<ParticleSystem>& effect : confettiEffects) {
+    if (effect) {
+      effect->Play();
+    }
+  }
+}
+
+Routine FinishPlatformController::CRMoveUp() {
+  RiseMotion rise(GetTransform(), kRiseDepth, kRiseSeconds);
+  for (;;) {
+    const bool arrived = rise.Advance(GetEngine().Clock().DeltaTime());
+    co_await NextFrame();
+    if (arrived) {
+      break;
+    }
+  }
+}
+
+}  // namespace skyhop

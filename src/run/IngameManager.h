@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/SceneInstance.h"
+#include "common/SharedEnums.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/LayerMask.h"
+#include "run/LevelConfiguration.h"
+#include "run/PlatformParamsConfiguration.h"
+#include "run/PlayerParamsConfiguration.h"
+
+namespace skyhop {
+
+class FinishPlatformController;
+class Material;
+class PlatformController;
+
+// The run manager of a level: picks the level's band, draws the run's parameters, expands the
+// platform groups into the level plan, keeps the chain of platforms growing ahead of the player,
+// and owns the run's state.
+class IngameManager final : public Cloneable<IngameManager> {
+ public:
+  // Lane of the side platforms, either side of the centre.
+  static constexpr float kLaneOffset = 5.0F;
+  // A draw at or below this picks the left lane.
+  static constexpr float kSideThreshold = 0.5F;
+  static constexpr double kInitialPlatformInterval = 0.25;
+  static constexpr double kPlayDelay = 0.15;
+
+  // Raised with the new state on every change of the run's state.
+  static inline Event<IngameState> IngameStateChanged;
+  // Raised after each platform is placed (a plan platform, or the approach platform with the
+  // finish); for level-design reports.
+  static inline Event<const PlatformController&, bool> PlatformPlaced;
+
+  int testingLevel = 0;
+  float reviveWaitTime = 5.0F;
+  int initialPlatformAmount = 10;
+  std::vector<LevelConfiguration> listLevelConfiguration;
+  std::shared_ptr<Material> backgroundMaterial;
+  Ref<FinishPlatformController> finishPlatformController;
+  LayerMask platformLayerMask;
+
+  [[nodiscard]] static IngameManager* Instance() { return NewestInstance<IngameManager>::Get(); }
+
+  [[nodiscard]] int CurrentLevel() const { return currentLevel_; }
+  [[nodiscard]] bool IsRevived() const { return isRevived_; }
+  [[nodiscard]] IngameState GetIngameState() const { return ingameState_; }
+  [[nodiscard]] float ReviveWaitTime() const { return reviveWaitTime; }
+  [[nodiscard]] const std::vector<std::shared_ptr<PlatformParamsConfiguration>>&
+  ListPlatformParamsConfig() const {
+    return listPlatformParamsConfig_;
+  }
+  [[nodiscard]] const LevelConfiguration* CurrentLevelConfigs() const {
+    return currentLevelConfigs_;
+  }
+  [[nodiscard]] const std::shared_ptr<PlayerParamsConfiguration>& PlayerParams() const {
+    return playerParams_;
+  }
+  [[nodiscard]] int PlatformParamsIndex() const { return platformParamsIndex_; }
+  [[nodiscard]] const std::string& BackgroundMusic() const { return backgroundMusic_; }
+
+  // Places the next platform of the plan, or the approach platform and the finish once the
+  // plan is used up, or nothing after that.
+  void CreateNextPlatform();
+  // x of the next platform from its group's lane pattern and the previous platform.
+  [[nodiscard]] float CalculateXAxis(PlatformCreationType creationType,
+                                     const glm::vec3& previousPlatformPos);
+  // Shows a view after a delay (a timed wait is taken even for 0).
+  Routine CRShowViewWithDelay(ViewType viewType, float delay);
+
+ protected:
+  void OnCreate() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void SetIngameState(IngameState state);
+  Routine CRStartLevel();
+  const LevelConfiguration* FindLevelConfiguration(int level) const;
+  void BuildLevelPlan(const LevelConfiguration& level);
+  void PlaceFinish();
+  void PlayingGame();
+
+  int currentLevel_ = 0;
+  bool isRevived_ = false;
+  IngameState ingameState_ = IngameState::Ingame_GameOver;
+  std::vector<std::shared_ptr<PlatformParamsConfiguration>> listPlatformParamsConfig_;
+  const LevelConfiguration* currentLevelConfigs_ = nullptr;
+  std::shared_ptr<PlayerParamsConfiguration> playerParams_;
+  Ref<PlatformController> previousPlatform_;
+  std::string backgroundMusic_;
+  int platformParamsIndex_ = 0;
+};
+
+}  // namespace skyhop

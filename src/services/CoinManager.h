@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace skyhop {
+
+// The coin bank, and the coins collected in the current run.
+class CoinManager final : public Cloneable<CoinManager> {
+ public:
+  // Coins collected in this run (not yet claimed into the bank).
+  [[nodiscard]] int CollectedCoins() const { return collectedCoins_; }
+  void SetCollectedCoins(int amount) { collectedCoins_ = amount; }
+
+ private:
+  int collectedCoins_ = 0;
+};
+
+}  // namespace skyhop

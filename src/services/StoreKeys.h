@@ -1,0 +1,20 @@
+#pragma once
+
+namespace skyhop {
+
+// The keys of everything the game keeps in the save store.
+struct StoreKeys {
+  static constexpr const char* PPK_SAVED_LEVEL = "TALVERO_SAVED_LEVEL";
+  static constexpr const char* PPK_SAVED_USER_NAME = "TALVERO_SAVED_USERNAME";
+  static constexpr const char* PPK_TOTAL_COINS = "TALVERO_TOTAL_COINS";
+  static constexpr const char* PPK_SOUND = "TALVERO_SOUND";
+  static constexpr const char* PPK_MUSIC = "TALVERO_MUSIC";
+  static constexpr const char* PPK_SELECTED_CHARACTER = "TALVERO_CURRENT_CHARACTER_INDEX";
+  static constexpr const char* PPK_IS_CLAIMED_LAST_REWARD = "TALVERO_IS_CLAIMED_LAST_REWARD";
+  static constexpr const char* PPK_SAVED_DAY_TIME_OF_LATEST_REWARD =
+      "TALVERO_SAVED_DAY_TIME_OF_LATEST_REWARD";
+  static constexpr const char* PPK_SAVED_DAILY_REWARD_CONFIGURATION_INDEX =
+      "TALVERO_SAVED_DAILY_REWARD_CONFIGURATION_INDEX";
+};
+
+}  // namespace skyhop
