@@ -48,6 +48,7 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
 void SceneBatcher::Build(Engine& engine, const Camera& camera, float aspect, GlyphAtlas* atlas) {
   opaque_.Clear();
   blended_.Clear();
+  blendedRuns_.clear();
   entries_.clear();
   opaqueOrder_.clear();
   pieces_.clear();
@@ -82,7 +83,13 @@ void SceneBatcher::Build(Engine& engine, const Camera& camera, float aspect, Gly
   std::stable_sort(pieces_.begin(), pieces_.end(),
                    [](const Piece& a, const Piece& b) { return a.depth > b.depth; });
   for (const Piece& piece : pieces_) {
+    const bool text = piece.kind == PieceKind::Text;
+    if (blendedRuns_.empty() || blendedRuns_.back().text != text) {
+      blendedRuns_.push_back({static_cast<std::uint32_t>(blended_.indices.size()), 0, text});
+    }
     EmitPiece(piece, atlas);
+    blendedRuns_.back().indexCount =
+        static_cast<std::uint32_t>(blended_.indices.size()) - blendedRuns_.back().firstIndex;
   }
   meshCache_.EndFrame();
 }
