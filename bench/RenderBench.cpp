@@ -1,7 +1,7 @@
 // The cost of drawing a busy frame: 60 meshes, 400 particles and the sky at 540 x 960.
-// Drawing needs an X display; with Mesa's software rasteriser and two threads, as measured
-// for the game's reference machine:
-//   xvfb-run -a -s '-screen 0 1280x2048x24' build/ci/skyhop_bench --benchmark_filter=Render
+// Drawing needs an X display. The figure that matters is Mesa's software rasteriser on two
+// threads (the slowest machine the game must run on), from the build folder:
+// xvfb-run -a -s '-screen 0 1280x2048x24 -noreset' ./skyhop_bench --benchmark_filter=Render
 // SKYHOP_BENCH_SCREENSHOT=file.png also saves the measured frame, to look at.
 #include <algorithm>
 #include <chrono>

@@ -38,8 +38,10 @@ void XvfbDisplay::Start() {
   const int readEnd = pipeEnds[0];
   const int writeEnd = pipeEnds[1];
   const std::string fd = std::to_string(writeEnd);
-  std::vector<std::string> words = {"Xvfb", "-displayfd", fd,          "-screen",
-                                    "0",    kScreen,      "-nolisten", "tcp"};
+  // -noreset: by default the server resets whenever its last client leaves, and connections
+  // made during a reset fail, as a test opening its next window would now and then.
+  std::vector<std::string> words = {"Xvfb",  "-displayfd", fd,    "-screen", "0",
+                                    kScreen, "-nolisten",  "tcp", "-noreset"};
   std::vector<char*> argv;
   for (std::string& word : words) {
     argv.push_back(word.data());

@@ -49,6 +49,7 @@ void SceneBatcher::Build(Engine& engine, const Camera& camera, float aspect,
                          WorldGlyphAtlas* atlas) {
   opaque_.Clear();
   blended_.Clear();
+  blendedRuns_.clear();
   entries_.clear();
   opaqueOrder_.clear();
   pieces_.clear();
@@ -83,7 +84,13 @@ void SceneBatcher::Build(Engine& engine, const Camera& camera, float aspect,
   std::stable_sort(pieces_.begin(), pieces_.end(),
                    [](const Piece& a, const Piece& b) { return a.depth > b.depth; });
   for (const Piece& piece : pieces_) {
+    const bool text = piece.kind == PieceKind::Text;
+    if (blendedRuns_.empty() || blendedRuns_.back().text != text) {
+      blendedRuns_.push_back({static_cast<std::uint32_t>(blended_.indices.size()), 0, text});
+    }
     EmitPiece(piece, atlas);
+    blendedRuns_.back().indexCount =
+        static_cast<std::uint32_t>(blended_.indices.size()) - blendedRuns_.back().firstIndex;
   }
   meshCache_.EndFrame();
 }

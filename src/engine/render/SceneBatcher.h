@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -53,8 +54,18 @@ class SceneBatcher {
   // world text is left out.
   void Build(Engine& engine, const Camera& camera, float aspect, WorldGlyphAtlas* atlas);
 
+  // A stretch of the blended batch's indices drawn with one program: text needs the glyph
+  // image, everything else must not pay for it.
+  struct BlendedRun {
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+    bool text = false;
+  };
+
   [[nodiscard]] const VertexBatch& Opaque() const { return opaque_; }
   [[nodiscard]] const VertexBatch& Blended() const { return blended_; }
+  // The blended batch in drawing order; one run unless world text is on screen.
+  [[nodiscard]] const std::vector<BlendedRun>& BlendedRuns() const { return blendedRuns_; }
   [[nodiscard]] const ViewSetup& View() const { return view_; }
   [[nodiscard]] const Counts& Stats() const { return counts_; }
 
@@ -100,6 +111,7 @@ class SceneBatcher {
   std::array<glm::vec4, 6> frustum_{};
   VertexBatch opaque_;
   VertexBatch blended_;
+  std::vector<BlendedRun> blendedRuns_;
   std::vector<Entry> entries_;
   std::vector<std::size_t> opaqueOrder_;
   std::vector<Piece> pieces_;

@@ -69,11 +69,8 @@ struct StreamedBatch {
     glDeleteVertexArrays(1, &vertexArray);
   }
 
-  // Uploads and draws the batch; nothing for an empty one.
-  void Draw(const VertexBatch& batch) const {
-    if (batch.indices.empty()) {
-      return;
-    }
+  // Uploads the batch and leaves its vertex array bound.
+  void Upload(const VertexBatch& batch) const {
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER,
@@ -82,8 +79,16 @@ struct StreamedBatch {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint32_t)),
                  batch.indices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
-                   nullptr);
+  }
+
+  // Draws `count` indices from `first` of the uploaded batch.
+  static void DrawRange(std::uint32_t first, std::uint32_t count) {
+    if (count == 0) {
+      return;
+    }
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
   }
 };
 
@@ -185,6 +190,7 @@ SceneUniforms GatherUniforms(Engine& engine, const ViewSetup& view, const SkyBac
 struct SceneRenderer::Gpu {
   SceneProgram opaqueProgram;
   SceneProgram blendedProgram;
+  SceneProgram textProgram;
   std::unique_ptr<ShaderProgram> sky;
   StreamedBatch opaque;
   StreamedBatch blended;
@@ -208,7 +214,8 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create() {
   glGenVertexArrays(1, &gpu->emptyVertexArray);
   glGenTextures(1, &gpu->glyphTexture);
   if (!gpu->opaqueProgram.Create("opaque scene", scene_shaders::kOpaqueFragment) ||
-      !gpu->blendedProgram.Create("blended scene", scene_shaders::kBlendedFragment)) {
+      !gpu->blendedProgram.Create("blended scene", scene_shaders::kBlendedFragment) ||
+      !gpu->textProgram.Create("world text", scene_shaders::kTextFragment)) {
     return nullptr;
   }
   gpu->sky = ShaderProgram::Create("sky", scene_shaders::kSkyVertex, scene_shaders::kSkyFragment);
@@ -278,7 +285,10 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // see Mesh: clockwise from outside in this left-handed world
     glDisable(GL_BLEND);
-    gpu_->opaque.Draw(batcher_.Opaque());
+    if (!batcher_.Opaque().indices.empty()) {
+      gpu_->opaque.Upload(batcher_.Opaque());
+      StreamedBatch::DrawRange(0, static_cast<std::uint32_t>(batcher_.Opaque().indices.size()));
+    }
   }
 
   if (sky != nullptr) {
@@ -295,7 +305,6 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
   }
 
   if (camera != nullptr && !batcher_.Blended().indices.empty()) {
-    uniforms.Apply(gpu_->blendedProgram);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_FALSE);
@@ -304,7 +313,16 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied (see the blended fragment stage)
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu_->glyphTexture);
-    gpu_->blended.Draw(batcher_.Blended());
+    gpu_->blended.Upload(batcher_.Blended());
+    const SceneProgram* current = nullptr;
+    for (const SceneBatcher::BlendedRun& run : batcher_.BlendedRuns()) {
+      const SceneProgram& wanted = run.text ? gpu_->textProgram : gpu_->blendedProgram;
+      if (current != &wanted) {
+        uniforms.Apply(wanted);
+        current = &wanted;
+      }
+      StreamedBatch::DrawRange(run.firstIndex, run.indexCount);
+    }
   }
 
   glDisable(GL_BLEND);

@@ -11,8 +11,9 @@ class Engine;
 class WorldGlyphAtlas;
 
 // Draws the 3D scene on the current GL context: the opaque pass, the sky behind it, then the
-// blended pass (three draw calls however many objects). Leaves GL as the overlays expect it:
-// depth test, culling and blending off, no program or vertex array bound.
+// blended pass (three draw calls however many objects; world text on screen adds one or two).
+// Leaves GL as the overlays expect it: depth test, culling and blending off, no program or vertex
+// array bound.
 class SceneRenderer {
  public:
   // Null after one error line when the shaders cannot be built on this driver.

@@ -27,7 +27,9 @@ uniform vec2 uFogRange;
 
 out vec4 vColor;
 out vec2 vUv;
-flat out vec2 vFlags;
+// Disc shaping: how sharply alpha falls towards the rim (x), and 1 for no shaping (y).
+flat out vec2 vShape;
+flat out float vAdditive;
 
 void main() {
   vec4 clip = uViewProjection * vec4(aPosition, 1.0);
@@ -47,15 +49,20 @@ void main() {
   color = additive ? color * (1.0 - fog) : mix(color, mix(uFogBottom, uFogTop, height), fog);
   vColor = vec4(color, aColor.a);
   vUv = aUv;
-  vFlags = vec2(aFlags.y, aFlags.z);
+  // Forms (see SurfaceForm): blob shadow, glow and dot differ only in where the rim starts.
+  float form = aFlags.y;
+  vShape = form < 0.5 ? vec2(1.0, 1.0)
+         : form < 1.5 ? vec2(1.0 / 0.7, 0.0)
+         : form < 2.5 ? vec2(1.0, 0.0)
+         : form < 3.5 ? vec2(1.0 / 0.18, 0.0)
+                      : vec2(1.0, 1.0);
+  vAdditive = additive ? 1.0 : 0.0;
 }
 )";
 
 // The opaque pass: everything was worked out per vertex.
 inline constexpr std::string_view kOpaqueFragment = R"(
 in vec4 vColor;
-in vec2 vUv;
-flat in vec2 vFlags;
 
 layout(location = 0) out vec4 outColor;
 
@@ -65,33 +72,35 @@ void main() {
 )";
 
 // The blended pass: premultiplied output, so additive pieces (alpha 0) and alpha-blended ones
-// share one blend state and one draw.
+// share one blend state and one draw. No branches: a software rasteriser runs every side of one.
 inline constexpr std::string_view kBlendedFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
-flat in vec2 vFlags;
+flat in vec2 vShape;
+flat in float vAdditive;
+
+layout(location = 0) out vec4 outColor;
+
+void main() {
+  float rim = clamp((1.0 - length(vUv * 2.0 - 1.0)) * vShape.x, 0.0, 1.0);
+  float alpha = vColor.a * max(rim * rim * (3.0 - 2.0 * rim), vShape.y);
+  outColor = vec4(vColor.rgb * alpha, alpha * (1.0 - vAdditive));
+}
+)";
+
+// World text: coverage from the glyph image. Its own program, so that the other blended
+// pieces never pay for a texture lookup.
+inline constexpr std::string_view kTextFragment = R"(
+in vec4 vColor;
+in vec2 vUv;
 
 uniform sampler2D uGlyphs;
 
 layout(location = 0) out vec4 outColor;
 
 void main() {
-  float alpha = vColor.a;
-  float form = vFlags.x;
-  if (form > 0.5) {
-    float r = length(vUv * 2.0 - 1.0);
-    if (form < 1.5) {
-      alpha *= 1.0 - smoothstep(0.3, 1.0, r);
-    } else if (form < 2.5) {
-      float glow = clamp(1.0 - r, 0.0, 1.0);
-      alpha *= glow * glow;
-    } else if (form < 3.5) {
-      alpha *= 1.0 - smoothstep(0.82, 1.0, r);
-    } else {
-      alpha *= texture(uGlyphs, vUv).r;
-    }
-  }
-  outColor = vec4(vColor.rgb * alpha, vFlags.y > 0.5 ? 0.0 : alpha);
+  float alpha = vColor.a * texture(uGlyphs, vUv).r;
+  outColor = vec4(vColor.rgb * alpha, alpha);
 }
 )";
 

@@ -4,9 +4,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneBatcher.h"
+#include "engine/render/WorldText.h"
 #include "support/SceneParts.h"
 
 namespace skyhop {
@@ -94,6 +96,41 @@ TEST_F(SceneBatcherTest, MirroredObjectKeepsItsFacesTowardsTheCamera) {
   const glm::vec3 b = opaque.vertices[opaque.indices[1]].position;
   const glm::vec3 c = opaque.vertices[opaque.indices[2]].position;
   EXPECT_LT(glm::cross(b - a, c - a).z, 0.0F);  // towards the camera at -z
+}
+
+TEST_F(SceneBatcherTest, MovedOrRecolouredObjectIsBatchedAfresh) {
+  auto paint = std::make_shared<Material>();
+  MeshRenderer& box = AddMesh(engine_, box_, paint, {0.0F, 0.0F, 10.0F});
+  Build();
+  box.GetTransform().SetPosition({0.0F, 0.0F, 20.0F});
+  Build();
+  for (const RenderVertex& vertex : batcher_.Opaque().vertices) {
+    EXPECT_GE(vertex.position.z, box.WorldBounds().min.z - 1e-4F);
+  }
+  paint->SetColor({0.0F, 1.0F, 0.0F, 1.0F});  // the same material, written in place
+  Build();
+  for (const RenderVertex& vertex : batcher_.Opaque().vertices) {
+    EXPECT_EQ(vertex.color, glm::u8vec4(0, 255, 0, 255));
+  }
+}
+
+TEST_F(SceneBatcherTest, WorldTextGetsItsOwnRunInTheBackToFrontOrder) {
+  const std::unique_ptr<GlyphAtlas> atlas = GlyphAtlas::Load(DefaultFontFile(), 32);
+  ASSERT_NE(atlas, nullptr) << "the game's font is missing";
+  auto glass = std::make_shared<Material>(Color{1.0F, 1.0F, 1.0F, 0.5F}, BlendMode::Transparent);
+  AddMesh(engine_, box_, glass, {0.0F, 0.0F, 30.0F});
+  auto& sign = engine_.CreateObject("Sign").AddComponent<WorldText>();
+  sign.text = "GO";
+  sign.GetTransform().SetPosition({0.0F, 0.0F, 20.0F});
+  AddMesh(engine_, box_, glass, {0.0F, 0.0F, 10.0F});
+  batcher_.Build(engine_, *camera_, 540.0F / 960.0F, atlas.get());
+  const auto& runs = batcher_.BlendedRuns();
+  ASSERT_EQ(runs.size(), 3U);
+  EXPECT_FALSE(runs[0].text);
+  EXPECT_TRUE(runs[1].text);
+  EXPECT_FALSE(runs[2].text);
+  EXPECT_EQ(runs[1].indexCount, 2U * 6U);  // a quad per glyph
+  EXPECT_EQ(runs[2].firstIndex + runs[2].indexCount, batcher_.Blended().indices.size());
 }
 
 }  // namespace
