@@ -4,10 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GlyphAtlas.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneBatcher.h"
+#include "engine/render/WorldGlyphAtlas.h"
 #include "engine/render/WorldText.h"
 #include "support/SceneParts.h"
 
@@ -115,7 +115,7 @@ TEST_F(SceneBatcherTest, MovedOrRecolouredObjectIsBatchedAfresh) {
 }
 
 TEST_F(SceneBatcherTest, WorldTextGetsItsOwnRunInTheBackToFrontOrder) {
-  const std::unique_ptr<GlyphAtlas> atlas = GlyphAtlas::Load(DefaultFontFile(), 32);
+  const std::unique_ptr<WorldGlyphAtlas> atlas = WorldGlyphAtlas::Load(DefaultFontFile(), 32);
   ASSERT_NE(atlas, nullptr) << "the game's font is missing";
   auto glass = std::make_shared<Material>(Color{1.0F, 1.0F, 1.0F, 0.5F}, BlendMode::Transparent);
   AddMesh(engine_, box_, glass, {0.0F, 0.0F, 30.0F});
