@@ -1,8 +1,8 @@
 // Frame-loop overhead: per-frame steps of many components, routine resumes, store commits.
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <string>
+
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include "engine/core/Engine.h"

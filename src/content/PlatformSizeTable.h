@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "common/SharedEnums.h"
+#include "level_objects/PlatformController.h"
 
 namespace skyhop {
 
@@ -22,19 +23,7 @@ class PlatformSizeTable {
 
   // The item slots per side the game gives a size: SMALL 2 up to HUGE 6.
   static constexpr int StandardItemSlotsPerSide(PlatformSize size) {
-    switch (size) {
-      case PlatformSize::SMALL:
-        return 2;
-      case PlatformSize::NORMAL:
-        return 3;
-      case PlatformSize::MEDIUM:
-        return 4;
-      case PlatformSize::BIG:
-        return 5;
-      case PlatformSize::HUGE:
-        return 6;
-    }
-    return 2;
+    return PlatformController::ItemPosAmount(size);
   }
 
   PlatformSizeTable() = default;

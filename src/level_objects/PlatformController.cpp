@@ -18,22 +18,6 @@ float PlatformController::HalfSize() const {
   return renderer != nullptr ? renderer->WorldBounds().Size().z * 0.5F : 0.0F;
 }
 
-int PlatformController::ItemPosAmount(PlatformSize size) {
-  switch (size) {
-    case PlatformSize::SMALL:
-      return 2;
-    case PlatformSize::NORMAL:
-      return 3;
-    case PlatformSize::MEDIUM:
-      return 4;
-    case PlatformSize::BIG:
-      return 5;
-    case PlatformSize::HUGE:
-      return 6;
-  }
-  return 2;
-}
-
 int PlatformController::DrawFreeSlot(std::vector<bool>& used) const {
   if (std::find(used.begin(), used.end(), false) == used.end()) {
     return -1;  // more items than slots: the rest stay off this platform

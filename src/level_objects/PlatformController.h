@@ -30,7 +30,21 @@ class PlatformController final : public Cloneable<PlatformController> {
   // Half the platform's length along the run, from its rendered mesh.
   [[nodiscard]] float HalfSize() const;
   // Item slots on each side of the centre slot.
-  [[nodiscard]] static int ItemPosAmount(PlatformSize size);
+  [[nodiscard]] static constexpr int ItemPosAmount(PlatformSize size) {
+    switch (size) {
+      case PlatformSize::SMALL:
+        return 2;
+      case PlatformSize::NORMAL:
+        return 3;
+      case PlatformSize::MEDIUM:
+        return 4;
+      case PlatformSize::BIG:
+        return 5;
+      case PlatformSize::HUGE:
+        return 6;
+    }
+    return 2;
+  }
 
   // Dresses the placed, active platform from its plan record and starts its rise.
   void OnSetup(const PlatformParamsConfiguration& platformParams);

@@ -9,7 +9,9 @@ namespace {
 constexpr float kDirectionThreshold = 0.5F;
 }  // namespace
 
-void SpinnerRotator::OnEnable() { (void)StartRoutine(CRSpin()); }
+void SpinnerRotator::OnEnable() {
+  (void)StartRoutine(CRSpin());
+}
 
 Routine SpinnerRotator::CRSpin() {
   co_await NextFrame();

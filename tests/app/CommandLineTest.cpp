@@ -1,15 +1,18 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
 
 namespace skyhop {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  const ParseResult result = ParseCommandLine(
-      {"--headless", "--frames", "240", "--seed", "99", "--data-dir", "/tmp/x", "--scene", "Ingame",
-       "--window", "720x1280", "--fullscreen", "--mute", "--screenshot", "a.png", "--level", "7",
-       "--fly-through", "--report", "-", "--check-data"});
+  const ParseResult result =
+      ParseCommandLine({"--headless",  "--frames",      "240",      "--seed",
+                        "99",          "--data-dir",    "/tmp/x",   "--scene",
+                        "Ingame",      "--window",      "720x1280", "--fullscreen",
+                        "--mute",      "--screenshot",  "a.png",    "--level",
+                        "7",           "--fly-through", "--report", "-",
+                        "--check-data"});
   ASSERT_EQ(result.error, "");
   const Options& o = result.options;
   EXPECT_TRUE(o.headless);
@@ -34,18 +37,18 @@ TEST_P(BadCommandLineTest, IsRefusedWithAReason) {
   EXPECT_NE(ParseCommandLine(GetParam()).error, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BadCommandLineTest,
-    testing::Values(std::vector<std::string>{"--bogus"}, std::vector<std::string>{"--frames"},
-                    std::vector<std::string>{"--frames", "-1"},
-                    std::vector<std::string>{"--frames", "ten"},
-                    std::vector<std::string>{"--frames", "10x"},
-                    std::vector<std::string>{"--seed", "-5"},
-                    std::vector<std::string>{"--level", "0"},
-                    std::vector<std::string>{"--level", "99999999999"},
-                    std::vector<std::string>{"--window", "540"},
-                    std::vector<std::string>{"--window", "0x960"},
-                    std::vector<std::string>{"--data-dir", ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLineTest,
+                         testing::Values(std::vector<std::string>{"--bogus"},
+                                         std::vector<std::string>{"--frames"},
+                                         std::vector<std::string>{"--frames", "-1"},
+                                         std::vector<std::string>{"--frames", "ten"},
+                                         std::vector<std::string>{"--frames", "10x"},
+                                         std::vector<std::string>{"--seed", "-5"},
+                                         std::vector<std::string>{"--level", "0"},
+                                         std::vector<std::string>{"--level", "99999999999"},
+                                         std::vector<std::string>{"--window", "540"},
+                                         std::vector<std::string>{"--window", "0x960"},
+                                         std::vector<std::string>{"--data-dir", ""}));
 
 }  // namespace
 }  // namespace skyhop

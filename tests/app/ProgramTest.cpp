@@ -1,15 +1,15 @@
 // Runs the real skyhop binary the way a player or a script would.
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace skyhop {
 namespace {
@@ -38,10 +38,9 @@ Outcome RunSkyhop(const std::string& arguments) {
 
 class ProgramTest : public testing::Test {
  protected:
-  std::filesystem::path dataDir =
-      std::filesystem::temp_directory_path() /
-      ("skyhop-program-" + std::to_string(::getpid()) + "-" +
-       testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::filesystem::path dataDir = std::filesystem::temp_directory_path() /
+                                  ("skyhop-program-" + std::to_string(::getpid()) + "-" +
+                                   testing::UnitTest::GetInstance()->current_test_info()->name());
   ~ProgramTest() override { std::filesystem::remove_all(dataDir); }
   std::string Data() const { return "--data-dir " + dataDir.string(); }
 };

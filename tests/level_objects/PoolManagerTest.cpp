@@ -1,8 +1,7 @@
-#include "level_objects/PoolManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "level_objects/PoolManager.h"
 
 namespace skyhop {
 namespace {

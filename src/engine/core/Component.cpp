@@ -7,9 +7,13 @@
 
 namespace skyhop {
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+  return owner_->GetTransform();
+}
 
-Engine& Component::GetEngine() const { return owner_->GetEngine(); }
+Engine& Component::GetEngine() const {
+  return owner_->GetEngine();
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) {
@@ -21,9 +25,13 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::IsActiveAndEnabled() const { return enabledNotified_; }
+bool Component::IsActiveAndEnabled() const {
+  return enabledNotified_;
+}
 
-RoutineHandle Component::StartRoutine(Routine routine) { return StartKeptRoutine(std::move(routine), {}); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return StartKeptRoutine(std::move(routine), {});
+}
 
 RoutineHandle Component::StartKeptRoutine(Routine routine, std::shared_ptr<void> keepAlive) {
   // A routine on an inactive object could never be ended by deactivation: refuse it.
@@ -34,14 +42,20 @@ RoutineHandle Component::StartKeptRoutine(Routine routine, std::shared_ptr<void>
   return GetEngine().Routines().Start(*this, std::move(routine), std::move(keepAlive));
 }
 
-void Component::StopRoutine(RoutineHandle routine) { GetEngine().Routines().Stop(routine); }
+void Component::StopRoutine(RoutineHandle routine) {
+  GetEngine().Routines().Stop(routine);
+}
 
-void Component::StopAllRoutines() { GetEngine().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+  GetEngine().Routines().StopAll(*this);
+}
 
 void Component::Invoke(std::function<void()> call, double seconds) {
   GetEngine().Routines().Delay(*this, std::move(call), seconds);
 }
 
-void Component::CancelInvokes() { GetEngine().Routines().CancelDelayedCalls(*this); }
+void Component::CancelInvokes() {
+  GetEngine().Routines().CancelDelayedCalls(*this);
+}
 
 }  // namespace skyhop

@@ -37,8 +37,8 @@ class Component : public Object {
   // As above for a callable returning a Routine (a lambda with captures); the callable is kept
   // alive while the routine runs, so its captures stay valid.
   template <class MakeRoutine>
-    requires std::is_invocable_r_v<Routine, MakeRoutine&>
-  RoutineHandle StartRoutine(MakeRoutine&& makeRoutine);
+  requires std::is_invocable_r_v<Routine, MakeRoutine&> RoutineHandle
+  StartRoutine(MakeRoutine&& makeRoutine);
   void StopRoutine(RoutineHandle routine);
   void StopAllRoutines();
   // Calls `call` once after `seconds` of game time; survives deactivation, not destruction.
@@ -84,8 +84,8 @@ class Component : public Object {
 };
 
 template <class MakeRoutine>
-  requires std::is_invocable_r_v<Routine, MakeRoutine&>
-RoutineHandle Component::StartRoutine(MakeRoutine&& makeRoutine) {
+requires std::is_invocable_r_v<Routine, MakeRoutine&> RoutineHandle
+Component::StartRoutine(MakeRoutine&& makeRoutine) {
   auto kept = std::make_shared<std::decay_t<MakeRoutine>>(std::forward<MakeRoutine>(makeRoutine));
   Routine routine = (*kept)();
   return StartKeptRoutine(std::move(routine), std::move(kept));

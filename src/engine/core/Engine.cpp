@@ -35,7 +35,9 @@ Engine::~Engine() {
   world_.DestroyAll();
 }
 
-bool Engine::IsHeadless() const { return backend_->IsHeadless(); }
+bool Engine::IsHeadless() const {
+  return backend_->IsHeadless();
+}
 
 void Engine::RunFrame() {
   const double delta = backend_->NextFrameDelta(clock_.TargetFrameRate());

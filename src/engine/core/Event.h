@@ -16,7 +16,9 @@ class Event {
   using Handler = std::function<void(Args...)>;
   using Token = std::uint64_t;
 
-  Event() { Add([](Args...) {}); }
+  Event() {
+    Add([](Args...) {});
+  }
 
   Token Add(Handler handler) {
     const Token token = nextToken_++;

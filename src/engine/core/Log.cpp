@@ -15,8 +15,12 @@ void WriteLine(std::string_view message) {
 }
 }  // namespace
 
-void LogError(std::string_view message) { WriteLine(message); }
+void LogError(std::string_view message) {
+  WriteLine(message);
+}
 
-void LogInfo(std::string_view message) { WriteLine(message); }
+void LogInfo(std::string_view message) {
+  WriteLine(message);
+}
 
 }  // namespace skyhop

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <glm/vec2.hpp>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 namespace skyhop {
 

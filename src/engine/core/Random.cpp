@@ -69,7 +69,9 @@ float Random::Value() {
   return static_cast<float>(NextU32() >> 8U) * kScale;
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+  return min + (max - min) * Value();
+}
 
 glm::vec3 Random::InsideUnitSphere() {
   for (;;) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+
 #include <glm/vec3.hpp>
 
 namespace skyhop {

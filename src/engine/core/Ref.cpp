@@ -11,7 +11,9 @@ thread_local CloneRemap* activeRemap = nullptr;
 RefBase::RefBase(Object* target)
     : target_(target), life_(target != nullptr ? target->life_ : nullptr) {}
 
-RefBase::RefBase(const RefBase& other) : target_(other.target_), life_(other.life_) { Track(); }
+RefBase::RefBase(const RefBase& other) : target_(other.target_), life_(other.life_) {
+  Track();
+}
 
 RefBase& RefBase::operator=(const RefBase& other) {
   target_ = other.target_;
@@ -37,7 +39,9 @@ void RefBase::Track() {
   }
 }
 
-CloneRemap::CloneRemap() : previous_(activeRemap) { activeRemap = this; }
+CloneRemap::CloneRemap() : previous_(activeRemap) {
+  activeRemap = this;
+}
 
 CloneRemap::~CloneRemap() {
   if (!applied_) {
@@ -45,13 +49,21 @@ CloneRemap::~CloneRemap() {
   }
 }
 
-CloneRemap* CloneRemap::Active() { return activeRemap; }
+CloneRemap* CloneRemap::Active() {
+  return activeRemap;
+}
 
-void CloneRemap::MapCopy(const Object& original, Object& copy) { copies_[&original] = &copy; }
+void CloneRemap::MapCopy(const Object& original, Object& copy) {
+  copies_[&original] = &copy;
+}
 
-void CloneRemap::Track(RefBase& ref) { refs_.insert(&ref); }
+void CloneRemap::Track(RefBase& ref) {
+  refs_.insert(&ref);
+}
 
-void CloneRemap::Untrack(RefBase& ref) { refs_.erase(&ref); }
+void CloneRemap::Untrack(RefBase& ref) {
+  refs_.erase(&ref);
+}
 
 void CloneRemap::Apply() {
   activeRemap = previous_;

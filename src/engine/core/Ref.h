@@ -19,9 +19,7 @@ class RefBase {
   RefBase& operator=(const RefBase& other);
   ~RefBase();
 
-  [[nodiscard]] Object* GetObject() const {
-    return life_ && life_->alive ? target_ : nullptr;
-  }
+  [[nodiscard]] Object* GetObject() const { return life_ && life_->alive ? target_ : nullptr; }
   void Reset();
 
  private:
@@ -38,11 +36,11 @@ class Ref : public RefBase {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor): empty reference
-  Ref(T* target) : RefBase(AsObject(target)) {}  // NOLINT(google-explicit-constructor)
+  Ref(T* target) : RefBase(AsObject(target)) {}   // NOLINT(google-explicit-constructor)
   Ref(T& target) : RefBase(AsObject(&target)) {}  // NOLINT(google-explicit-constructor)
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : Ref(other.Get()) {}  // NOLINT(google-explicit-constructor)
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+      : Ref(other.Get()) {}  // NOLINT(google-explicit-constructor)
 
   [[nodiscard]] T* Get() const { return static_cast<T*>(GetObject()); }
   T* operator->() const { return Get(); }

@@ -77,7 +77,9 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // co_await NextFrame(): resume in the next frame's routine step.
-inline detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::Frame, 0.0, 0}}; }
+inline detail::WaitAwaiter NextFrame() {
+  return {{RoutineWait::Kind::Frame, 0.0, 0}};
+}
 // co_await WaitSeconds(s): resume once s seconds of game time passed; always at least one frame.
 inline detail::WaitAwaiter WaitSeconds(double seconds) {
   return {{RoutineWait::Kind::ScaledSeconds, seconds, 0}};
@@ -87,7 +89,9 @@ inline detail::WaitAwaiter WaitRealSeconds(double seconds) {
   return {{RoutineWait::Kind::RealSeconds, seconds, 0}};
 }
 // co_await NextFixedStep(): resume right after the next fixed (physics) step.
-inline detail::WaitAwaiter NextFixedStep() { return {{RoutineWait::Kind::FixedStep, 0.0, 0}}; }
+inline detail::WaitAwaiter NextFixedStep() {
+  return {{RoutineWait::Kind::FixedStep, 0.0, 0}};
+}
 // co_await WaitFor(handle): resume in the first routine step after that routine has ended.
 inline detail::WaitAwaiter WaitFor(RoutineHandle routine) {
   return {{RoutineWait::Kind::Routine, 0.0, routine.id}};

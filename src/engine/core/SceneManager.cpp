@@ -19,7 +19,9 @@ std::optional<std::size_t> SceneManager::IndexOf(std::string_view name) const {
   return std::nullopt;
 }
 
-const std::string& SceneManager::NameAt(std::size_t index) const { return scenes_.at(index).name; }
+const std::string& SceneManager::NameAt(std::size_t index) const {
+  return scenes_.at(index).name;
+}
 
 SceneLoadStatus SceneManager::LoadScene(std::string_view name) {
   const std::optional<std::size_t> index = IndexOf(name);

@@ -69,7 +69,8 @@ class Scheduler {
   void Resume(RoutineId id);
   void Suspend(RoutineId id, Entry& entry);
   void Finish(RoutineId id);
-  void CollectDue(SleeperQueue& queue, double now, std::vector<std::pair<std::uint64_t, RoutineId>>& due);
+  void CollectDue(SleeperQueue& queue, double now,
+                  std::vector<std::pair<std::uint64_t, RoutineId>>& due);
 
   std::unordered_map<RoutineId, Entry> entries_;
   std::unordered_map<const Component*, std::vector<RoutineId>> byOwner_;

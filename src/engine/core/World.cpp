@@ -24,7 +24,9 @@ std::vector<GameObject*> Snapshot(const std::vector<std::unique_ptr<GameObject>>
 
 World::World(Engine& engine, Scheduler& scheduler) : engine_(engine), scheduler_(scheduler) {}
 
-World::~World() { DestroyAll(); }
+World::~World() {
+  DestroyAll();
+}
 
 GameObject& World::Create(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(engine_, std::move(name));
@@ -392,7 +394,8 @@ void World::ReleaseDestroyed() {
   graveyard_.clear();
   for (const auto& owner : withDeadComponents_) {
     if (owner) {
-      std::erase_if(owner->components_, [](const auto& component) { return !component->IsAlive(); });
+      std::erase_if(owner->components_,
+                    [](const auto& component) { return !component->IsAlive(); });
     }
   }
   withDeadComponents_.clear();

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstddef>
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -31,8 +32,8 @@ class World {
   // The copy keeps the source's local placement below `parent`.
   GameObject& Clone(const GameObject& source, GameObject* parent = nullptr);
   // As above, placed at a world position and rotation.
-  GameObject& Clone(const GameObject& source, const glm::vec3& position,
-                    const glm::quat& rotation, GameObject* parent = nullptr);
+  GameObject& Clone(const GameObject& source, const glm::vec3& position, const glm::quat& rotation,
+                    GameObject* parent = nullptr);
 
   // Destroys at once: inactive, unreachable through references, memory freed at frame end.
   void Destroy(GameObject& object);

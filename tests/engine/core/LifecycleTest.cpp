@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 
@@ -66,9 +66,9 @@ TEST_F(LifecycleTest, ActivationAndDeactivationWalkTheHierarchyInOrder) {
   EXPECT_TRUE(log->empty()) << "an inactive tree runs no steps";
 
   root->SetActive(true);
-  EXPECT_EQ(*log, (Log{"root:create", "root:enable", "child:create", "child:enable",
-                       "grandchild:create", "grandchild:enable", "sibling:create",
-                       "sibling:enable"}));
+  EXPECT_EQ(*log,
+            (Log{"root:create", "root:enable", "child:create", "child:enable", "grandchild:create",
+                 "grandchild:enable", "sibling:create", "sibling:enable"}));
   log->clear();
   root->SetActive(false);
   EXPECT_EQ(*log, (Log{"root:disable", "child:disable", "grandchild:disable", "sibling:disable"}));

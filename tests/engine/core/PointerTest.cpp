@@ -1,6 +1,6 @@
-#include "engine/core/Pointer.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/core/Pointer.h"
 
 namespace skyhop {
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/core/Random.h"
-
-#include <gtest/gtest.h>
+#include <set>
 
 #include <glm/geometric.hpp>
-#include <set>
+#include <gtest/gtest.h>
+
+#include "engine/core/Random.h"
 
 namespace skyhop {
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/core/Rounding.h"
+#include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include "engine/core/Rounding.h"
 
 namespace skyhop {
 namespace {

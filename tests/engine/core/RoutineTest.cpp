@@ -1,8 +1,8 @@
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
 
@@ -90,8 +90,7 @@ TEST_P(RoutineWaitTest, ScaledWaitEndsInTheFirstFrameThatReachedIt) {
 // Frames are 1/60 s: a wait of 0 still takes a frame; 0.25 s is the 15th frame.
 INSTANTIATE_TEST_SUITE_P(Cases, RoutineWaitTest,
                          testing::Values(WaitCase{0.0, 1}, WaitCase{0.01, 1}, WaitCase{1.0 / 60, 1},
-                                         WaitCase{0.02, 2}, WaitCase{0.25, 15},
-                                         WaitCase{0.5, 30}));
+                                         WaitCase{0.02, 2}, WaitCase{0.25, 15}, WaitCase{0.5, 30}));
 
 TEST_F(RoutineTest, AZeroWaitStartedDuringAFrameResumesInTheNextOne) {
   RunFrames(3);
@@ -216,7 +215,8 @@ TEST(FrameOrderTest, FixedStepsThenUpdateThenRoutinesThenLateUpdate) {
   object.SetActive(true);
   engine.RunFrame();  // 1/60 s: no fixed step due yet
   engine.RunFrame();  // 2/60 s: one 0.02 s step due
-  EXPECT_EQ(log, (std::vector<std::string>{"update", "late", "fixed", "update", "routine", "late"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"update", "late", "fixed", "update", "routine", "late"}));
 }
 
 TEST(FrameClockTest, HeadlessFramesLastExactlyOneSixtiethAndFixedStepsKeepUp) {

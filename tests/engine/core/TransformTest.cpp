@@ -1,8 +1,7 @@
-#include "engine/core/Transform.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
 
 namespace skyhop {
 namespace {
@@ -70,15 +69,16 @@ TEST_P(EulerTest, AnglesRoundTripAndTurnTheAxesAsExpected) {
   ExpectNear(t.Up(), GetParam().up);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EulerTest,
-    testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-                    EulerCase{{0, 90, 0}, {1, 0, 0}, {0, 1, 0}},   // yaw right
-                    EulerCase{{90, 0, 0}, {0, -1, 0}, {0, 0, 1}},  // pitch down
-                    EulerCase{{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},  // roll
-                    EulerCase{{30, 45, 60}, {0.612372F, -0.5F, 0.612372F},
-                              {-0.435596F, 0.433013F, 0.789149F}},
-                    EulerCase{{0, 270, 0}, {-1, 0, 0}, {0, 1, 0}}));
+INSTANTIATE_TEST_SUITE_P(Cases, EulerTest,
+                         testing::Values(EulerCase{{0, 0, 0}, {0, 0, 1}, {0, 1, 0}},
+                                         EulerCase{{0, 90, 0}, {1, 0, 0}, {0, 1, 0}},  // yaw right
+                                         EulerCase{
+                                             {90, 0, 0}, {0, -1, 0}, {0, 0, 1}},  // pitch down
+                                         EulerCase{{0, 0, 90}, {0, 0, 1}, {-1, 0, 0}},  // roll
+                                         EulerCase{{30, 45, 60},
+                                                   {0.612372F, -0.5F, 0.612372F},
+                                                   {-0.435596F, 0.433013F, 0.789149F}},
+                                         EulerCase{{0, 270, 0}, {-1, 0, 0}, {0, 1, 0}}));
 
 TEST_F(TransformTest, RotateAroundMovesAndTurns) {
   p.SetPosition({5, 0, 0});
