@@ -12,6 +12,7 @@
 #include "content/LevelTemplates.h"
 #include "content/Palette.h"
 #include "content/SharedServices.h"
+#include "content/TemplateCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -31,29 +32,6 @@
 namespace skyhop {
 
 namespace {
-
-// Every look and size the bands can ask the pools for, with the start and approach sizes.
-std::vector<std::pair<PlatformType, PlatformSize>> WantedPlatforms(const GameData& data) {
-  std::vector<std::pair<PlatformType, PlatformSize>> wanted;
-  for (const LevelConfiguration& band : data.levels) {
-    wanted.emplace_back(band.PlatformType(), PlatformSize::HUGE);
-    wanted.emplace_back(band.PlatformType(), PlatformSize::NORMAL);
-    for (const PlatformConfiguration& group : *band.ListPlatformConfiguration()) {
-      for (const PlatformSize size : *group.ListPlatformSize()) {
-        wanted.emplace_back(band.PlatformType(), size);
-      }
-    }
-  }
-  return wanted;
-}
-
-// Names what the pools could never hand out, once, while the scene loads.
-void ReportMissingTemplates(const PoolManager& pools, const GameData& data) {
-  for (const auto& [look, size] : pools.MissingPlatformTemplates(WantedPlatforms(data))) {
-    LogError("the Ingame scene has no platform template for look " + std::string(EnumName(look)) +
-             " and size " + std::string(EnumName(size)) + " that the level data uses");
-  }
-}
 
 GameObject& MakePlayer(Engine& engine) {
   GameObject& player = engine.CreateObject("Player");
@@ -93,7 +71,9 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   pools.platformTemplateConfigurations = level_templates::MakePlatforms(engine, templates, data);
   pools.obstacleControllerTemplates = level_templates::MakeObstacles(engine, templates, data);
   pools.itemControllerTemplates = level_templates::MakeItems(engine, templates);
-  ReportMissingTemplates(pools, data);
+  for (const std::string& problem : MissingTemplates(pools, data)) {
+    LogError(problem);
+  }
 
   FinishPlatformController& finish = level_templates::MakeFinish(engine, data);
 

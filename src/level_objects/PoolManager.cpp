@@ -133,4 +133,16 @@ std::vector<std::pair<PlatformType, PlatformSize>> PoolManager::MissingPlatformT
   return missing;
 }
 
+bool PoolManager::HasItemTemplate(ItemType itemType) const {
+  return std::any_of(
+      itemControllerTemplates.begin(), itemControllerTemplates.end(),
+      [&](const Ref<ItemController>& t) { return t && t->GetItemType() == itemType; });
+}
+
+bool PoolManager::HasObstacleTemplate(ObstacleType obstacleType) const {
+  return std::any_of(
+      obstacleControllerTemplates.begin(), obstacleControllerTemplates.end(),
+      [&](const Ref<ObstacleController>& t) { return t && t->GetObstacleType() == obstacleType; });
+}
+
 }  // namespace skyhop

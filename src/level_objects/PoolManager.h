@@ -38,6 +38,8 @@ class PoolManager final : public Cloneable<PoolManager> {
   // Every look and size in `wanted` that no template provides, for a check at scene load.
   [[nodiscard]] std::vector<std::pair<PlatformType, PlatformSize>> MissingPlatformTemplates(
       const std::vector<std::pair<PlatformType, PlatformSize>>& wanted) const;
+  [[nodiscard]] bool HasItemTemplate(ItemType itemType) const;
+  [[nodiscard]] bool HasObstacleTemplate(ObstacleType obstacleType) const;
 
   [[nodiscard]] const std::vector<Ref<ItemController>>& ListItemController() const {
     return listItemController_;

@@ -31,6 +31,10 @@ std::shared_ptr<const GameData> RepositoryData() {
 }
 }  // namespace
 
+const GameData& GameHarness::Data() {
+  return *RepositoryData();
+}
+
 GameHarness::GameHarness(std::uint64_t seed, GameOptions options) : dataDir_(FreshDataDir()) {
   EngineConfig config;
   config.seed = seed;

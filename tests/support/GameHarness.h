@@ -8,6 +8,10 @@
 #include "content/GameOptions.h"
 #include "engine/core/Engine.h"
 
+namespace skyhop {
+struct GameData;
+}  // namespace skyhop
+
 namespace skyhop::testing_support {
 
 // Boots the real game headless, with its scenes, a fixed seed and a private save folder that
@@ -18,6 +22,9 @@ class GameHarness {
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
+
+  // The repository's data files, as the scenes build from them.
+  [[nodiscard]] static const GameData& Data();
 
   [[nodiscard]] Engine& GetEngine() { return *engine_; }
   [[nodiscard]] const std::filesystem::path& DataDir() const { return dataDir_; }
