@@ -89,7 +89,9 @@ std::unique_ptr<ShaderProgram> ShaderProgram::Create(std::string_view name,
 }
 
 ShaderProgram::~ShaderProgram() {
-  glDeleteProgram(program_);
+  if (program_ != 0) {
+    glDeleteProgram(program_);
+  }
 }
 
 void ShaderProgram::Use() const {

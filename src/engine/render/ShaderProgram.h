@@ -25,6 +25,8 @@ class ShaderProgram {
   // A uniform's location, -1 when the program has none by that name (setting -1 is a no-op).
   [[nodiscard]] int Uniform(const char* name) const;
   [[nodiscard]] unsigned int Id() const { return program_; }
+  // Forgets the GL program without deleting it, for owners that leave it to the context.
+  void LeaveToContext() { program_ = 0; }
 
  private:
   explicit ShaderProgram(unsigned int program) : program_(program) {}

@@ -1,14 +1,14 @@
 #include "engine/ui/UiPainter.h"
 
-#include <algorithm>
 #include <cstddef>
-#include <string>
+#include <memory>
+#include <string_view>
 #include <unordered_map>
-#include <vector>
+#include <utility>
 
 #include <epoxy/gl.h>
 
-#include "engine/core/Log.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDrawList.h"
@@ -19,51 +19,8 @@ namespace skyhop {
 namespace {
 static_assert(sizeof(UiVertex) == 72, "the vertex layout below expects 72-byte vertices");
 
-GLuint Compile(GLenum stage, const std::string& source, std::string& log) {
-  const GLuint shader = glCreateShader(stage);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    std::vector<char> info(2048, '\0');
-    glGetShaderInfoLog(shader, static_cast<GLsizei>(info.size()), nullptr, info.data());
-    log = info.data();
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
-GLuint Link(UiShaderKind kind, std::string& log) {
-  const ShaderDialect dialect =
-      epoxy_is_desktop_gl() ? ShaderDialect::Desktop330 : ShaderDialect::Es300;
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, UiShaders::Vertex(dialect), log);
-  const GLuint fragment =
-      vertex != 0 ? Compile(GL_FRAGMENT_SHADER, UiShaders::Fragment(dialect, kind), log) : 0;
-  if (vertex == 0 || fragment == 0) {
-    if (vertex != 0) {
-      glDeleteShader(vertex);
-    }
-    return 0;
-  }
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    std::vector<char> info(2048, '\0');
-    glGetProgramInfoLog(program, static_cast<GLsizei>(info.size()), nullptr, info.data());
-    log = info.data();
-    glDeleteProgram(program);
-    return 0;
-  }
-  return program;
+std::unique_ptr<ShaderProgram> BuildProgram(UiShaderKind kind, std::string_view name) {
+  return ShaderProgram::Create(name, UiShaders::Vertex(), UiShaders::Fragment(kind));
 }
 
 GLuint MakeTexture() {
@@ -122,7 +79,7 @@ class SavedState {
 
 struct UiPainter::Gpu {
   struct Program {
-    GLuint id = 0;
+    std::unique_ptr<ShaderProgram> shader;
     GLint screenUniform = -1;
   };
   Program flat;
@@ -150,9 +107,6 @@ struct UiPainter::Gpu {
     const GLuint buffers[] = {vertexBuffer, indexBuffer};
     glDeleteBuffers(2, buffers);
     glDeleteVertexArrays(1, &vao);
-    glDeleteProgram(flat.id);
-    glDeleteProgram(shapes.id);
-    glDeleteProgram(textured.id);
   }
 
   void UploadAtlas(const GlyphAtlas& glyphs) {
@@ -210,24 +164,24 @@ void UiPainter::ReleaseGraphics() {
 }
 
 bool UiPainter::Create() {
-  std::string log;
-  const GLuint flat = Link(UiShaderKind::Flat, log);
-  const GLuint shapes = flat != 0 ? Link(UiShaderKind::Shapes, log) : 0;
-  const GLuint textured = shapes != 0 ? Link(UiShaderKind::Textured, log) : 0;
-  if (textured == 0) {
-    glDeleteProgram(flat);  // zero is ignored
-    glDeleteProgram(shapes);
-    failed_ = true;
-    LogError("the UI shader does not build on this GPU, so the UI is not drawn: " + log);
+  auto flat = BuildProgram(UiShaderKind::Flat, "UI flat");
+  auto shapes = flat != nullptr ? BuildProgram(UiShaderKind::Shapes, "UI shapes") : nullptr;
+  auto textured = shapes != nullptr ? BuildProgram(UiShaderKind::Textured, "UI textured") : nullptr;
+  if (textured == nullptr) {
+    failed_ = true;  // the UI stays undrawn; ShaderProgram logged why
     return false;
   }
   gpu_ = std::make_unique<Gpu>();
   Gpu& gpu = *gpu_;
-  gpu.flat = {flat, glGetUniformLocation(flat, "uScreen")};
-  gpu.shapes = {shapes, glGetUniformLocation(shapes, "uScreen")};
-  gpu.textured = {textured, glGetUniformLocation(textured, "uScreen")};
-  glUseProgram(textured);
-  glUniform1i(glGetUniformLocation(textured, "uTexture"), 0);
+  const auto keep = [](std::unique_ptr<ShaderProgram> shader) {
+    const GLint screen = shader->Uniform("uScreen");
+    return Gpu::Program{std::move(shader), screen};
+  };
+  textured->Use();
+  glUniform1i(textured->Uniform("uTexture"), 0);
+  gpu.flat = keep(std::move(flat));
+  gpu.shapes = keep(std::move(shapes));
+  gpu.textured = keep(std::move(textured));
   glGenVertexArrays(1, &gpu.vao);
   glGenBuffers(1, &gpu.vertexBuffer);
   glGenBuffers(1, &gpu.indexBuffer);
@@ -275,7 +229,7 @@ void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width
   glBlendEquation(GL_FUNC_ADD);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   for (const Gpu::Program* program : {&gpu.flat, &gpu.shapes, &gpu.textured}) {
-    glUseProgram(program->id);
+    program->shader->Use();
     glUniform2f(program->screenUniform, static_cast<float>(width), static_cast<float>(height));
   }
   glActiveTexture(GL_TEXTURE0);
@@ -284,11 +238,11 @@ void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width
     if (command.indexCount == 0) {
       continue;
     }
-    GLuint program = gpu.textured.id;
+    GLuint program = gpu.textured.shader->Id();
     if (command.mode == UiPaintMode::Flat) {
-      program = gpu.flat.id;
+      program = gpu.flat.shader->Id();
     } else if (command.mode == UiPaintMode::RoundedBox) {
-      program = gpu.shapes.id;
+      program = gpu.shapes.shader->Id();
     } else if (command.mode == UiPaintMode::Sprite && command.sprite != nullptr) {
       glBindTexture(GL_TEXTURE_2D, gpu.TextureFor(command.sprite));
     } else {

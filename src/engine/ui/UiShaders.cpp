@@ -3,10 +3,6 @@
 namespace skyhop {
 
 namespace {
-std::string VersionLine(ShaderDialect dialect) {
-  return dialect == ShaderDialect::Es300 ? "#version 300 es\n" : "#version 330 core\n";
-}
-
 // Attribute locations match the painter's vertex layout (UiVertex).
 constexpr const char* kVertexBody = R"(
 precision highp float;
@@ -76,13 +72,13 @@ void main() {
 )";
 }  // namespace
 
-std::string UiShaders::Vertex(ShaderDialect dialect) {
-  return VersionLine(dialect) + kVertexBody;
+std::string UiShaders::Vertex() {
+  return kVertexBody;
 }
 
-std::string UiShaders::Fragment(ShaderDialect dialect, UiShaderKind kind) {
+std::string UiShaders::Fragment(UiShaderKind kind) {
   const std::string kindLine = "#define KIND " + std::to_string(static_cast<int>(kind)) + "\n";
-  return VersionLine(dialect) + kindLine + kFragmentBody;
+  return kindLine + kFragmentBody;
 }
 
 }  // namespace skyhop

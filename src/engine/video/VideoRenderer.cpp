@@ -1,13 +1,11 @@
 #include "engine/video/VideoRenderer.h"
 
-#include <algorithm>
 #include <array>
-#include <string>
 #include <type_traits>
 
 #include <epoxy/gl.h>
 
-#include "engine/core/Log.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/video/Letterbox.h"
 #include "engine/video/VideoFrame.h"
 
@@ -17,7 +15,7 @@ static_assert(std::is_same_v<GLuint, unsigned int>, "the header keeps GL names a
 
 namespace {
 
-// The body is the same for desktop GLSL 3.30 and GLSL ES 3.00; only the version line differs.
+// Bodies only: ShaderProgram puts the version line in front.
 constexpr const char* kVertexShader = R"(
 out vec2 pictureUv;
 void main() {
@@ -48,61 +46,6 @@ void main() {
 
 constexpr std::array<const char*, 3> kSamplerNames = {"lumaPlane", "blueDifferencePlane",
                                                       "redDifferencePlane"};
-
-std::string VersionLine() {
-  return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
-}
-
-// Compiles one stage; 0 (after one error line) when the driver refuses it.
-GLuint CompileStage(GLenum stage, const char* body) {
-  const std::string source = VersionLine() + body;
-  const char* text = source.c_str();
-  const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  GLint compiled = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (compiled == GL_TRUE) {
-    return shader;
-  }
-  GLint length = 0;
-  glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
-  std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-  GLsizei written = 0;
-  glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), &written, log.data());
-  log.resize(static_cast<std::size_t>(written));
-  std::replace(log.begin(), log.end(), '\n', ' ');  // one line
-  glDeleteShader(shader);
-  LogError("the video shader does not compile on this GPU driver (" + log +
-           "); videos are not shown");
-  return 0;
-}
-
-GLuint LinkProgram() {
-  const GLuint vertex = CompileStage(GL_VERTEX_SHADER, kVertexShader);
-  if (vertex == 0) {
-    return 0;
-  }
-  const GLuint fragment = CompileStage(GL_FRAGMENT_SHADER, kFragmentShader);
-  if (fragment == 0) {
-    glDeleteShader(vertex);
-    return 0;
-  }
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked != GL_TRUE) {
-    glDeleteProgram(program);
-    LogError("the video shader does not link on this GPU driver; videos are not shown");
-    return 0;
-  }
-  return program;
-}
 
 // Restores, when it goes away, the GL state a video pass changes.
 class SavedState {
@@ -172,17 +115,16 @@ class SavedState {
 
 }  // namespace
 
-VideoRenderer::VideoRenderer() {
-  program_ = LinkProgram();
-  if (program_ == 0) {
+VideoRenderer::VideoRenderer()
+    : program_(ShaderProgram::Create("video", kVertexShader, kFragmentShader)) {
+  if (program_ == nullptr) {
     return;
   }
   GLint previousProgram = 0;
   glGetIntegerv(GL_CURRENT_PROGRAM, &previousProgram);
-  glUseProgram(program_);
+  program_->Use();
   for (int unit = 0; unit < 3; ++unit) {
-    glUniform1i(glGetUniformLocation(program_, kSamplerNames[static_cast<std::size_t>(unit)]),
-                unit);
+    glUniform1i(program_->Uniform(kSamplerNames[static_cast<std::size_t>(unit)]), unit);
   }
   glUseProgram(static_cast<GLuint>(previousProgram));
   // A core context draws nothing without a vertex array, even one with no attributes.
@@ -198,6 +140,12 @@ VideoRenderer::VideoRenderer() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   }
   glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
+}
+
+VideoRenderer::~VideoRenderer() {
+  if (program_ != nullptr) {
+    program_->LeaveToContext();  // as the textures: the context may already be gone
+  }
 }
 
 void VideoRenderer::Upload(const VideoFrame& frame) {
@@ -256,7 +204,7 @@ void VideoRenderer::Draw(int width, int height, double pictureAspect) {
 
   const PixelRect picture = FitLetterbox(width, height, pictureAspect);
   glViewport(picture.x, picture.y, picture.width, picture.height);
-  glUseProgram(program_);
+  program_->Use();
   glBindVertexArray(vertexArray_);
   for (std::size_t unit = 0; unit < planes_.size(); ++unit) {
     glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
@@ -276,10 +224,7 @@ void VideoRenderer::Release() {
     glDeleteVertexArrays(1, &vertexArray_);
     vertexArray_ = 0;
   }
-  if (program_ != 0) {
-    glDeleteProgram(program_);
-    program_ = 0;
-  }
+  program_.reset();
   uploaded_ = false;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 namespace skyhop {
 
+class ShaderProgram;
 struct VideoFrame;
 
 // Draws a Y'CbCr picture over the whole framebuffer with its aspect kept, turning it into RGB
@@ -14,11 +16,11 @@ class VideoRenderer {
  public:
   // Builds the shader program; a failure gives one error line and an unusable renderer.
   VideoRenderer();
-  ~VideoRenderer() = default;
+  ~VideoRenderer();
   VideoRenderer(const VideoRenderer&) = delete;
   VideoRenderer& operator=(const VideoRenderer&) = delete;
 
-  [[nodiscard]] bool IsUsable() const { return program_ != 0; }
+  [[nodiscard]] bool IsUsable() const { return program_ != nullptr; }
   // Copies the picture's three planes into textures.
   void Upload(const VideoFrame& frame);
   // Clears the framebuffer to black and draws the last uploaded picture, letterboxed.
@@ -33,7 +35,7 @@ class VideoRenderer {
     int width = 0;
     int height = 0;
   };
-  unsigned int program_ = 0;
+  std::unique_ptr<ShaderProgram> program_;
   unsigned int vertexArray_ = 0;
   std::array<PlaneTexture, 3> planes_{};
   bool uploaded_ = false;

@@ -7,6 +7,7 @@
 
 #include "OffscreenGl.h"
 #include "UiTestScene.h"
+#include "engine/render/ShaderProgram.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -231,18 +232,6 @@ TEST_F(UiPixelTest, DrawingLeavesTheSceneDepthTestAsItFoundIt) {
   glDisable(GL_DEPTH_TEST);
 }
 
-// Compiles one stage; empty when it built, else the compiler's log.
-std::string CompileLog(GLuint shader, const std::string& source) {
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  std::string log(2048, '\0');
-  glGetShaderInfoLog(shader, static_cast<GLsizei>(log.size()), nullptr, log.data());
-  return ok == GL_TRUE ? std::string() : std::string(log.c_str());
-}
-
 TEST(UiShaderEsTest, EveryProgramBuildsAsGlslEs300) {
   std::string why;
   auto gl = OffscreenGl::Open(16, 16, why, OffscreenGl::Api::Es30);
@@ -251,20 +240,8 @@ TEST(UiShaderEsTest, EveryProgramBuildsAsGlslEs300) {
   }
   for (const UiShaderKind kind :
        {UiShaderKind::Flat, UiShaderKind::Shapes, UiShaderKind::Textured}) {
-    const GLuint vertex = glCreateShader(GL_VERTEX_SHADER);
-    const GLuint fragment = glCreateShader(GL_FRAGMENT_SHADER);
-    EXPECT_EQ(CompileLog(vertex, UiShaders::Vertex(ShaderDialect::Es300)), "");
-    EXPECT_EQ(CompileLog(fragment, UiShaders::Fragment(ShaderDialect::Es300, kind)), "");
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    EXPECT_EQ(linked, GL_TRUE);
-    glDeleteProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
+    EXPECT_NE(ShaderProgram::Create("UI", UiShaders::Vertex(), UiShaders::Fragment(kind)), nullptr)
+        << "kind " << static_cast<int>(kind) << " (the compiler's message is logged above)";
   }
 }
 
