@@ -9,4 +9,8 @@ namespace skyhop {
 // so a binary run from anywhere in a checkout still finds them. Not the save store's folder.
 std::filesystem::path AuthoredDataFolder();
 
+// The same for the binary assets (the intro clip): "assets" beside the executable, else the
+// source tree's.
+std::filesystem::path AssetFolder();
+
 }  // namespace skyhop

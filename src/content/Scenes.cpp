@@ -2,24 +2,35 @@
 
 #include "content/GameData.h"
 #include "content/IngameScene.h"
+#include "content/IntroScene.h"
+#include "content/Palette.h"
 #include "content/SharedServices.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/SkyBackground.h"
 
 namespace skyhop {
 
 namespace {
-// Until each scene has its content, it is an empty stage with the shared services.
+// Until each scene has its content, it is an empty stage under the game's sky, with the shared
+// services.
 SceneBuilder EmptyScene(const char* name) {
   return [name](Engine& engine) {
     AddSharedServices(engine);
-    engine.CreateObject(name);
+    GameObject& stage = engine.CreateObject(name);
+    auto sky = std::make_shared<Material>();
+    sky->SetColor(SkyBackground::kTopColor, palette::kSkyTopDefault);
+    sky->SetColor(SkyBackground::kBottomColor, palette::kSkyBottomDefault);
+    stage.AddComponent<SkyBackground>(std::move(sky));
+    stage.AddComponent<Camera>();
   };
 }
 }  // namespace
 
 void RegisterScenes(SceneManager& scenes, std::shared_ptr<const GameData> data,
                     GameOptions options) {
-  scenes.Register("Intro", EmptyScene("Intro"));
+  scenes.Register("Intro", BuildIntroScene);
   scenes.Register("Home", EmptyScene("Home"));
   scenes.Register("Ingame",
                   [data, options](Engine& engine) { BuildIngameScene(engine, *data, options); });

@@ -1,0 +1,20 @@
+#include "views/SplashManager.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace skyhop {
+
+void SplashManager::OnCreate() {
+  videoPlayer = Owner().GetComponent<VideoPlayer>();
+  if (VideoPlayer* player = videoPlayer.Get()) {
+    endListener_ = Subscription<VideoPlayer&>(player->EndReached(),
+                                              [this](VideoPlayer& ended) { EndReached(ended); });
+  }
+}
+
+void SplashManager::EndReached(VideoPlayer& /*player*/) {
+  (void)GetEngine().Scenes().LoadScene(std::size_t{1});
+}
+
+}  // namespace skyhop

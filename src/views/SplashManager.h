@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/video/VideoPlayer.h"
+
+namespace skyhop {
+
+// The intro scene's manager: when the intro video on its own object ends, the first menu scene
+// (position 1 of the scene list) is loaded in its place.
+class SplashManager final : public Cloneable<SplashManager> {
+ public:
+  Ref<VideoPlayer> videoPlayer;
+  bool isVideoEnded = false;
+
+  // Handler of the video's end.
+  void EndReached(VideoPlayer& player);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Subscription<VideoPlayer&> endListener_;
+};
+
+}  // namespace skyhop
