@@ -231,11 +231,12 @@ void Scheduler::ResumeDue() {
 }
 
 void Scheduler::ResumeAfterFixedStep() {
-  std::vector<RoutineId> waiting;
-  waiting.swap(fixedWaiters_);
-  for (RoutineId id : waiting) {
+  // Routines that wait again during this pass wait for the next fixed step.
+  fixedResuming_.swap(fixedWaiters_);
+  for (RoutineId id : fixedResuming_) {
     Resume(id);
   }
+  fixedResuming_.clear();
 }
 
 }  // namespace skyhop

@@ -76,6 +76,7 @@ class Scheduler {
   std::unordered_map<const Component*, std::vector<RoutineId>> byOwner_;
   std::vector<RoutineId> frameWaiters_;
   std::vector<RoutineId> fixedWaiters_;
+  std::vector<RoutineId> fixedResuming_;                      // reused by each fixed step
   std::vector<std::pair<RoutineId, RoutineId>> joinWaiters_;  // waiter, awaited
   SleeperQueue scaledSleepers_;
   SleeperQueue realSleepers_;

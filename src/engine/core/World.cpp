@@ -367,9 +367,10 @@ void World::RunFixedUpdates() {
 }
 
 void World::RunStarts() {
-  std::vector<Ref<Component>> queued;
-  queued.swap(startQueue_);
-  for (const auto& entry : queued) {
+  // Swap through a kept buffer: starts queued by these Start steps wait for the next frame,
+  // and no frame allocates once the buffers have grown.
+  startRunning_.swap(startQueue_);
+  for (const auto& entry : startRunning_) {
     Component* component = entry.Get();
     if (component == nullptr) {
       continue;
@@ -380,6 +381,7 @@ void World::RunStarts() {
       component->Start();
     }
   }
+  startRunning_.clear();
 }
 
 void World::RunUpdates() {

@@ -104,6 +104,7 @@ class World {
   std::vector<Component*> registry_;  // created components in creation order; null once destroyed
   std::size_t registryHoles_ = 0;
   std::vector<Ref<Component>> startQueue_;
+  std::vector<Ref<Component>> startRunning_;
   int batchDepth_ = 0;
   std::vector<Ref<GameObject>> batched_;
 };
