@@ -180,7 +180,7 @@ void BM_BatchFrame(benchmark::State& state) {
   Camera* camera = Camera::Main(engine);
   SceneBatcher batcher;
   for (auto _ : state) {
-    batcher.Build(engine, *camera, 540.0F / 960.0F, nullptr);
+    batcher.Build(engine, *camera, 540.0F / 960.0F);
     benchmark::DoNotOptimize(batcher.Opaque().vertices.data());
   }
   state.counters["opaque_vertices"] = static_cast<double>(batcher.Opaque().vertices.size());

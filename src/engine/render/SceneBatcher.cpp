@@ -15,9 +15,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/WorldGlyphAtlas.h"
 #include "engine/render/WorldText.h"
-#include "engine/render/WorldTextLayout.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/FontLibrary.h"
+#include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/Utf8.h"
 
 namespace skyhop {
 
@@ -45,8 +48,7 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
 
 }  // namespace
 
-void SceneBatcher::Build(Engine& engine, const Camera& camera, float aspect,
-                         WorldGlyphAtlas* atlas) {
+void SceneBatcher::Build(Engine& engine, const Camera& camera, float aspect) {
   opaque_.Clear();
   blended_.Clear();
   blendedRuns_.clear();
@@ -72,7 +74,7 @@ void SceneBatcher::Build(Engine& engine, const Camera& camera, float aspect,
   CollectRenderers(engine);
   PlaceShadows();
   CollectParticles(engine);
-  CollectTexts(engine, atlas);
+  CollectTexts(engine);
 
   std::sort(opaqueOrder_.begin(), opaqueOrder_.end(),
             [this](std::size_t a, std::size_t b) { return entries_[a].depth < entries_[b].depth; });
@@ -88,7 +90,7 @@ void SceneBatcher::Build(Engine& engine, const Camera& camera, float aspect,
     if (blendedRuns_.empty() || blendedRuns_.back().text != text) {
       blendedRuns_.push_back({static_cast<std::uint32_t>(blended_.indices.size()), 0, text});
     }
-    EmitPiece(piece, atlas);
+    EmitPiece(piece);
     blendedRuns_.back().indexCount =
         static_cast<std::uint32_t>(blended_.indices.size()) - blendedRuns_.back().firstIndex;
   }
@@ -221,21 +223,39 @@ void SceneBatcher::CollectParticles(Engine& engine) {
   }
 }
 
-void SceneBatcher::CollectTexts(Engine& engine, WorldGlyphAtlas* atlas) {
-  if (atlas == nullptr) {
-    return;
-  }
+void SceneBatcher::CollectTexts(Engine& engine) {
+  font_ = nullptr;
+  atlas_ = nullptr;
   for (const WorldText* text : engine.Objects().FindComponents<WorldText>()) {
     if (!text->IsActiveAndEnabled() || text->text.empty()) {
       continue;
     }
+    if (font_ == nullptr) {
+      font_ = engine.Ui().Fonts().Get(UiFont::Bold);
+      if (font_ == nullptr) {
+        return;  // reported once by the font library
+      }
+      atlas_ = &engine.Ui().Glyphs();
+    }
+    TextStyle style;
+    style.size = 1.0F;  // em units: the text's height scales them into the world
+    style.align = text->align == WorldTextAlign::Left     ? TextAlign::Left
+                  : text->align == WorldTextAlign::Center ? TextAlign::Center
+                                                          : TextAlign::Right;
+    style.verticalAlign = TextVerticalAlign::Bottom;
+    style.wrap = false;
+    TextSource source{text, LayOutText(font_, DecodeUtf8(text->text), style, glm::vec2(0.0F))};
+    // Rasterise every glyph now: the atlas may grow, and texture coordinates need its final size.
+    for (const PlacedGlyph& placed : source.layout.glyphs) {
+      (void)atlas_->Find(*font_, placed.glyph);
+    }
     pieces_.push_back(
         {DepthOf(text->GetTransform().Position()), PieceKind::Text, texts_.size(), 0});
-    texts_.push_back(text);
+    texts_.push_back(std::move(source));
   }
 }
 
-void SceneBatcher::EmitPiece(const Piece& piece, WorldGlyphAtlas* atlas) {
+void SceneBatcher::EmitPiece(const Piece& piece) {
   BatchWriter writer(blended_);
   switch (piece.kind) {
     case PieceKind::Renderer: {
@@ -258,9 +278,7 @@ void SceneBatcher::EmitPiece(const Piece& piece, WorldGlyphAtlas* atlas) {
       EmitParticle(blended_, particleSystems_[piece.source], piece.item);
       break;
     case PieceKind::Text:
-      if (atlas != nullptr) {
-        EmitText(*texts_[piece.source], *atlas);
-      }
+      EmitText(texts_[piece.source]);
       break;
   }
 }
@@ -296,9 +314,9 @@ void SceneBatcher::EmitParticle(VertexBatch& batch, const ParticleSource& source
       BatchWriter::PackColor(particle.color), BatchWriter::Flags(look.lit, form, additive, true));
 }
 
-void SceneBatcher::EmitText(const WorldText& text, WorldGlyphAtlas& atlas) {
-  const TextBlock block = WorldTextLayout::Lay(atlas, text.text, text.align);
-  const float scale = text.height / static_cast<float>(atlas.PixelHeight());
+void SceneBatcher::EmitText(const TextSource& source) {
+  const WorldText& text = *source.text;
+  const float scale = text.height;
   const glm::mat4& placement = text.GetTransform().LocalToWorld();
   const glm::vec3 origin(placement[3]);
   glm::vec3 right(placement[0]);
@@ -309,21 +327,30 @@ void SceneBatcher::EmitText(const WorldText& text, WorldGlyphAtlas& atlas) {
     up = view_.up * glm::length(up);
     facing = -view_.forward;
   }
-  const float middle = (block.min.y + block.max.y) * 0.5F;
+  const float middle = source.layout.size.y * 0.5F;
   const glm::u8vec4 color = BatchWriter::PackColor(text.color);
   const glm::u8vec4 flags = BatchWriter::Flags(false, SurfaceForm::Text, false, text.fogged);
+  const glm::vec2 perTexel(1.0F / static_cast<float>(atlas_->Width()),
+                           1.0F / static_cast<float>(atlas_->Height()));
   BatchWriter writer(blended_);
-  const auto at = [&](float x, float y) {
-    return origin + right * (x * scale) + up * ((y - middle) * scale);
+  const auto at = [&](glm::vec2 em) {
+    return origin + right * (em.x * scale) + up * ((em.y - middle) * scale);
   };
-  for (const GlyphQuad& glyph : block.glyphs) {
-    writer.AddQuad({at(glyph.min.x, glyph.min.y), at(glyph.max.x, glyph.min.y),
-                    at(glyph.max.x, glyph.max.y), at(glyph.min.x, glyph.max.y)},
-                   {glyph.uvBottomLeft, glm::vec2(glyph.uvTopRight.x, glyph.uvBottomLeft.y),
-                    glyph.uvTopRight, glm::vec2(glyph.uvBottomLeft.x, glyph.uvTopRight.y)},
+  for (const PlacedGlyph& placed : source.layout.glyphs) {
+    const AtlasGlyph* glyph = atlas_->Find(*font_, placed.glyph);
+    if (glyph == nullptr || glyph->blank) {
+      continue;
+    }
+    const glm::vec2 low = placed.pen + glyph->quadMin;
+    const glm::vec2 high = placed.pen + glyph->quadMax;
+    // Texel rows run down the atlas while the quad's y runs up.
+    const glm::vec2 uvLow = glm::vec2(glyph->texelMin.x, glyph->texelMax.y) * perTexel;
+    const glm::vec2 uvHigh = glm::vec2(glyph->texelMax.x, glyph->texelMin.y) * perTexel;
+    writer.AddQuad({at(low), at({high.x, low.y}), at(high), at({low.x, high.y})},
+                   {uvLow, glm::vec2(uvHigh.x, uvLow.y), uvHigh, glm::vec2(uvLow.x, uvHigh.y)},
                    facing, color, flags);
+    ++counts_.glyphs;
   }
-  counts_.glyphs += block.glyphs.size();
 }
 
 }  // namespace skyhop

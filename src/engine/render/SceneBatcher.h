@@ -13,12 +13,14 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshVertexCache.h"
 #include "engine/render/RenderVertex.h"
+#include "engine/ui/TextLayout.h"
 
 namespace skyhop {
 
 class Camera;
 class Engine;
-class WorldGlyphAtlas;
+class Font;
+class GlyphAtlas;
 class Material;
 class MeshRenderer;
 class ParticleSystem;
@@ -50,9 +52,9 @@ class SceneBatcher {
     std::size_t glyphs = 0;
   };
 
-  // Collects what `camera` sees on a screen of `aspect` (width / height). Without an atlas,
-  // world text is left out.
-  void Build(Engine& engine, const Camera& camera, float aspect, WorldGlyphAtlas* atlas);
+  // Collects what `camera` sees on a screen of `aspect` (width / height). World text takes its
+  // glyphs from the UI's atlas (rasterising new ones there) and is left out without its font.
+  void Build(Engine& engine, const Camera& camera, float aspect);
 
   // A stretch of the blended batch's indices drawn with one program: text needs the glyph
   // image, everything else must not pay for it.
@@ -100,10 +102,16 @@ class SceneBatcher {
   void CollectRenderers(Engine& engine);
   void PlaceShadows();
   void CollectParticles(Engine& engine);
-  void CollectTexts(Engine& engine, WorldGlyphAtlas* atlas);
-  void EmitPiece(const Piece& piece, WorldGlyphAtlas* atlas);
+  // A world text laid out in em, from the bottom-left corner of its block.
+  struct TextSource {
+    const WorldText* text = nullptr;
+    TextLayout layout;
+  };
+
+  void CollectTexts(Engine& engine);
+  void EmitPiece(const Piece& piece);
   void EmitParticle(VertexBatch& batch, const ParticleSource& source, std::size_t index);
-  void EmitText(const WorldText& text, WorldGlyphAtlas& atlas);
+  void EmitText(const TextSource& source);
   [[nodiscard]] bool InFrustum(const Bounds& bounds) const;
   [[nodiscard]] float DepthOf(const glm::vec3& point) const;
 
@@ -117,7 +125,10 @@ class SceneBatcher {
   std::vector<Piece> pieces_;
   std::vector<Shadow> shadows_;
   std::vector<ParticleSource> particleSystems_;
-  std::vector<const WorldText*> texts_;
+  std::vector<TextSource> texts_;
+  // Where world text gets its glyphs this frame (null: no text).
+  const Font* font_ = nullptr;
+  GlyphAtlas* atlas_ = nullptr;
   MeshVertexCache meshCache_;
   Counts counts_;
 };

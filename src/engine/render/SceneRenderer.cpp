@@ -16,15 +16,13 @@
 #include "engine/render/SceneShaders.h"
 #include "engine/render/ShaderProgram.h"
 #include "engine/render/SkyBackground.h"
-#include "engine/render/WorldGlyphAtlas.h"
-#include "engine/render/WorldText.h"
+#include "engine/ui/GlyphAtlas.h"
+#include "engine/ui/UiSystem.h"
 
 namespace skyhop {
 
 namespace {
 
-// World text is set at this size and scaled: big enough to stay crisp on a phone.
-constexpr int kWorldTextPixels = 64;
 // The frame's colour where there is neither camera nor sky.
 constexpr Color kNoCameraColor{0.08F, 0.08F, 0.1F, 1.0F};
 
@@ -238,17 +236,17 @@ SceneRenderer::SceneRenderer(std::unique_ptr<Gpu> gpu) : gpu_(std::move(gpu)) {}
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::UploadGlyphs() {
-  if (atlas_ == nullptr || atlas_->Revision() == uploadedGlyphRevision_) {
+void SceneRenderer::UploadGlyphs(const GlyphAtlas& atlas) {
+  if (atlas.Revision() == uploadedGlyphRevision_) {
     return;
   }
   glBindTexture(GL_TEXTURE_2D, gpu_->glyphTexture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas_->Width(), atlas_->Height(), 0, GL_RED,
-               GL_UNSIGNED_BYTE, atlas_->Pixels().data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+               atlas.Pixels().data());
   glGenerateMipmap(GL_TEXTURE_2D);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  uploadedGlyphRevision_ = atlas_->Revision();
+  uploadedGlyphRevision_ = atlas.Revision();
 }
 
 void SceneRenderer::Draw(Engine& engine, int width, int height) {
@@ -269,14 +267,12 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
 
   SceneUniforms uniforms;
   if (camera != nullptr) {
-    if (!atlasTried_ && engine.FindComponent<WorldText>() != nullptr) {
-      atlasTried_ = true;  // one attempt: a missing font is reported once
-      atlas_ = WorldGlyphAtlas::Load(DefaultFontFile(), kWorldTextPixels);
+    batcher_.Build(
+        engine, *camera,
+        static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)));
+    if (batcher_.Stats().glyphs > 0) {
+      UploadGlyphs(engine.Ui().Glyphs());
     }
-    batcher_.Build(engine, *camera,
-                   static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)),
-                   atlas_.get());
-    UploadGlyphs();
     uniforms = GatherUniforms(engine, batcher_.View(), sky);
     uniforms.Apply(gpu_->opaqueProgram);
     glEnable(GL_DEPTH_TEST);

@@ -8,7 +8,7 @@
 namespace skyhop {
 
 class Engine;
-class WorldGlyphAtlas;
+class GlyphAtlas;
 
 // Draws the 3D scene on the current GL context: the opaque pass, the sky behind it, then the
 // blended pass (three draw calls however many objects; world text on screen adds one or two).
@@ -30,12 +30,11 @@ class SceneRenderer {
  private:
   struct Gpu;
   explicit SceneRenderer(std::unique_ptr<Gpu> gpu);
-  void UploadGlyphs();
+  // Copies the UI's glyph atlas to the world-text texture when it changed.
+  void UploadGlyphs(const GlyphAtlas& atlas);
 
   std::unique_ptr<Gpu> gpu_;
   SceneBatcher batcher_;
-  std::unique_ptr<WorldGlyphAtlas> atlas_;
-  bool atlasTried_ = false;
   std::uint64_t uploadedGlyphRevision_ = 0;
 };
 

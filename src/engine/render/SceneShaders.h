@@ -88,8 +88,9 @@ void main() {
 }
 )";
 
-// World text: coverage from the glyph image. Its own program, so that the other blended
-// pieces never pay for a texture lookup.
+// World text: the glyph atlas holds distance fields (0.5 on the outline), so the edge is
+// smoothed over about one screen pixel at any distance. Its own program, so that the other
+// blended pieces never pay for a texture lookup.
 inline constexpr std::string_view kTextFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
@@ -99,7 +100,9 @@ uniform sampler2D uGlyphs;
 layout(location = 0) out vec4 outColor;
 
 void main() {
-  float alpha = vColor.a * texture(uGlyphs, vUv).r;
+  float field = texture(uGlyphs, vUv).r;
+  float edge = max(fwidth(field) * 0.5, 1e-3);
+  float alpha = vColor.a * smoothstep(0.5 - edge, 0.5 + edge, field);
   outColor = vec4(vColor.rgb * alpha, alpha);
 }
 )";
