@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr int kBodyGroup = 0;
 constexpr int kBodyMask = -1;
 
-btVector3 ToBullet(const glm::vec3& v) {
-  return {v.x, v.y, v.z};
-}
-glm::vec3 FromBullet(const btVector3& v) {
-  return {v.x(), v.y(), v.z()};
-}
 }  // namespace
 
 BodyProxy::BodyProxy(Rigidbody& rigidbody, BulletScene& scene, MeshShapeCache& meshes)

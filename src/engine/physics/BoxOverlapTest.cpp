@@ -6,15 +6,12 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderProxy.h"
 
 namespace skyhop {
 
 namespace {
-btVector3 ToBullet(const glm::vec3& v) {
-  return {v.x, v.y, v.z};
-}
-
 // Separating-axis test of a triangle against a box centred at the origin along the axes:
 // the box's three axes, the triangle's normal and the nine edge cross products.
 bool TriangleTouchesBox(const std::array<btVector3, 3>& v, const btVector3& half) {

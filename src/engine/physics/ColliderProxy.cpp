@@ -5,15 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 
 namespace skyhop {
 
 namespace {
-btVector3 ToBullet(const glm::vec3& v) {
-  return {v.x, v.y, v.z};
-}
-
 // Every query's filter passes a collider's proxy; the query then checks the object's layer.
 // Bodies have group 0, so no query ever sees them.
 constexpr int kColliderGroup = -1;

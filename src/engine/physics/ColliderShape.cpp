@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/MeshShape.h"
 #include "engine/physics/MeshShapeCache.h"
@@ -26,10 +27,6 @@ constexpr float kHullMargin = 0.01F;
 
 bool IsFinite(const glm::vec3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-btVector3 ToBullet(const glm::vec3& v) {
-  return {v.x, v.y, v.z};
 }
 
 std::string Where(const Collider& collider) {

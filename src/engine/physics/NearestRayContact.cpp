@@ -5,18 +5,13 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletCollisionCommon.h>
 
+#include "engine/physics/BroadphaseWalk.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderProxy.h"
 
 namespace skyhop {
 
 namespace {
-btVector3 ToBullet(const glm::vec3& v) {
-  return {v.x, v.y, v.z};
-}
-glm::vec3 FromBullet(const btVector3& v) {
-  return {v.x(), v.y(), v.z()};
-}
-
 struct Hit {
   float distance;
   btVector3 normal;
@@ -93,19 +88,15 @@ std::optional<Hit> HitOther(btCollisionObject& object, const btVector3& origin,
 struct NearestAlongRay final : btBroadphaseRayCallback {
   NearestAlongRay(const btVector3& from, const btVector3& unit, float length, LayerMask layers)
       : origin(from), direction(unit), mask(layers) {
-    for (int axis = 0; axis < 3; ++axis) {
-      m_rayDirectionInverse[axis] = unit[axis] == 0.0F ? BT_LARGE_FLOAT : 1.0F / unit[axis];
-      m_signs[axis] = m_rayDirectionInverse[axis] < 0.0F ? 1U : 0U;
-    }
-    m_lambda_max = length;
+    AimBroadphaseWalk(*this, unit, length);
   }
 
   bool process(const btBroadphaseProxy* proxy) override {
-    auto& object = *static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if ((proxy->m_collisionFilterGroup & static_cast<int>(mask.Bits())) == 0 ||
-        !ColliderProxy::IsSeenBy(object, mask)) {
+    btCollisionObject* seen = SeenCollider(proxy, mask);
+    if (seen == nullptr) {
       return true;
     }
+    btCollisionObject& object = *seen;
     const btCollisionShape& shape = *object.getCollisionShape();
     std::optional<Hit> hit;
     switch (shape.getShapeType()) {

@@ -10,6 +10,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <btBulletCollisionCommon.h>
 
+#include "engine/physics/BroadphaseWalk.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderProxy.h"
 
 namespace skyhop {
@@ -19,13 +21,6 @@ namespace {
 constexpr float kStartContact = 1e-4F;
 // Triangles get this much thickness, so the contact normal is well defined at touching.
 constexpr float kTriangleMargin = 1e-3F;
-
-btVector3 ToBullet(const glm::vec3& v) {
-  return {v.x, v.y, v.z};
-}
-glm::vec3 FromBullet(const btVector3& v) {
-  return {v.x(), v.y(), v.z()};
-}
 
 struct Contact {
   const btCollisionObject* object = nullptr;
@@ -169,19 +164,15 @@ struct NearestAlongSweep final : btBroadphaseRayCallback {
   NearestAlongSweep(const btConvexShape& cast, const btTransform& from, const btTransform& to,
                     const btVector3& unit, float length, LayerMask layers)
       : shape(cast), start(from), end(to), startFraction(kStartContact / length), mask(layers) {
-    for (int axis = 0; axis < 3; ++axis) {
-      m_rayDirectionInverse[axis] = unit[axis] == 0.0F ? BT_LARGE_FLOAT : 1.0F / unit[axis];
-      m_signs[axis] = m_rayDirectionInverse[axis] < 0.0F ? 1U : 0U;
-    }
-    m_lambda_max = length;
+    AimBroadphaseWalk(*this, unit, length);
   }
 
   bool process(const btBroadphaseProxy* proxy) override {
-    auto& object = *static_cast<btCollisionObject*>(proxy->m_clientObject);
-    if ((proxy->m_collisionFilterGroup & static_cast<int>(mask.Bits())) == 0 ||
-        !ColliderProxy::IsSeenBy(object, mask)) {
+    btCollisionObject* seen = SeenCollider(proxy, mask);
+    if (seen == nullptr) {
       return true;
     }
+    btCollisionObject& object = *seen;
     const btCollisionShape& target = *object.getCollisionShape();
     if (target.isConcave()) {
       SweepMesh(object, shape, start, end, startFraction, candidates, best);

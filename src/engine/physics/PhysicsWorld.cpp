@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BodyProxy.h"
 #include "engine/physics/BoxOverlapTest.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
@@ -23,13 +24,6 @@ namespace skyhop {
 namespace {
 // Longest query Bullet's single precision handles without losing the hit point in rounding.
 constexpr float kMaxQueryDistance = 1e5F;
-
-btVector3 ToBullet(const glm::vec3& v) {
-  return {v.x, v.y, v.z};
-}
-glm::vec3 FromBullet(const btVector3& v) {
-  return {v.x(), v.y(), v.z()};
-}
 
 bool IsFinite(const glm::vec3& v) {
   return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
