@@ -23,6 +23,11 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 // The WAVE look-back sweeps a 2 x 2 x 2 box behind the previous platform.
 constexpr glm::vec3 kLookBackHalfExtents{1.0F, 1.0F, 1.0F};
+
+// Where `next` goes along the run so that it touches `previous` end to end.
+float TouchingZ(const PlatformController& previous, const PlatformController& next) {
+  return previous.GetTransform().Position().z + previous.HalfSize() + next.HalfSize();
+}
 }  // namespace
 
 void IngameManager::OnCreate() {
@@ -190,7 +195,7 @@ void IngameManager::CreateNextPlatform() {
     return;
   }
   const glm::vec3 previousPosition = previous->GetTransform().Position();
-  const float z = previousPosition.z + previous->HalfSize() + platform->HalfSize();
+  const float z = TouchingZ(*previous, *platform);
   const float x = CalculateXAxis(record.PlatformCreationType(), previousPosition);
   platform->GetTransform().SetPosition({x, 0.0F, z});
   platform->Owner().SetActive(true);
@@ -210,7 +215,7 @@ void IngameManager::PlaceFinish() {
     return;
   }
   const glm::vec3 previousPosition = previous->GetTransform().Position();
-  const float z = previousPosition.z + previous->HalfSize() + approach->HalfSize();
+  const float z = TouchingZ(*previous, *approach);
   approach->GetTransform().SetPosition({0.0F, previousPosition.y, z});
   approach->Owner().SetActive(true);
   finish->GetTransform().SetPosition({0.0F, previousPosition.y, z + approach->HalfSize()});
