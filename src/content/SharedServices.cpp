@@ -1,17 +1,38 @@
 #include "content/SharedServices.h"
 
+#include "content/ViewLayouts.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "services/ServicesManager.h"
 #include "views/ViewManager.h"
 
 namespace skyhop {
+
+namespace {
+// The screens draw over everything else of a scene.
+constexpr int kViewsSortOrder = 10;
+}  // namespace
 
 void AddSharedServices(Engine& engine) {
   GameObject& services = engine.CreateObject("Services");
   auto& manager = services.AddComponent<ServicesManager>();
   manager.soundManager = services.AddComponent<SoundManager>();
   manager.coinManager = services.AddComponent<CoinManager>();
-  engine.CreateObject("Views").AddComponent<ViewManager>();
+  AddViewManager(engine);
+}
+
+void AddViewManager(Engine& engine) {
+  GameObject& views = engine.CreateObject("Views");
+  views.AddComponent<Canvas>().SetSortOrder(kViewsSortOrder);
+  GameObject& templates = engine.CreateObject("Templates", &views);
+  templates.SetActive(false);
+  auto& manager = views.AddComponent<ViewManager>();
+  manager.homeViewControllerTemplate = view_layouts::BuildHomeView(engine, templates);
+  manager.loadingViewControllerTemplate = view_layouts::BuildLoadingView(engine, templates);
+  manager.ingameViewControllerTemplate = view_layouts::BuildIngameView(engine, templates);
+  manager.reviveViewControllerTemplate = view_layouts::BuildReviveView(engine, templates);
+  manager.endGameViewControllerTemplate = view_layouts::BuildEndGameView(engine, templates);
+  manager.characterViewControllerTemplate = view_layouts::BuildCharacterView(engine, templates);
 }
 
 }  // namespace skyhop

@@ -8,4 +8,7 @@ class Engine;
 // live on across scene loads and later copies remove themselves.
 void AddSharedServices(Engine& engine);
 
+// The view manager's object: its canvas, and the six screens' templates in its one child.
+void AddViewManager(Engine& engine);
+
 }  // namespace skyhop

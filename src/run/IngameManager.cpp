@@ -172,6 +172,61 @@ Routine IngameManager::CRShowViewWithDelay(ViewType viewType, float delay) {
   }
 }
 
+void IngameManager::HandlePlayerDied() {
+  if (!isRevived_) {
+    Revive();
+    return;
+  }
+  SetIngameState(IngameState::Ingame_GameOver);
+  (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kOutcomeViewDelay));
+  if (ServicesManager* services = ServicesManager::Instance()) {
+    SoundManager& sound = services->GetSoundManager();
+    sound.StopMusic(kMusicFadeSeconds);
+    sound.PlaySound(sound.LevelFailed());
+  }
+}
+
+void IngameManager::Revive() {
+  SetIngameState(IngameState::Ingame_Revive);
+  (void)StartRoutine(CRShowViewWithDelay(ViewType::REVIVE_VIEW, kOutcomeViewDelay));
+  if (ServicesManager* services = ServicesManager::Instance()) {
+    services->GetSoundManager().PauseMusic(kMusicFadeSeconds);
+  }
+}
+
+void IngameManager::GameOver() {
+  SetIngameState(IngameState::Ingame_GameOver);
+  (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kGameOverViewDelay));
+  if (ServicesManager* services = ServicesManager::Instance()) {
+    SoundManager& sound = services->GetSoundManager();
+    sound.StopMusic(kMusicFadeSeconds);
+    sound.PlaySound(sound.LevelFailed());
+  }
+}
+
+void IngameManager::SetContinueGame() {
+  isRevived_ = true;
+  Invoke([this] { PlayingGame(); }, kContinueDelay);
+}
+
+void IngameManager::CompletedLevel() {
+  SetIngameState(IngameState::Ingame_CompleteLevel);
+  (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kOutcomeViewDelay));
+  if (ServicesManager* services = ServicesManager::Instance()) {
+    SoundManager& sound = services->GetSoundManager();
+    sound.StopMusic(kMusicFadeSeconds);
+    sound.PlaySound(sound.LevelCompleted());
+  }
+  if (FinishPlatformController* finish = finishPlatformController.Get()) {
+    finish->PlayEffect();
+  }
+  // A level played from the command line is a test of that level: the player's progress stays.
+  if (testingLevel == 0) {
+    KeyValueStore& store = GetEngine().Store();
+    store.SetInt(StoreKeys::PPK_SAVED_LEVEL, store.GetInt(StoreKeys::PPK_SAVED_LEVEL, 0) + 1);
+  }
+}
+
 void IngameManager::CreateNextPlatform() {
   PoolManager* pools = PoolManager::Instance();
   PlatformController* previous = previousPlatform_.Get();

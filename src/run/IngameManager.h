@@ -31,6 +31,11 @@ class IngameManager final : public Cloneable<IngameManager> {
   static constexpr float kSideThreshold = 0.5F;
   static constexpr double kInitialPlatformInterval = 0.25;
   static constexpr double kPlayDelay = 0.15;
+  // Delays before the outcome views, and the music fades that go with them.
+  static constexpr float kOutcomeViewDelay = 1.0F;
+  static constexpr float kGameOverViewDelay = 0.25F;
+  static constexpr double kContinueDelay = 0.05;
+  static constexpr float kMusicFadeSeconds = 0.5F;
 
   // Raised with the new state on every change of the run's state.
   static inline Event<IngameState> IngameStateChanged;
@@ -74,6 +79,15 @@ class IngameManager final : public Cloneable<IngameManager> {
   // Shows a view after a delay (a timed wait is taken even for 0).
   Routine CRShowViewWithDelay(ViewType viewType, float delay);
 
+  // The player has just died: the revive offer on the first death, game over after a revive.
+  void HandlePlayerDied();
+  // The offer was declined or ran out: the run is over.
+  void GameOver();
+  // The offer was accepted: play resumes shortly, in the revived form.
+  void SetContinueGame();
+  // The player reached the finish: the level is done and the stored level moves on by one.
+  void CompletedLevel();
+
  protected:
   void OnCreate() override;
   void Start() override;
@@ -86,6 +100,7 @@ class IngameManager final : public Cloneable<IngameManager> {
   void BuildLevelPlan(const LevelConfiguration& level);
   void PlaceFinish();
   void PlayingGame();
+  void Revive();
 
   int currentLevel_ = 0;
   bool isRevived_ = false;

@@ -7,11 +7,22 @@ namespace skyhop {
 // The coin bank, and the coins collected in the current run.
 class CoinManager final : public Cloneable<CoinManager> {
  public:
+  // The bank's value while the store holds no coin entry.
+  int initialCoins = 0;
+
+  // The bank, read from the save store every time.
+  [[nodiscard]] int TotalCoins() const;
   // Coins collected in this run (not yet claimed into the bank).
   [[nodiscard]] int CollectedCoins() const { return collectedCoins_; }
   void SetCollectedCoins(int amount) { collectedCoins_ = amount; }
+  // Counts the bank up by `amount` over a quarter second, after `delay`; runs on this object,
+  // so it finishes even when the caller's scene is gone.
+  void IncreaseTotalCoins(int amount, float delay);
 
  private:
+  void SetTotalCoins(int amount);
+  Routine CRIncreaseTotalCoins(int amount, float delay);
+
   int collectedCoins_ = 0;
 };
 
