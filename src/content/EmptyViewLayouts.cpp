@@ -1,6 +1,6 @@
 #include "content/UiKit.h"
 #include "content/ViewLayouts.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "views/CharacterViewController.h"
 #include "views/HomeViewController.h"

@@ -5,7 +5,7 @@
 #include "content/UiPalette.h"
 #include "content/ViewIcons.h"
 #include "content/ViewLayouts.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"

@@ -1,7 +1,7 @@
 #include "content/SharedServices.h"
 
 #include "content/ViewLayouts.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "services/ServicesManager.h"
 #include "views/ViewManager.h"

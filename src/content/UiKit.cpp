@@ -2,7 +2,7 @@
 
 #include "content/GeneratedImages.h"
 #include "content/UiPalette.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "common/EasyType.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Rounding.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "views/LoadingManager.h"

@@ -1,7 +1,7 @@
 #include "views/ViewManager.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "views/CharacterViewController.h"
 #include "views/EndGameViewController.h"
 #include "views/HomeViewController.h"
