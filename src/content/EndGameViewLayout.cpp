@@ -30,12 +30,16 @@ void Wire(Button& button, const Ref<EndGameViewController>& view, Handler handle
 }
 
 // Heights of the centre column, from the centre of the screen.
-constexpr float kBadgeY = 330.0F;
-constexpr float kHeadingY = 160.0F;
-constexpr float kLevelY = 68.0F;
-constexpr float kCoinsY = -120.0F;
-constexpr glm::vec2 kCoinsCard{760.0F, 320.0F};
+constexpr float kBadgeY = 320.0F;
+constexpr float kHeadingY = 150.0F;
+constexpr float kCoinsY = -100.0F;
+constexpr glm::vec2 kCoinsCard{760.0F, 310.0F};
+// The longer heading must fit a portrait screen inside the safe margins.
+constexpr float kResultHeadingSize = 96.0F;
 constexpr float kMainButtonsY = 150.0F;
+// The rays cover a large share of the screen; past this size they cost more than a frame can
+// spare on a software renderer.
+constexpr float kSunburstSize = 720.0F;
 
 // The result's badge and heading, one pair for each outcome.
 GameObject& ResultTitle(Engine& engine, GameObject& parent, const std::string& name, char32_t badge,
@@ -45,7 +49,7 @@ GameObject& ResultTitle(Engine& engine, GameObject& parent, const std::string& n
                      {.position = {0.0F, kBadgeY}, .size = {230.0F, 230.0F}}, badge, badgeColor);
   (void)icon;
   SkyText(engine, group.Owner(), "Heading",
-          {.position = {0.0F, kHeadingY}, .size = {1000.0F, 130.0F}}, heading, up::kHeadingSize);
+          {.position = {0.0F, kHeadingY}, .size = {1000.0F, 130.0F}}, heading, kResultHeadingSize);
   return group.Owner();
 }
 }  // namespace
@@ -60,10 +64,7 @@ GameObject& BuildEndGameView(Engine& engine, GameObject& holder) {
   view.mainGroup = mainGroup;
   const Ref<EndGameViewController> self(view);
 
-  Image& dim = FullElement(engine, root.Owner(), "Dim").Owner().AddComponent<Image>();
-  dim.SetColor(up::Hex(0x141B33, 0.4F));
-
-  // Top: the coin bank in the corner.
+  // Top: the stored level and the coin bank in the corners.
   RectTransform& top = Element(engine, root.Owner(), "TopPanel",
                                {.anchor = {0.5F, 1.0F},
                                 .position = {0.0F, EndGameViewController::kTopPanelHiddenY},
@@ -71,31 +72,42 @@ GameObject& BuildEndGameView(Engine& engine, GameObject& holder) {
                                 .pivot = {0.5F, 1.0F}});
   top.SetAnchors({0.0F, 1.0F}, {1.0F, 1.0F});
   view.topPanelTrans = top;
+  const glm::vec2 chipSize{360.0F, 120.0F};
+  RectTransform& level = Card(engine, top.Owner(), "Level",
+                              {.anchor = {0.0F, 1.0F},
+                               .position = {up::kSafeMargin, -up::kTopSafeMargin},
+                               .size = chipSize,
+                               .pivot = {0.0F, 1.0F}});
+  view.currentLevelText =
+      Text(engine, level.Owner(), "CurrentLevelText", {.size = {340.0F, 110.0F}}, "Level: 1",
+           up::kLabelSize, true, up::kInk);
   RectTransform& bank = Card(engine, top.Owner(), "Bank",
                              {.anchor = {1.0F, 1.0F},
                               .position = {-up::kSafeMargin, -up::kTopSafeMargin},
-                              .size = {340.0F, 120.0F},
+                              .size = chipSize,
                               .pivot = {1.0F, 1.0F}});
-  for (const char* part : {"Shadow", "Face"}) {
-    bank.Owner().Find(part)->GetComponent<Image>()->SetCornerRadius(60.0F);
+  for (RectTransform* chip : {&level, &bank}) {
+    for (const char* part : {"Shadow", "Face"}) {
+      chip->Owner().Find(part)->GetComponent<Image>()->SetCornerRadius(chipSize.y * 0.5F);
+    }
   }
   Coin(engine, bank.Owner(), "Coin",
        {.anchor = {0.0F, 0.5F}, .position = {64.0F, 0.0F}, .size = {88.0F, 88.0F}});
   Label& total = Text(engine, bank.Owner(), "TotalCoinsText",
-                      {.anchor = {1.0F, 0.5F},
-                       .position = {-36.0F, 0.0F},
-                       .size = {200.0F, 100.0F},
-                       .pivot = {1.0F, 0.5F}},
+                      {.anchor = {0.0F, 0.5F},
+                       .position = {124.0F, 0.0F},
+                       .size = {220.0F, 100.0F},
+                       .pivot = {0.0F, 0.5F}},
                       "0", up::kLabelSize, true, up::kInk);
-  total.SetAlignment(TextAlign::Right, TextVerticalAlign::Middle);
+  total.SetAlignment(TextAlign::Left, TextVerticalAlign::Middle);
   view.totalCoinsText = total;
 
-  // Middle: the sunburst behind the result, the level label and the run's coins.
+  // Middle: the sunburst behind the result, and the run's coins.
   RectTransform& result = FullElement(engine, root.Owner(), "ResultPanel");
   result.SetAnchoredPosition({EndGameViewController::kResultPanelHiddenX, 0.0F});
   view.resultPanelTrans = result;
   Image& sunburst = Element(engine, result.Owner(), "Sunburst",
-                            {.position = {0.0F, kBadgeY}, .size = {1250.0F, 1250.0F}})
+                            {.position = {0.0F, kBadgeY}, .size = {kSunburstSize, kSunburstSize}})
                         .Owner()
                         .AddComponent<Image>();
   sunburst.SetKind(ImageKind::Sprite);
@@ -106,30 +118,27 @@ GameObject& BuildEndGameView(Engine& engine, GameObject& holder) {
                                              view_icons::kTrophy, up::kGold, "LEVEL COMPLETE");
   view.levelFailedTextTrans = ResultTitle(engine, result.Owner(), "LevelFailedText",
                                           view_icons::kBroken, up::kWhite, "LEVEL FAILED");
-  view.currentLevelText =
-      SkyText(engine, result.Owner(), "CurrentLevelText",
-              {.position = {0.0F, kLevelY}, .size = {800.0F, 90.0F}}, "Level: 1", up::kLabelSize);
 
   RectTransform& coins = Card(engine, result.Owner(), "CollectedCoinsPanel",
                               {.position = {0.0F, kCoinsY}, .size = kCoinsCard});
   auto& coinsGroup = coins.Owner().AddComponent<CanvasGroup>();
   coinsGroup.SetAlpha(0.0F);
   view.collectedCoinsGroup = coinsGroup;
-  Text(engine, coins.Owner(), "Caption", {.position = {0.0F, 118.0F}, .size = {700.0F, 60.0F}},
+  Text(engine, coins.Owner(), "Caption", {.position = {0.0F, 112.0F}, .size = {700.0F, 60.0F}},
        "COINS COLLECTED", up::kSmallSize, true, up::kNeutralIcon);
-  Coin(engine, coins.Owner(), "Coin", {.position = {-90.0F, 40.0F}, .size = {96.0F, 96.0F}});
+  Coin(engine, coins.Owner(), "Coin", {.position = {-84.0F, 38.0F}, .size = {84.0F, 84.0F}});
   Label& collected =
       Text(engine, coins.Owner(), "CollectedCoinsText",
-           {.position = {-30.0F, 40.0F}, .size = {300.0F, 110.0F}, .pivot = {0.0F, 0.5F}}, "0",
-           96.0F, true, up::kInk);
+           {.position = {-30.0F, 38.0F}, .size = {300.0F, 100.0F}, .pivot = {0.0F, 0.5F}}, "0",
+           88.0F, true, up::kInk);
   collected.SetAlignment(TextAlign::Left, TextVerticalAlign::Middle);
   view.collectedCoinsText = collected;
   Button& claim = PrimaryButton(engine, coins.Owner(), "ClaimButton",
-                                {.position = {-128.0F, -78.0F}, .size = {420.0F, 136.0F}},
+                                {.position = {-128.0F, -86.0F}, .size = {420.0F, 116.0F}},
                                 up::kGold, up::kGoldLip, view_icons::kCheck, "CLAIM");
   Wire(claim, self, &EndGameViewController::OnClickClaimButton);
   Button& doubleCoin = PrimaryButton(engine, coins.Owner(), "DoubleCoinButton",
-                                     {.position = {222.0F, -78.0F}, .size = {240.0F, 136.0F}},
+                                     {.position = {222.0F, -86.0F}, .size = {240.0F, 116.0F}},
                                      up::kGold, up::kGoldLip, view_icons::kVideo, "x2");
   Wire(doubleCoin, self, &EndGameViewController::OnClickDoubleCoinButton);
   view.doubleCoinButtonTrans = doubleCoin.Owner();

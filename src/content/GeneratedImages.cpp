@@ -85,7 +85,7 @@ const std::shared_ptr<const Sprite>& CoinSprite() {
 }
 
 const std::shared_ptr<const Sprite>& SunburstSprite() {
-  static const std::shared_ptr<const Sprite> sunburst = Draw(512, "sunburst", [](float u, float v) {
+  static const std::shared_ptr<const Sprite> sunburst = Draw(256, "sunburst", [](float u, float v) {
     constexpr int kRays = 14;
     const float r = std::sqrt(u * u + v * v);
     if (r >= 1.0F) {
@@ -98,8 +98,8 @@ const std::shared_ptr<const Sprite>& SunburstSprite() {
     // Rays fade out toward the edge; a soft glow sits in the middle.
     const float edgeFade = 1.0F - std::clamp((r - 0.35F) / 0.65F, 0.0F, 1.0F);
     const float glow = std::exp(-r * r * 9.0F);
-    const float rayAlpha = onRay ? 0.42F * edgeFade * edgeFade : 0.0F;
-    const float alpha = std::clamp(rayAlpha + glow * 0.6F, 0.0F, 1.0F);
+    const float rayAlpha = onRay ? 0.34F * edgeFade * edgeFade : 0.0F;
+    const float alpha = std::clamp(rayAlpha + glow * 0.35F, 0.0F, 1.0F);
     return Rgba{1.0F, 0.97F, 0.85F, alpha};
   });
   return sunburst;
