@@ -14,6 +14,7 @@
 #include "content/AuthoredDataFolder.h"
 #include "content/GameDataLoader.h"
 #include "content/Scenes.h"
+#include "content/SharedServices.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/DataFolder.h"
@@ -123,7 +124,11 @@ int main(int argc, char** argv) {
   const std::string firstScene = options.scene        ? *options.scene
                                  : options.flyThrough ? std::string("Ingame")
                                                       : engine.Scenes().NameAt(0);
-  if (engine.Scenes().LoadNow(engine, firstScene) != SceneLoadStatus::Scheduled) {
+  const bool knownScene = engine.Scenes().IndexOf(firstScene).has_value();
+  if (knownScene && firstScene != engine.Scenes().NameAt(0)) {
+    PrepareDirectStart(engine);
+  }
+  if (!knownScene || engine.Scenes().LoadNow(engine, firstScene) != SceneLoadStatus::Scheduled) {
     std::string known;
     for (std::size_t i = 0; i < engine.Scenes().SceneCount(); ++i) {
       known += (i == 0 ? "" : ", ") + engine.Scenes().NameAt(i);

@@ -2,8 +2,10 @@
 
 #include "content/ViewLayouts.h"
 #include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
 #include "services/ServicesManager.h"
+#include "services/StoreKeys.h"
 #include "views/ViewManager.h"
 
 namespace skyhop {
@@ -22,6 +24,8 @@ void AddSharedServices(Engine& engine) {
 }
 
 void AddViewManager(Engine& engine) {
+  // The manager makes its screens when it is created: its templates must be in place by then.
+  auto batch = engine.Objects().DeferActivation();
   GameObject& views = engine.CreateObject("Views");
   views.AddComponent<Canvas>().SetSortOrder(kViewsSortOrder);
   GameObject& templates = engine.CreateObject("Templates", &views);
@@ -33,6 +37,14 @@ void AddViewManager(Engine& engine) {
   manager.reviveViewControllerTemplate = view_layouts::BuildReviveView(engine, templates);
   manager.endGameViewControllerTemplate = view_layouts::BuildEndGameView(engine, templates);
   manager.characterViewControllerTemplate = view_layouts::BuildCharacterView(engine, templates);
+}
+
+void PrepareDirectStart(Engine& engine) {
+  AddSharedServices(engine);
+  KeyValueStore& store = engine.Store();
+  if (!store.HasKey(StoreKeys::PPK_SAVED_LEVEL)) {
+    store.SetInt(StoreKeys::PPK_SAVED_LEVEL, 1);
+  }
 }
 
 }  // namespace skyhop

@@ -11,6 +11,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/store/KeyValueStore.h"
+#include "services/StoreKeys.h"
+
 namespace skyhop {
 namespace {
 
@@ -87,6 +90,13 @@ TEST_F(ProgramTest, TerminationBySignalExitsZero) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(ProgramTest, ALevelStartedFromTheCommandLineStartsWithTheFirstLevelStored) {
+  const Outcome outcome = RunSkyhop("--headless --scene Ingame --frames 30 --seed 1 " + Data());
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  const KeyValueStore store(dataDir);
+  EXPECT_EQ(store.GetInt(StoreKeys::PPK_SAVED_LEVEL, -1), 1);
 }
 
 }  // namespace
