@@ -9,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "content/EnumNames.h"
+#include "common/EnumNames.h"
 #include "engine/core/Color.h"
 
 namespace skyhop {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/EnumNames.h"
+#include "common/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "level_objects/FinishPlatformController.h"
 #include "level_objects/ItemController.h"
