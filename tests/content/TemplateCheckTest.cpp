@@ -5,6 +5,7 @@
 #include "content/GameData.h"
 #include "content/TemplateCheck.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "level_objects/PoolManager.h"
 #include "support/GameHarness.h"
 
@@ -13,9 +14,9 @@ namespace {
 
 TEST(TemplateCheckTest, TheRealSceneHasATemplateForEverythingTheDataUses) {
   testing_support::GameHarness harness;
-  testing::internal::CaptureStderr();
+  const LogSink log;
   harness.Load("Ingame");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(log.Lines().empty()) << log.Text();
   EXPECT_TRUE(
       MissingTemplates(*PoolManager::Instance(), testing_support::GameHarness::Data()).empty());
 }

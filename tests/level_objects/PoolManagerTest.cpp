@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "level_objects/PoolManager.h"
 
 namespace skyhop {
@@ -63,10 +64,10 @@ TEST_F(PoolManagerTest, AnActiveCloneUnderAnInactiveParentIsBusy) {
 }
 
 TEST_F(PoolManagerTest, AKindWithoutATemplateFailsWithOneErrorLine) {
-  testing::internal::CaptureStderr();
+  const LogSink log;
   EXPECT_EQ(pools->GetItemController(ItemType::SHIELD), nullptr);
-  const std::string error = testing::internal::GetCapturedStderr();
-  EXPECT_NE(error.find("no item template"), std::string::npos) << error;
+  ASSERT_EQ(log.Lines().size(), 1U) << log.Text();
+  EXPECT_EQ(log.CountContaining("no item template of kind SHIELD"), 1U) << log.Text();
 }
 
 TEST_F(PoolManagerTest, TheNewestPoolManagerWins) {

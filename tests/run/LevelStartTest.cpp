@@ -2,6 +2,7 @@
 // first stretch of platforms and the switch to play.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/KeyValueStore.h"
 #include "level_objects/FinishPlatformController.h"
@@ -96,10 +97,9 @@ TEST_F(LevelStartTest, TheFirstBandCoveringTheLevelWinsAndUncoveredLevelsPlayThe
   run.listLevelConfiguration = {Band({Group(2, 3, PlatformCreationType::RANDOM)}, 1, 5),
                                 Band({Group(3, 4, PlatformCreationType::RANDOM)}, 5, 9)};
   run.testingLevel = 12;
-  testing::internal::CaptureStderr();
+  const LogSink log;
   other.RunFrames(1);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("no level band covers level 12"),
-            std::string::npos);
+  EXPECT_EQ(log.CountContaining("no level band covers level 12"), 1U) << log.Text();
   EXPECT_EQ(run.CurrentLevelConfigs(), &run.listLevelConfiguration[1]);
 }
 
