@@ -8,7 +8,7 @@
 
 namespace skyhop {
 
-// The long-lived services object: sound and the coin bank, kept across every scene load.
+// The long-lived services object: the sound and coin services, kept across every scene load.
 // The first one created wins; a duplicate in a later scene removes itself at once.
 class ServicesManager final : public Cloneable<ServicesManager> {
  public:
