@@ -9,7 +9,10 @@ namespace skyhop {
 // Keeps which screen of the game is current; lives across scene loads. It draws no screen yet.
 class ViewManager final : public Cloneable<ViewManager> {
  public:
-  [[nodiscard]] static ViewManager* Instance() { return FirstInstance<ViewManager>::Get(); }
+  // The current one in `engine`; each engine has its own.
+  [[nodiscard]] static ViewManager* Instance(Engine& engine) {
+    return FirstInstance<ViewManager>::Get(engine);
+  }
 
   // Makes `viewType` the current screen.
   void OnShowView(ViewType viewType) { activeViewType_ = viewType; }

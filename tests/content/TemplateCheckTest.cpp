@@ -17,14 +17,15 @@ TEST(TemplateCheckTest, TheRealSceneHasATemplateForEverythingTheDataUses) {
   const LogSink log;
   harness.Load("Ingame");
   EXPECT_TRUE(log.Lines().empty()) << log.Text();
-  EXPECT_TRUE(
-      MissingTemplates(*PoolManager::Instance(), testing_support::GameHarness::Data()).empty());
+  EXPECT_TRUE(MissingTemplates(*PoolManager::Instance(harness.GetEngine()),
+                               testing_support::GameHarness::Data())
+                  .empty());
 }
 
 TEST(TemplateCheckTest, NamesEachMissingKindOnce) {
   testing_support::GameHarness harness;
   harness.Load("Ingame");
-  PoolManager& pools = *PoolManager::Instance();
+  PoolManager& pools = *PoolManager::Instance(harness.GetEngine());
   pools.obstacleControllerTemplates.clear();
   pools.itemControllerTemplates.clear();
   pools.platformTemplateConfigurations.resize(1);  // only the first look is left

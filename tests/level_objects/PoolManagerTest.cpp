@@ -71,14 +71,14 @@ TEST_F(PoolManagerTest, AKindWithoutATemplateFailsWithOneErrorLine) {
 }
 
 TEST_F(PoolManagerTest, TheNewestPoolManagerWins) {
-  PoolManager* older = PoolManager::Instance();
+  PoolManager* older = PoolManager::Instance(engine);
   ASSERT_EQ(older, pools);
   GameObject& second = engine.CreateObject("second-pools");
   auto& newer = second.AddComponent<PoolManager>();
-  EXPECT_EQ(PoolManager::Instance(), &newer);
+  EXPECT_EQ(PoolManager::Instance(engine), &newer);
   EXPECT_EQ(engine.Objects().FindObject("pools"), nullptr) << "the older one's object is destroyed";
   engine.Destroy(second);
-  EXPECT_EQ(PoolManager::Instance(), nullptr);
+  EXPECT_EQ(PoolManager::Instance(engine), nullptr);
 }
 
 }  // namespace

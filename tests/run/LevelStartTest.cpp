@@ -45,10 +45,11 @@ PlatformConfiguration Group(int min, int max, PlatformCreationType type,
 class LevelStartTest : public testing::Test {
  protected:
   void Load() { harness.Load("Ingame"); }
-  IngameManager& Run() { return *IngameManager::Instance(); }
+  IngameManager& Run() { return *IngameManager::Instance(harness.GetEngine()); }
   int ActivePlatforms() {
     int active = 0;
-    for (const auto& platform : PoolManager::Instance()->ListPlatformController()) {
+    for (const auto& platform :
+         PoolManager::Instance(harness.GetEngine())->ListPlatformController()) {
       active += platform && platform->Owner().ActiveSelf() ? 1 : 0;
     }
     return active;
@@ -93,7 +94,7 @@ TEST_F(LevelStartTest, TheFirstBandCoveringTheLevelWinsAndUncoveredLevelsPlayThe
 
   GameHarness other{7};
   other.Load("Ingame");
-  IngameManager& run = *IngameManager::Instance();
+  IngameManager& run = *IngameManager::Instance(other.GetEngine());
   run.listLevelConfiguration = {Band({Group(2, 3, PlatformCreationType::RANDOM)}, 1, 5),
                                 Band({Group(3, 4, PlatformCreationType::RANDOM)}, 5, 9)};
   run.testingLevel = 12;
@@ -115,7 +116,8 @@ TEST_F(LevelStartTest, ThePlanFollowsTheGroupsAndTheDrawOrder) {
   const float points = static_cast<float>(replay.Range(20, 24));
   EXPECT_EQ(Run().PlayerParams()->PlayerMovementSpeed(), speed);
   EXPECT_EQ(Run().PlayerParams()->PlayerJumpingPoints(), points);
-  EXPECT_EQ(PlayerController::Instance()->PlayerParams(), Run().PlayerParams().get());
+  EXPECT_EQ(PlayerController::Instance(harness.GetEngine())->PlayerParams(),
+            Run().PlayerParams().get());
 
   const int firstCount = replay.Range(2, 4);
   std::vector<PlatformSize> sizes;
