@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/EnumNames.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 

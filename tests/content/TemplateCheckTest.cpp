@@ -4,8 +4,8 @@
 
 #include "content/GameData.h"
 #include "content/TemplateCheck.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/PoolManager.h"
 #include "support/GameHarness.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {
