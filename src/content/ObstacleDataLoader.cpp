@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "common/EnumNames.h"
 #include "content/DataDocument.h"
 #include "content/JsonFieldReader.h"
@@ -12,8 +10,6 @@
 namespace skyhop {
 
 namespace {
-
-using nlohmann::json;
 
 std::optional<float> ReadExtent(JsonFieldReader& entry, std::string_view field) {
   const std::optional<float> extent = entry.Number(field);

@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "common/EnumNames.h"
 #include "content/DataDocument.h"
 #include "content/JsonFieldReader.h"
@@ -12,8 +10,6 @@
 namespace skyhop {
 
 namespace {
-
-using nlohmann::json;
 
 std::optional<PlatformSizeTable::Entry> ReadSize(JsonFieldReader& sizes, PlatformSize size) {
   const std::string name(EnumName(size));
