@@ -29,8 +29,8 @@ class UiSystem;
 class VideoSystem;
 
 // The platform the game runs on: owns the scene, the systems and the frame loop, and sits above
-// them all (they find each other through Systems(), never through this class). Game code
-// reaches it through its components (Component::GetEngine()).
+// them all (their components find them through Component::Systems(), never through this
+// class). Game code reaches it through its components (Component::GetEngine()).
 class Engine {
  public:
   // A null backend means headless.
@@ -59,8 +59,6 @@ class Engine {
   [[nodiscard]] AudioDevice& Audio() { return *audio_; }
   [[nodiscard]] VideoSystem& Videos() { return *video_; }
   [[nodiscard]] Backend& GetBackend() { return *backend_; }
-  // Every system above by type, for the engine's own components.
-  [[nodiscard]] const SystemRegistry& Systems() const { return systems_; }
 
   // Shortcuts for the common object operations.
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr) {
