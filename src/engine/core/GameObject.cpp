@@ -7,7 +7,13 @@ namespace skyhop {
 
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // Last added first, as members go: a component may hold on to one added before it on the
+  // same object (a subscription to its event).
+  while (!components_.empty()) {
+    components_.pop_back();
+  }
+}
 
 Engine& GameObject::GetEngine() const {
   return world_->GetEngine();
