@@ -19,8 +19,6 @@ class SplashManager final : public Cloneable<SplashManager> {
 
  protected:
   void OnCreate() override;
-  // The player may go first when the object is freed, so let go of its event while it exists.
-  void OnDestroy() override { endListener_.Reset(); }
 
  private:
   Subscription<VideoPlayer&> endListener_;
