@@ -71,6 +71,11 @@ class IngameManager final : public Cloneable<IngameManager> {
   // x of the next platform from its group's lane pattern and the previous platform.
   [[nodiscard]] float CalculateXAxis(PlatformCreationType creationType,
                                      const glm::vec3& previousPlatformPos);
+  // The player's report at the end of every death routine. Until the revive offer exists, the
+  // first death already ends the run.
+  void HandlePlayerDied();
+  // The player reached the finish: the level is complete and the next one is stored.
+  void CompletedLevel();
   // Shows a view after a delay (a timed wait is taken even for 0).
   Routine CRShowViewWithDelay(ViewType viewType, float delay);
 

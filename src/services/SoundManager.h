@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 
 namespace skyhop {
+
+class AudioClip;
 
 // Sound effects and music of the game.
 class SoundManager final : public Cloneable<SoundManager> {
@@ -16,7 +19,36 @@ class SoundManager final : public Cloneable<SoundManager> {
   // The track started last; empty before the first.
   [[nodiscard]] const std::string& CurrentMusic() const { return currentMusic_; }
 
+  // Plays a one-shot effect; a missing clip plays nothing.
+  void PlaySound(const std::shared_ptr<const AudioClip>& clip);
+
+  // The player's effect clips (each may be missing).
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerJumped() const {
+    return playerJumped_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerLanded() const {
+    return playerLanded_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerFalled() const {
+    return playerFalled_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerExploded() const {
+    return playerExploded_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerBurned() const {
+    return playerBurned_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerFreezed() const {
+    return playerFreezed_;
+  }
+
  private:
+  std::shared_ptr<const AudioClip> playerJumped_;
+  std::shared_ptr<const AudioClip> playerLanded_;
+  std::shared_ptr<const AudioClip> playerFalled_;
+  std::shared_ptr<const AudioClip> playerExploded_;
+  std::shared_ptr<const AudioClip> playerBurned_;
+  std::shared_ptr<const AudioClip> playerFreezed_;
   std::string currentMusic_;
 };
 

@@ -155,6 +155,7 @@ TEST_P(LeaveBehindTest, SwitchesOffTwentyUnitsBehindTheLivingPlayerAndAsksForThe
   harness.RunSeconds(3.0);  // the level start, then play
   PlatformController& platform = Place(PlatformSize::NORMAL, 500.0F);
   const int before = IngameManager::Instance()->PlatformParamsIndex();
+  PlayerController::Instance()->SetOwnControl(false);  // held where the case puts it
   PlayerController::Instance()->GetTransform().SetPosition(
       {0.0F, 0.0F, 500.0F + GetParam().playerOffset});
   harness.RunFrames(1);

@@ -48,6 +48,7 @@ void Engine::RunFrame() {
     RequestQuit();
   }
   pointer_.BeginFrame();
+  keyboard_.BeginFrame();
   RunFixedSteps();
   ui_->DispatchPointer();
   world_.RunStarts();

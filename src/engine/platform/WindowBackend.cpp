@@ -322,7 +322,7 @@ bool WindowBackend::PumpEvents(Engine& engine) {
       }
       case SDL_KEYDOWN:
         if (event.key.repeat == 0) {
-          HandleKey(event.key.keysym.sym);
+          HandleKey(engine, event.key.keysym.sym);
         }
         break;
       default:
@@ -346,8 +346,12 @@ bool WindowBackend::PumpEvents(Engine& engine) {
   return !impl.quit;
 }
 
-void WindowBackend::HandleKey(int key) {
-  if (key == SDLK_F11) {
+void WindowBackend::HandleKey(Engine& engine, int key) {
+  if (key == SDLK_LEFT || key == SDLK_a) {
+    engine.Keys().QueuePress(Keyboard::Key::Left);
+  } else if (key == SDLK_RIGHT || key == SDLK_d) {
+    engine.Keys().QueuePress(Keyboard::Key::Right);
+  } else if (key == SDLK_F11) {
     const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
     if (SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
       LogError("cannot switch full screen (" + SdlError() + ")");

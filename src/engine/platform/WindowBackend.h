@@ -51,7 +51,7 @@ class WindowBackend final : public Backend {
   struct Impl;
   explicit WindowBackend(std::unique_ptr<Impl> impl);
   void DrawFrame(Engine& engine);
-  void HandleKey(int key);
+  void HandleKey(Engine& engine, int key);
 
   std::unique_ptr<Impl> impl_;
 };
