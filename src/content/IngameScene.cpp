@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "autopilot/Autopilot.h"
+#include "autopilot/RunReport.h"
 #include "common/GameLayers.h"
 #include "content/EnumNames.h"
 #include "content/GameData.h"
@@ -78,6 +80,16 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   run.platformLayerMask = GameLayers::kPlatformMask;
   if (options.level) {
     run.testingLevel = *options.level;
+  }
+
+  if (options.autoplay) {
+    auto& pilot = engine.CreateObject("Autopilot").AddComponent<Autopilot>();
+    pilot.skill = *options.autoplay;
+    pilot.seed = options.seed;
+    auto& report = run.Owner().AddComponent<RunReport>();
+    report.output = options.report;
+    report.seed = options.seed;
+    report.lingerSeconds = options.autoplayLingerSeconds;
   }
 
   if (options.flyThrough) {

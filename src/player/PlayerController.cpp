@@ -282,8 +282,12 @@ void PlayerController::TrySwitchLane(bool toLeft) {
 ObstacleController* PlayerController::FindTouchedObstacle() const {
   for (Collider* collider : GetEngine().Physics().OverlapBox(
            BodyPosition(), kObstacleBoxHalfExtents, GetTransform().Rotation(), obstacleLayerMask)) {
-    if (auto* obstacle = collider->Owner().Root().GetComponent<ObstacleController>()) {
-      return obstacle;
+    // Obstacles stand on (are parented to) their platform: the obstacle is the nearest holder
+    // of an ObstacleController above the touched part.
+    for (GameObject* object = &collider->Owner(); object != nullptr; object = object->Parent()) {
+      if (auto* obstacle = object->GetComponent<ObstacleController>()) {
+        return obstacle;
+      }
     }
   }
   return nullptr;
