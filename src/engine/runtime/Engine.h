@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Backend.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Keyboard.h"
 #include "engine/core/Pointer.h"
@@ -15,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
+#include "engine/platform/Backend.h"
 
 namespace skyhop {
 
