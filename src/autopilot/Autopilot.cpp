@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "autopilot/SwipeWindow.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/ObstacleController.h"
 #include "level_objects/PlatformController.h"
 #include "level_objects/PoolManager.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "player/PlayerController.h"
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"

@@ -5,13 +5,13 @@
 #include "content/Palette.h"
 #include "effects/EffectManager.h"
 #include "effects/SquareController.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Engine.h"
 #include "player/PlayerController.h"
 
 namespace skyhop::player_template {

@@ -1,9 +1,9 @@
 #include "effects/EffectManager.h"
 
 #include "effects/SquareController.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Engine.h"
 #include "player/PlayerController.h"
 
 namespace skyhop {

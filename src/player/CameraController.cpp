@@ -1,8 +1,8 @@
 #include "player/CameraController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/SmoothDamp.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 #include "player/PlayerController.h"
 
 namespace skyhop {

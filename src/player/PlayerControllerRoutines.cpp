@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "effects/EffectManager.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/ObstacleController.h"
 #include "player/CameraController.h"
 #include "player/PlayerController.h"
