@@ -16,15 +16,20 @@ std::optional<RunSpan> TakeoffWindow(const SeenPlatform& from, const SeenPlatfor
   // The frame before the swipe is the last one tested on `from`: it must still stand on it
   // and short of its obstacles.
   const float step = jump.stepPerFrame;
+  float earliest = from.span.start;
   float latest = from.span.end + step;
   for (const RunSpan& obstacle : from.obstacles) {
-    // Obstacles stand at one end; those at the near end are behind a player standing there.
+    // Obstacles stand at one end: the player hops after passing those at the near end and
+    // before reaching those at the far end.
     if (obstacle.Middle() > from.span.Middle()) {
       latest = std::min(latest, obstacle.start - kBodyReach + step);
+    } else {
+      earliest = std::max(earliest, obstacle.end + kBodyReach);
     }
   }
   const float length = jump.Length();
-  RunSpan takeoff{to.span.start - length, std::min(latest, to.span.end - length)};
+  RunSpan takeoff{std::max(earliest, to.span.start - length),
+                  std::min(latest, to.span.end - length)};
 
   // Landing spots inside an obstacle's reach are cut out; keep the longest piece left.
   std::vector<RunSpan> pieces{takeoff};

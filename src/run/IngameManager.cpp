@@ -172,6 +172,11 @@ void IngameManager::HandlePlayerDied() {
   (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kOutcomeViewDelay));
 }
 
+void IngameManager::SetContinueGame() {
+  isRevived_ = true;
+  Invoke([this] { PlayingGame(); }, kContinueDelay);
+}
+
 void IngameManager::CompletedLevel() {
   SetIngameState(IngameState::Ingame_CompleteLevel);
   (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kOutcomeViewDelay));
