@@ -90,8 +90,8 @@ void Autopilot::Start() {
 }
 
 void Autopilot::LateUpdate() {
-  const PlayerController* player = PlayerController::Instance();
-  const PoolManager* pools = PoolManager::Instance();
+  const PlayerController* player = PlayerController::Instance(GetEngine());
+  const PoolManager* pools = PoolManager::Instance(GetEngine());
   if (player == nullptr || pools == nullptr || player->PlayerParams() == nullptr ||
       !player->IsLiving()) {
     lastZ_.reset();
@@ -117,7 +117,7 @@ void Autopilot::LateUpdate() {
 }
 
 void Autopilot::PlanSwipe(PlatformController& from, float z, float step, int jumpFrames) {
-  const PlatformController* to = NextPlatform(*PoolManager::Instance(), from);
+  const PlatformController* to = NextPlatform(*PoolManager::Instance(GetEngine()), from);
   if (to == nullptr) {
     return;  // not laid yet; look again next frame
   }
@@ -125,7 +125,7 @@ void Autopilot::PlanSwipe(PlatformController& from, float z, float step, int jum
     finishedWith_ = &from;  // the same lane runs on: nothing to do
     return;
   }
-  const PoolManager& pools = *PoolManager::Instance();
+  const PoolManager& pools = *PoolManager::Instance(GetEngine());
   const SeenPlatform seenFrom = See(pools, from);
   const SeenPlatform seenTo = See(pools, *to);
   const JumpFeel jump{step, jumpFrames};

@@ -33,8 +33,8 @@ void RunReport::OnRunStateChanged(IngameState state) {
   ended_ = true;
   Engine& engine = GetEngine();
   if (output != nullptr) {
-    const IngameManager* run = IngameManager::Instance();
-    const ServicesManager* services = ServicesManager::Instance();
+    const IngameManager* run = IngameManager::Instance(GetEngine());
+    const ServicesManager* services = ServicesManager::Instance(GetEngine());
     const nlohmann::ordered_json line = {{"level", run != nullptr ? run->CurrentLevel() : 0},
                                          {"seed", seed},
                                          {"result", completed ? "completed" : "failed"},

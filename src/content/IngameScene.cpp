@@ -6,8 +6,8 @@
 
 #include "autopilot/Autopilot.h"
 #include "autopilot/RunReport.h"
+#include "common/EnumNames.h"
 #include "common/GameLayers.h"
-#include "content/EnumNames.h"
 #include "content/GameData.h"
 #include "content/GameOptions.h"
 #include "content/LevelArt.h"

@@ -39,7 +39,7 @@ void EffectManager::CreatePlayerExplodeEffect(std::shared_ptr<const Mesh> mesh,
   }
   effect->GetTransform().SetPosition(position);
   effect->shape.mesh = std::move(mesh);
-  if (const PlayerController* player = PlayerController::Instance()) {
+  if (const PlayerController* player = PlayerController::Instance(GetEngine())) {
     effect->shape.rotation = player->GetTransform().EulerAngles();
   }
   effect->Owner().SetActive(true);

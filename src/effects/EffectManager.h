@@ -25,7 +25,10 @@ class EffectManager final : public Cloneable<EffectManager> {
   Ref<ParticleSystem> playerExplodeEffectTemplate;
   Ref<SquareController> squareControllerTemplate;
 
-  [[nodiscard]] static EffectManager* Instance() { return NewestInstance<EffectManager>::Get(); }
+  // The current one in `engine`; each engine has its own.
+  [[nodiscard]] static EffectManager* Instance(Engine& engine) {
+    return NewestInstance<EffectManager>::Get(engine);
+  }
 
   // The player's explosion, emitted from the body's mesh and turned like the player.
   void CreatePlayerExplodeEffect(std::shared_ptr<const Mesh> mesh, const glm::vec3& position);

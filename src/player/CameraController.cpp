@@ -8,13 +8,13 @@
 namespace skyhop {
 
 void CameraController::Start() {
-  if (const PlayerController* player = PlayerController::Instance()) {
+  if (const PlayerController* player = PlayerController::Instance(GetEngine())) {
     offset_ = GetTransform().Position() - player->GetTransform().Position();
   }
 }
 
 void CameraController::LateUpdate() {
-  const PlayerController* player = PlayerController::Instance();
+  const PlayerController* player = PlayerController::Instance(GetEngine());
   if (player == nullptr || !player->IsLiving()) {
     return;
   }

@@ -18,8 +18,9 @@ class CameraController final : public Cloneable<CameraController> {
   float shakeAmount = 0.25F;
   float decreaseFactor = 1.5F;
 
-  [[nodiscard]] static CameraController* Instance() {
-    return NewestInstance<CameraController>::Get();
+  // The current one in `engine`; each engine has its own.
+  [[nodiscard]] static CameraController* Instance(Engine& engine) {
+    return NewestInstance<CameraController>::Get(engine);
   }
 
   // Starts a shake; the camera ends exactly where the jitter began.

@@ -42,8 +42,8 @@ void FlyThroughPilot::OnDisable() {
 
 void FlyThroughPilot::Update() {
   PlayerController* player = Owner().GetComponent<PlayerController>();
-  const PoolManager* pools = PoolManager::Instance();
-  const IngameManager* run = IngameManager::Instance();
+  const PoolManager* pools = PoolManager::Instance(GetEngine());
+  const IngameManager* run = IngameManager::Instance(GetEngine());
   if (finished_ || player == nullptr || !player->IsLiving() || pools == nullptr || run == nullptr ||
       player->PlayerParams() == nullptr) {
     return;

@@ -85,7 +85,7 @@ void PlayerController::IngameManager_IngameStateChanged(IngameState state) {
 
 void PlayerController::PlayerLiving() {
   SetPlayerState(PlayerState::Player_Living);
-  const IngameManager* run = IngameManager::Instance();
+  const IngameManager* run = IngameManager::Instance(GetEngine());
   if (run != nullptr && run->IsRevived()) {
     (void)StartRoutine(CRHandleActionsAfterRevived());
     return;
@@ -182,7 +182,7 @@ void PlayerController::DressInSelectedCharacter() {
 }
 
 SoundManager* PlayerController::Sounds() const {
-  ServicesManager* services = ServicesManager::Instance();
+  ServicesManager* services = ServicesManager::Instance(GetEngine());
   return services != nullptr && services->soundManager ? &services->GetSoundManager() : nullptr;
 }
 
@@ -223,7 +223,7 @@ void PlayerController::Update() {
   }
   if (TouchesFinish()) {
     isStopControl_ = true;
-    if (IngameManager* run = IngameManager::Instance()) {
+    if (IngameManager* run = IngameManager::Instance(GetEngine())) {
       run->CompletedLevel();
     }
     (void)StartRoutine(CRHandleActionsReachedFinishLine());

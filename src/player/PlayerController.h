@@ -62,8 +62,9 @@ class PlayerController final : public Cloneable<PlayerController> {
   // The characters to dress the body in, by the stored selection (one default for now).
   std::vector<CharacterLook> listCharacterLook;
 
-  [[nodiscard]] static PlayerController* Instance() {
-    return NewestInstance<PlayerController>::Get();
+  // The current one in `engine`; each engine has its own.
+  [[nodiscard]] static PlayerController* Instance(Engine& engine) {
+    return NewestInstance<PlayerController>::Get(engine);
   }
 
   [[nodiscard]] PlayerState GetPlayerState() const { return playerState_; }

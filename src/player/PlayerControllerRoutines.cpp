@@ -76,7 +76,7 @@ Routine PlayerController::CRSwitchLane(glm::vec3 endPos, glm::vec3 rotateDirecti
     if (SoundManager* sounds = Sounds()) {
       sounds->PlaySound(sounds->PlayerLanded());
     }
-    if (EffectManager* effects = EffectManager::Instance()) {
+    if (EffectManager* effects = EffectManager::Instance(GetEngine())) {
       effects->CreateSquareEffect(transform.Position());
     }
     isFlipping_ = false;
@@ -114,7 +114,7 @@ void PlayerController::ThrowBody(const glm::vec3& impulseDirection, float angula
 
 void PlayerController::ReportDeath() {
   PlayerDied();
-  if (IngameManager* run = IngameManager::Instance()) {
+  if (IngameManager* run = IngameManager::Instance(GetEngine())) {
     run->HandlePlayerDied();
   }
 }
@@ -143,10 +143,10 @@ Routine PlayerController::CRHandleCollidedObstacle(Ref<ObstacleController> obsta
       if (renderer != nullptr) {
         renderer->SetEnabled(false);
       }
-      if (CameraController* camera = CameraController::Instance()) {
+      if (CameraController* camera = CameraController::Instance(GetEngine())) {
         (void)camera->StartRoutine(camera->CRShake());
       }
-      if (EffectManager* effects = EffectManager::Instance()) {
+      if (EffectManager* effects = EffectManager::Instance(GetEngine())) {
         effects->CreatePlayerExplodeEffect(
             renderer != nullptr ? renderer->GetSharedMesh() : nullptr, GetTransform().Position());
       }

@@ -109,7 +109,7 @@ TEST(AutopilotTest, DrawsNothingFromTheGamesRandomSource) {
     GameHarness harness(21, options);
     harness.Load("Ingame");
     harness.RunSeconds(20.0);
-    const IngameManager& run = *IngameManager::Instance();
+    const IngameManager& run = *IngameManager::Instance(harness.GetEngine());
     std::vector<int> plan;
     for (const auto& record : run.ListPlatformParamsConfig()) {
       plan.push_back(static_cast<int>(record->PlatformSize()));

@@ -15,8 +15,8 @@ TEST(CameraFollowTest, SlidesOverToTheNewLaneWithoutOvershootAndNeverChangesHeig
   game.FirstPlanPlatform(-5.0F);
   game.PlaceAt({0.0F, 0.0F, 5.0F});
   game.harness.RunFrames(30);  // settle behind the placed player, who reaches z = 11
-  Transform& camera = CameraController::Instance()->GetTransform();
-  const glm::vec3 offset = CameraController::Instance()->Offset();
+  Transform& camera = CameraController::Instance(game.GetEngine())->GetTransform();
+  const glm::vec3 offset = CameraController::Instance(game.GetEngine())->Offset();
   const float height = camera.Position().y;
   float previousX = camera.Position().x;
   game.SwipeLeft();
@@ -31,12 +31,13 @@ TEST(CameraFollowTest, SlidesOverToTheNewLaneWithoutOvershootAndNeverChangesHeig
   EXPECT_NEAR(camera.Position().x, -5.0F + offset.x, 1e-2F);
   // Along the run it trails its mark by about speed x smooth time.
   const float lag = game.Player().GetTransform().Position().z + offset.z - camera.Position().z;
-  EXPECT_NEAR(lag, PlayerFixture::kSpeed * CameraController::Instance()->smoothTime, 0.1F);
+  EXPECT_NEAR(lag, PlayerFixture::kSpeed * CameraController::Instance(game.GetEngine())->smoothTime,
+              0.1F);
 }
 
 TEST(CameraFollowTest, KeepsTheOffsetItFoundAtTheStart) {
   PlayerFixture game;
-  const glm::vec3 offset = CameraController::Instance()->Offset();
+  const glm::vec3 offset = CameraController::Instance(game.GetEngine())->Offset();
   EXPECT_EQ(offset, glm::vec3(0.0F, 9.0F, -13.0F));
 }
 
@@ -44,7 +45,7 @@ TEST(CameraFollowTest, StopsFollowingOnceThePlayerIsNoLongerLiving) {
   PlayerFixture game;
   game.PlaceAt({0.0F, 0.0F, 14.0F});  // the start platform ends at 15: a fall follows
   game.RunUntilState(PlayerState::Player_Died);
-  Transform& camera = CameraController::Instance()->GetTransform();
+  Transform& camera = CameraController::Instance(game.GetEngine())->GetTransform();
   const glm::vec3 at = camera.Position();
   game.harness.RunSeconds(1.0);
   EXPECT_EQ(camera.Position(), at);
@@ -54,7 +55,7 @@ TEST(CameraShakeTest, AShakeFromRestPutsTheCameraBackExactly) {
   testing_support::GameHarness harness(7);
   harness.Load("Ingame");
   harness.RunFrames(5);  // the level is starting: the player is not living, the camera rests
-  CameraController& controller = *CameraController::Instance();
+  CameraController& controller = *CameraController::Instance(harness.GetEngine());
   Transform& camera = controller.GetTransform();
   const glm::vec3 rest = camera.Position();
   controller.Shake();

@@ -31,8 +31,8 @@ PlayerFixture::PlayerFixture(float jumpingPoints, float speed) {
   EXPECT_FLOAT_EQ(Player().MovementSpeed(), speed);
 }
 
-PlayerController& PlayerFixture::Player() const {
-  return *PlayerController::Instance();
+PlayerController& PlayerFixture::Player() {
+  return *PlayerController::Instance(harness.GetEngine());
 }
 
 void PlayerFixture::PlaceAt(const glm::vec3& position) {
@@ -40,7 +40,7 @@ void PlayerFixture::PlaceAt(const glm::vec3& position) {
 }
 
 PlatformController& PlayerFixture::FirstPlanPlatform(float lane) {
-  for (const auto& ref : PoolManager::Instance()->ListPlatformController()) {
+  for (const auto& ref : PoolManager::Instance(harness.GetEngine())->ListPlatformController()) {
     PlatformController* platform = ref.Get();
     if (platform != nullptr && platform->Owner().ActiveSelf()) {
       const glm::vec3 at = platform->GetTransform().Position();
@@ -51,19 +51,21 @@ PlatformController& PlayerFixture::FirstPlanPlatform(float lane) {
     }
   }
   ADD_FAILURE() << "level 1 has no plan platform starting at z = 15";
-  return *PoolManager::Instance()->ListPlatformController().front().Get();
+  return *PoolManager::Instance(harness.GetEngine())->ListPlatformController().front().Get();
 }
 
 PlatformController& PlayerFixture::ExtraPlatform(float lane, float nearEndZ, float y) {
   PlatformController& platform =
-      *PoolManager::Instance()->GetPlatformController(PlatformType::GREEN, PlatformSize::SMALL);
+      *PoolManager::Instance(harness.GetEngine())
+           ->GetPlatformController(PlatformType::GREEN, PlatformSize::SMALL);
   platform.GetTransform().SetPosition({lane, y, nearEndZ + platform.HalfSize()});
   platform.Owner().SetActive(true);
   return platform;
 }
 
 ObstacleController& PlayerFixture::ObstacleAt(ObstacleType type, const glm::vec3& position) {
-  ObstacleController& obstacle = *PoolManager::Instance()->GetObstacleController(type);
+  ObstacleController& obstacle =
+      *PoolManager::Instance(harness.GetEngine())->GetObstacleController(type);
   obstacle.GetTransform().SetPosition(position);
   obstacle.Owner().SetActive(true);
   return obstacle;

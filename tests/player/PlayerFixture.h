@@ -32,7 +32,7 @@ class PlayerFixture {
 
   GameHarness harness{7, LevelOne()};
 
-  [[nodiscard]] PlayerController& Player() const;
+  [[nodiscard]] PlayerController& Player();
   [[nodiscard]] Engine& GetEngine() { return harness.GetEngine(); }
   // Puts the player at a point (its lane is x).
   void PlaceAt(const glm::vec3& position);

@@ -79,7 +79,8 @@ TEST_P(HopEndingTest, TheEndOfTheArcDecidesBetweenLandingHitAndFall) {
   }
   game.RunUntilState(PlayerState::Player_Died, 60);
   EXPECT_EQ(player.GetPlayerState(), PlayerState::Player_Died);
-  EXPECT_EQ(IngameManager::Instance()->GetIngameState(), IngameState::Ingame_GameOver);
+  EXPECT_EQ(IngameManager::Instance(game.GetEngine())->GetIngameState(),
+            IngameState::Ingame_GameOver);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,7 +201,7 @@ TEST(PlayerRevivalTest, ComesBackUprightInItsOwnColourOnTheLastPlatformAndRampsU
   game.RunUntilState(PlayerState::Player_Died);
   ASSERT_EQ(player.GetPlayerState(), PlayerState::Player_Died);
 
-  IngameManager::Instance()->SetContinueGame();
+  IngameManager::Instance(game.GetEngine())->SetContinueGame();
   game.harness.RunSeconds(0.06);
   EXPECT_EQ(player.GetPlayerState(), PlayerState::Player_Living);
   EXPECT_TRUE(player.meshRenderer->Enabled());
@@ -232,13 +233,13 @@ TEST(PlayerRevivalTest, ADeathBeforeAnyPlatformWasSeenRevivesOnTheStartPlatform)
   }());
   harness.Load("Ingame");
   harness.RunFrames(1);
-  PlayerController& player = *PlayerController::Instance();
+  PlayerController& player = *PlayerController::Instance(harness.GetEngine());
   const glm::vec3 start = player.GetTransform().Position();
   player.GetTransform().SetPosition({0.0F, 0.0F, -100.0F});  // nothing under it when play begins
   harness.RunSeconds(2.65 + 1.0);
   ASSERT_EQ(player.GetPlayerState(), PlayerState::Player_Died);
   ASSERT_EQ(player.SavedPlatformTrans(), nullptr);
-  IngameManager::Instance()->SetContinueGame();
+  IngameManager::Instance(harness.GetEngine())->SetContinueGame();
   harness.RunSeconds(0.1);
   EXPECT_EQ(player.GetTransform().Position(), start);
 }
@@ -246,12 +247,14 @@ TEST(PlayerRevivalTest, ADeathBeforeAnyPlatformWasSeenRevivesOnTheStartPlatform)
 TEST(PlayerFinishTest, CrossingTheLineCompletesTheLevelAndRunsOnForSixSeconds) {
   PlayerFixture game;
   PlayerController& player = game.Player();
-  FinishPlatformController& finish = *IngameManager::Instance()->finishPlatformController;
+  FinishPlatformController& finish =
+      *IngameManager::Instance(game.GetEngine())->finishPlatformController;
   finish.GetTransform().SetPosition({0.0F, 0.0F, 8.0F});
   finish.Owner().SetActive(true);
   game.PlaceAt({0.0F, 0.0F, 5.0F});
   game.RunUntilState(PlayerState::Player_CompletedLevel, 60);
-  ASSERT_EQ(IngameManager::Instance()->GetIngameState(), IngameState::Ingame_CompleteLevel);
+  ASSERT_EQ(IngameManager::Instance(game.GetEngine())->GetIngameState(),
+            IngameState::Ingame_CompleteLevel);
   const float z = player.GetTransform().Position().z;
   game.harness.RunSeconds(6.0);
   EXPECT_NEAR(player.GetTransform().Position().z, z + 6.0F * PlayerFixture::kSpeed, 0.3F);
