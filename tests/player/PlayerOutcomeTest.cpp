@@ -91,6 +91,25 @@ INSTANTIATE_TEST_SUITE_P(
                     LandingCase{"IntoAnOpenGap", Ground::GapOpen, false, false}),
     [](const testing::TestParamInfo<LandingCase>& param) { return param.param.name; });
 
+TEST(PlayerFallTest, RunningOffAnEdgeTumblesForwardAndDownAndIsReportedHalfASecondLater) {
+  PlayerFixture game;
+  PlayerController& player = game.Player();
+  game.FirstPlanPlatform(-5.0F);
+  game.PlaceAt({0.0F, 0.0F, 14.0F});  // the start platform ends at 15; nothing follows in lane
+  int frames = 0;
+  while (!player.IsStopControl() && frames < 30) {
+    game.harness.RunFrames(1);
+    ++frames;
+  }
+  ASSERT_TRUE(player.IsStopControl());
+  game.harness.RunFrames(2);  // past the next fixed step
+  const glm::vec3 velocity = player.playerRigid->Velocity();
+  EXPECT_GT(velocity.z, 0.0F);
+  EXPECT_LT(velocity.y, 0.0F);
+  EXPECT_GT(player.playerRigid->AngularVelocity().x, 0.0F) << "a forward tumble";
+  EXPECT_NEAR(game.RunUntilState(PlayerState::Player_Died, 60), 28, 2);
+}
+
 TEST(PlayerFallTest, AFallingBodyMeetsAPlatformInItsWay) {
   PlayerFixture game;
   PlatformController& next = game.FirstPlanPlatform(-5.0F);
