@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "common/GameLayers.h"
+#include "effects/EffectManager.h"
+#include "effects/SquareController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -63,10 +65,15 @@ TEST_P(HopEndingTest, TheEndOfTheArcDecidesBetweenLandingHitAndFall) {
   game.harness.RunFrames(1);
   EXPECT_EQ(player.IsFlipping(), !c.landed);
   EXPECT_EQ(player.IsStopControl(), !c.landed);
+  const auto& marks = EffectManager::Instance(game.GetEngine())->ListSquareController();
   if (c.landed) {
     EXPECT_EQ(player.GetPlayerState(), PlayerState::Player_Living);
+    ASSERT_EQ(marks.size(), 1U) << "a landing mark where it landed";
+    EXPECT_TRUE(marks.front()->Owner().ActiveSelf());
+    EXPECT_EQ(marks.front()->GetTransform().Position(), player.GetTransform().Position());
     return;
   }
+  EXPECT_TRUE(marks.empty());
   game.harness.RunFrames(2);  // past the next fixed step: the body is thrown
   if (c.ground != Ground::ObstacleThere) {
     const glm::vec3 velocity = player.playerRigid->Velocity();
@@ -153,6 +160,11 @@ TEST_P(ObstacleHitTest, EachKindHasItsOwnOutcomeAndWait) {
   EXPECT_EQ(player.meshRenderer->SharedMaterial()->GetColor(), c.color);
   EXPECT_EQ(player.burnedEffect->Owner().ActiveSelf(), c.type == ObstacleType::FIRE_OBSTACLE);
   EXPECT_EQ(player.freezedEffect->Owner().ActiveSelf(), c.type == ObstacleType::ICE_OBSTACLE);
+  const auto& explosions = EffectManager::Instance(game.GetEngine())->ListPlayerExplodeEffect();
+  EXPECT_EQ(explosions.size(), c.bodyShown ? 0U : 1U);
+  if (!explosions.empty()) {
+    EXPECT_GT(explosions.front()->ParticleCount(), 0U) << "the body bursts into pieces";
+  }
   const int waited = game.RunUntilState(PlayerState::Player_Died, 120);
   EXPECT_NEAR(waited, c.framesToDeath, 1);
   EXPECT_EQ(player.GetTransform().Position().z, z) << "held still while it happens";
