@@ -82,14 +82,14 @@ void MeasureScreen(benchmark::State& state, Screen screen, const char* shotName)
   RegisterScenes(engine.Scenes(), Data(), GameOptions{});
   (void)engine.Scenes().LoadNow(engine, "Ingame");
   RunUntil(engine, 3.0);
-  IngameManager* run = IngameManager::Instance();
+  IngameManager* run = IngameManager::Instance(engine);
   if (run == nullptr) {
     state.SkipWithError("the level did not start");
     return;
   }
   switch (screen) {
     case Screen::Hud:
-      if (IngameViewController* hud = ViewManager::Instance()->GetIngameViewController()) {
+      if (IngameViewController* hud = ViewManager::Instance(engine)->GetIngameViewController()) {
         hud->UpdateMagnetModeActiveTime(15.0F, 9.0F);
         hud->UpdateShieldModeActiveTime(10.0F, 3.5F);
       }
@@ -99,7 +99,7 @@ void MeasureScreen(benchmark::State& state, Screen screen, const char* shotName)
       RunUntil(engine, 5.2);
       break;
     case Screen::EndGame:
-      ServicesManager::Instance()->GetCoinManager().SetCollectedCoins(12);
+      ServicesManager::Instance(engine)->GetCoinManager().SetCollectedCoins(12);
       run->CompletedLevel();
       RunUntil(engine, 6.0);
       break;
@@ -110,7 +110,7 @@ void MeasureScreen(benchmark::State& state, Screen screen, const char* shotName)
   engine.RunFrame();
   if (const char* folder = std::getenv("SKYHOP_BENCH_SCREENSHOT_DIR");
       folder != nullptr && *folder != '\0') {
-    backend.SaveScreenshot(std::filesystem::path(folder) / shotName);
+    engine.SaveScreenshot(std::filesystem::path(folder) / shotName);
   }
 
   std::vector<double> frames;

@@ -19,6 +19,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/WindowBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 
 namespace {
@@ -103,6 +104,14 @@ int main(int argc, char** argv) {
   EngineConfig config;
   config.headless = options.headless;
   config.seed = options.seed ? *options.seed : std::random_device{}();
+  gameOptions.seed = config.seed;
+  if (options.autoplay) {
+    gameOptions.autoplay = options.autoplaySkill == std::optional<std::string>("human")
+                               ? AutopilotSkill::Human
+                               : AutopilotSkill::Perfect;
+    // In a window the outcome stays on screen a moment; headless runs end at once.
+    gameOptions.autoplayLingerSeconds = options.headless ? 0.0 : 2.0;
+  }
   config.dataDir = options.dataDir ? *options.dataDir : DefaultDataFolder();
   config.windowWidth = options.windowWidth;
   config.windowHeight = options.windowHeight;
@@ -120,10 +129,12 @@ int main(int argc, char** argv) {
   Engine engine(config, std::move(backend));
   RegisterScenes(engine.Scenes(), std::get<std::shared_ptr<const GameData>>(loaded),
                  std::move(gameOptions));
-  // A fly-through is a walk through a level, so it starts there unless told otherwise.
-  const std::string firstScene = options.scene        ? *options.scene
-                                 : options.flyThrough ? std::string("Ingame")
-                                                      : engine.Scenes().NameAt(0);
+  // A fly-through or an autopilot run is a walk through a level, so it starts there unless
+  // told otherwise.
+  const std::string firstScene = options.scene ? *options.scene
+                                 : options.flyThrough || options.autoplay
+                                     ? std::string("Ingame")
+                                     : engine.Scenes().NameAt(0);
   const bool knownScene = engine.Scenes().IndexOf(firstScene).has_value();
   if (knownScene && firstScene != engine.Scenes().NameAt(0)) {
     PrepareDirectStart(engine);
@@ -142,11 +153,10 @@ int main(int argc, char** argv) {
   engine.Run(options.frames, [] { return stopSignal != 0; });
 
   // The window reports its own failures; headless there is simply nothing to read back.
-  if (options.screenshot && !engine.GetBackend().SaveScreenshot(*options.screenshot) &&
-      engine.IsHeadless()) {
+  if (options.screenshot && !engine.SaveScreenshot(*options.screenshot) && engine.IsHeadless()) {
     LogError("no screenshot written to " + options.screenshot->string() +
              ": screenshots need a window (run without --headless, under X)");
   }
   engine.Shutdown();
-  return 0;
+  return engine.Rendering().GraphicsFailed() ? 1 : 0;  // the shader compiler's line says why
 }

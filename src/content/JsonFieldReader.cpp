@@ -147,6 +147,19 @@ const json* JsonFieldReader::Field(std::string_view field, std::string_view expe
   return &*found;
 }
 
+std::optional<JsonFieldReader> JsonFieldReader::Object(std::string_view field,
+                                                       std::string_view expected) {
+  const json* value = Field(field, expected);
+  if (value == nullptr) {
+    return std::nullopt;
+  }
+  JsonFieldReader object(*value, where_, FieldPath(field), problems_);
+  if (!object.IsObject()) {
+    return std::nullopt;
+  }
+  return object;
+}
+
 std::optional<int> JsonFieldReader::Int(std::string_view field) {
   const json* value = Field(field, kWholeNumber);
   if (value == nullptr) {
@@ -177,6 +190,19 @@ std::optional<float> JsonFieldReader::Number(std::string_view field) {
 std::optional<float> JsonFieldReader::Fraction(std::string_view field) {
   return NumberWithin(field, "a chance from 0 to 1", 0.0F, 1.0F,
                       "is outside 0 to 1; use a chance from 0 to 1");
+}
+
+std::optional<float> JsonFieldReader::Weight(std::string_view field) {
+  const std::optional<float> weight =
+      NumberWithin(field, "a weight of 0 or more", -std::numeric_limits<float>::max(),
+                   std::numeric_limits<float>::max(), "is too large; use an ordinary number");
+  if (weight && *weight < 0.0F) {
+    Report(field, FormatDataNumber(*weight) +
+                      " is below 0; use a weight of 0 or more (the weights of a table need not "
+                      "add up to 1)");
+    return std::nullopt;
+  }
+  return weight;
 }
 
 std::optional<float> JsonFieldReader::NumberWithin(std::string_view field,

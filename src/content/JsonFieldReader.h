@@ -9,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "content/EnumNames.h"
+#include "common/EnumNames.h"
 #include "engine/core/Color.h"
 
 namespace skyhop {
@@ -39,6 +39,8 @@ class JsonFieldReader {
   std::optional<float> Number(std::string_view field);
   // A number from 0 to 1.
   std::optional<float> Fraction(std::string_view field);
+  // A number of 0 or more: a row's share of a table whose weights need not add up to 1.
+  std::optional<float> Weight(std::string_view field);
   // A string.
   std::optional<std::string> String(std::string_view field);
   // "#RRGGBB", "#RRGGBBAA" or an array of three or four numbers from 0 to 1.
@@ -49,6 +51,9 @@ class JsonFieldReader {
   // An array of names of values of E; repeats are kept.
   template <class E>
   std::optional<std::vector<E>> EnumList(std::string_view field);
+  // The object in `field`, as a reader of its own; nothing after reporting it missing or not an
+  // object.
+  std::optional<JsonFieldReader> Object(std::string_view field, std::string_view expected);
   // An array (of anything); its elements are checked by the caller.
   const nlohmann::json* Array(std::string_view field,
                               std::string_view expected = "an array, [] for none");

@@ -35,7 +35,7 @@ void FinishPlatformController::MoveUp(const PlatformController* hugePlatform) {
     }
   }
   if (WorldText* label = nextLevelText.Get()) {
-    const IngameManager* run = IngameManager::Instance();
+    const IngameManager* run = IngameManager::Instance(GetEngine());
     const int current = run != nullptr ? run->CurrentLevel() : 0;
     label->text = kNextLevelPrefix + std::to_string(static_cast<long long>(current) + 1);
   }
@@ -54,14 +54,7 @@ void FinishPlatformController::PlayEffect() {
 }
 
 Routine FinishPlatformController::CRMoveUp() {
-  RiseMotion rise(GetTransform(), kRiseDepth, kRiseSeconds);
-  for (;;) {
-    const bool arrived = rise.Advance(GetEngine().Clock().DeltaTime());
-    co_await NextFrame();
-    if (arrived) {
-      break;
-    }
-  }
+  return RiseIntoPlace(*this, kRiseDepth, kRiseSeconds);
 }
 
 }  // namespace skyhop

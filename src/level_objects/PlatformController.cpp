@@ -51,7 +51,7 @@ int PlatformController::GetObstacleAmount(
 void PlatformController::OnSetup(const PlatformParamsConfiguration& platformParams) {
   Engine& engine = GetEngine();
   Random& random = engine.Rng();
-  PoolManager* pools = PoolManager::Instance();
+  PoolManager* pools = PoolManager::Instance(GetEngine());
   Transform& transform = GetTransform();
   const glm::vec3 centre = transform.Position();
 
@@ -114,33 +114,27 @@ void PlatformController::OnSetup(const PlatformParamsConfiguration& platformPara
 }
 
 Routine PlatformController::CRMoveUp() {
-  RiseMotion rise(GetTransform(), kRiseDepth, kRiseSeconds);
-  for (;;) {
-    const bool arrived = rise.Advance(GetEngine().Clock().DeltaTime());
-    co_await NextFrame();
-    if (arrived) {
-      break;
-    }
-  }
   // Once in place, what lies on the platform goes its own way: it stays put when the platform
   // is switched off and recycled.
-  for (ItemController* item : Owner().GetComponentsInChildren<ItemController>()) {
-    item->GetTransform().SetParent(nullptr, true);
-  }
-  for (ObstacleController* obstacle : Owner().GetComponentsInChildren<ObstacleController>()) {
-    obstacle->GetTransform().SetParent(nullptr, true);
-  }
+  return RiseIntoPlace(*this, kRiseDepth, kRiseSeconds, [this] {
+    for (ItemController* item : Owner().GetComponentsInChildren<ItemController>()) {
+      item->GetTransform().SetParent(nullptr, true);
+    }
+    for (ObstacleController* obstacle : Owner().GetComponentsInChildren<ObstacleController>()) {
+      obstacle->GetTransform().SetParent(nullptr, true);
+    }
+  });
 }
 
 void PlatformController::Update() {
-  const PlayerController* player = PlayerController::Instance();
+  const PlayerController* player = PlayerController::Instance(GetEngine());
   if (player == nullptr || !player->IsLiving()) {
     return;
   }
   const glm::vec3 away = player->GetTransform().Position() - GetTransform().Position();
   if (glm::dot(away, GetTransform().Forward()) > 0.0F && glm::length(away) > kLeaveBehindDistance) {
     Owner().SetActive(false);
-    if (IngameManager* run = IngameManager::Instance()) {
+    if (IngameManager* run = IngameManager::Instance(GetEngine())) {
       run->CreateNextPlatform();
     }
   }

@@ -28,10 +28,22 @@ float LaneAt(const PoolManager& pools, float z, float fallback) {
 }
 }  // namespace
 
+void FlyThroughPilot::OnEnable() {
+  if (PlayerController* player = Owner().GetComponent<PlayerController>()) {
+    player->SetOwnControl(false);
+  }
+}
+
+void FlyThroughPilot::OnDisable() {
+  if (PlayerController* player = Owner().GetComponent<PlayerController>()) {
+    player->SetOwnControl(true);
+  }
+}
+
 void FlyThroughPilot::Update() {
   PlayerController* player = Owner().GetComponent<PlayerController>();
-  const PoolManager* pools = PoolManager::Instance();
-  const IngameManager* run = IngameManager::Instance();
+  const PoolManager* pools = PoolManager::Instance(GetEngine());
+  const IngameManager* run = IngameManager::Instance(GetEngine());
   if (finished_ || player == nullptr || !player->IsLiving() || pools == nullptr || run == nullptr ||
       player->PlayerParams() == nullptr) {
     return;

@@ -21,6 +21,8 @@ namespace skyhop {
 
 namespace {
 constexpr int kTargetFrameRate = 60;
+// The end-of-level view comes a moment after the death or the finish, once it has been seen.
+constexpr float kOutcomeViewDelay = 1.0F;
 // The WAVE look-back sweeps a 2 x 2 x 2 box behind the previous platform.
 constexpr glm::vec3 kLookBackHalfExtents{1.0F, 1.0F, 1.0F};
 
@@ -62,7 +64,7 @@ const LevelConfiguration* IngameManager::FindLevelConfiguration(int level) const
 Routine IngameManager::CRStartLevel() {
   Engine& engine = GetEngine();
   engine.Clock().SetTargetFrameRate(kTargetFrameRate);
-  if (ServicesManager* services = ServicesManager::Instance()) {
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
     services->GetCoinManager().SetCollectedCoins(0);
   }
   (void)StartRoutine(CRShowViewWithDelay(ViewType::INGAME_VIEW, 0.0F));
@@ -98,14 +100,14 @@ Routine IngameManager::CRStartLevel() {
       random.Range(level.MinPlayerMovementSpeed(), level.MaxPlayerMovementSpeed())));
   playerParams_->SetPlayerJumpingPoints(static_cast<float>(
       random.Range(level.MinPlayerJumpingPoints(), level.MaxPlayerJumpingPoints())));
-  PlayerController* player = PlayerController::Instance();
+  PlayerController* player = PlayerController::Instance(GetEngine());
   if (player != nullptr) {
     player->SetPlayerParams(playerParams_);
   }
 
   BuildLevelPlan(level);
 
-  PoolManager* pools = PoolManager::Instance();
+  PoolManager* pools = PoolManager::Instance(GetEngine());
   PlatformController* start =
       pools != nullptr ? pools->GetPlatformController(level.PlatformType(), PlatformSize::HUGE)
                        : nullptr;
@@ -152,7 +154,7 @@ void IngameManager::BuildLevelPlan(const LevelConfiguration& level) {
 
 void IngameManager::PlayingGame() {
   SetIngameState(IngameState::Ingame_Playing);
-  ServicesManager* services = ServicesManager::Instance();
+  ServicesManager* services = ServicesManager::Instance(GetEngine());
   if (!isRevived_) {
     if (services != nullptr) {
       services->GetSoundManager().PlayMusic(backgroundMusic_, 0.5F);
@@ -167,7 +169,7 @@ void IngameManager::PlayingGame() {
 
 Routine IngameManager::CRShowViewWithDelay(ViewType viewType, float delay) {
   co_await WaitSeconds(delay);
-  if (ViewManager* views = ViewManager::Instance()) {
+  if (ViewManager* views = ViewManager::Instance(GetEngine())) {
     views->OnShowView(viewType);
   }
 }
@@ -179,7 +181,7 @@ void IngameManager::HandlePlayerDied() {
   }
   SetIngameState(IngameState::Ingame_GameOver);
   (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kOutcomeViewDelay));
-  if (ServicesManager* services = ServicesManager::Instance()) {
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
     SoundManager& sound = services->GetSoundManager();
     sound.StopMusic(kMusicFadeSeconds);
     sound.PlaySound(sound.LevelFailed());
@@ -189,7 +191,7 @@ void IngameManager::HandlePlayerDied() {
 void IngameManager::Revive() {
   SetIngameState(IngameState::Ingame_Revive);
   (void)StartRoutine(CRShowViewWithDelay(ViewType::REVIVE_VIEW, kOutcomeViewDelay));
-  if (ServicesManager* services = ServicesManager::Instance()) {
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
     services->GetSoundManager().PauseMusic(kMusicFadeSeconds);
   }
 }
@@ -197,7 +199,7 @@ void IngameManager::Revive() {
 void IngameManager::GameOver() {
   SetIngameState(IngameState::Ingame_GameOver);
   (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kGameOverViewDelay));
-  if (ServicesManager* services = ServicesManager::Instance()) {
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
     SoundManager& sound = services->GetSoundManager();
     sound.StopMusic(kMusicFadeSeconds);
     sound.PlaySound(sound.LevelFailed());
@@ -212,7 +214,7 @@ void IngameManager::SetContinueGame() {
 void IngameManager::CompletedLevel() {
   SetIngameState(IngameState::Ingame_CompleteLevel);
   (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kOutcomeViewDelay));
-  if (ServicesManager* services = ServicesManager::Instance()) {
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
     SoundManager& sound = services->GetSoundManager();
     sound.StopMusic(kMusicFadeSeconds);
     sound.PlaySound(sound.LevelCompleted());
@@ -228,7 +230,7 @@ void IngameManager::CompletedLevel() {
 }
 
 void IngameManager::CreateNextPlatform() {
-  PoolManager* pools = PoolManager::Instance();
+  PoolManager* pools = PoolManager::Instance(GetEngine());
   PlatformController* previous = previousPlatform_.Get();
   if (pools == nullptr || previous == nullptr || currentLevelConfigs_ == nullptr) {
     return;
@@ -261,7 +263,7 @@ void IngameManager::CreateNextPlatform() {
 }
 
 void IngameManager::PlaceFinish() {
-  PoolManager* pools = PoolManager::Instance();
+  PoolManager* pools = PoolManager::Instance(GetEngine());
   PlatformController* previous = previousPlatform_.Get();
   FinishPlatformController* finish = finishPlatformController.Get();
   const PlatformType look = currentLevelConfigs_->PlatformType();

@@ -27,7 +27,7 @@ void CoinManager::IncreaseTotalCoins(int amount, float delay) {
 }
 
 Routine CoinManager::CRIncreaseTotalCoins(int amount, float delay) {
-  if (ServicesManager* services = ServicesManager::Instance()) {
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
     SoundManager& sound = services->GetSoundManager();
     sound.PlaySound(sound.Rewarded());
   }

@@ -1,16 +1,8 @@
 #include "services/SoundManager.h"
 
-#include <utility>
-
 #include "engine/audio/AudioSource.h"
 
 namespace skyhop {
-
-void SoundManager::PlaySound(std::shared_ptr<const AudioClip> clip) {
-  if (AudioSource* source = soundSource.Get()) {
-    source->PlayOneShot(std::move(clip));
-  }
-}
 
 // The tracks themselves arrive with the game's synthesised music; until then the service keeps
 // which track the run asked for.
@@ -23,5 +15,11 @@ void SoundManager::PauseMusic(float /*fadeSeconds*/) {}
 void SoundManager::ResumeMusic(float /*fadeSeconds*/) {}
 
 void SoundManager::StopMusic(float /*fadeSeconds*/) {}
+
+void SoundManager::PlaySound(const std::shared_ptr<const AudioClip>& clip) {
+  if (AudioSource* source = soundSource.Get(); source != nullptr && clip != nullptr) {
+    source->PlayOneShot(clip);
+  }
+}
 
 }  // namespace skyhop

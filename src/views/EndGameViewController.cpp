@@ -26,15 +26,15 @@ void SetActive(const Ref<GameObject>& object, bool active) {
   }
 }
 
-void PlayClick() {
-  if (ServicesManager* services = ServicesManager::Instance()) {
+void PlayClick(Engine& engine) {
+  if (ServicesManager* services = ServicesManager::Instance(engine)) {
     SoundManager& sound = services->GetSoundManager();
     sound.PlaySound(sound.Button());
   }
 }
 
-CoinManager* Coins() {
-  ServicesManager* services = ServicesManager::Instance();
+CoinManager* Coins(Engine& engine) {
+  ServicesManager* services = ServicesManager::Instance(engine);
   return services != nullptr ? &services->GetCoinManager() : nullptr;
 }
 }  // namespace
@@ -60,10 +60,10 @@ void EndGameViewController::OnShow() {
   }
   (void)StartRoutine(CRSpinSunburst());
 
-  const IngameManager* run = IngameManager::Instance();
+  const IngameManager* run = IngameManager::Instance(GetEngine());
   ShowResult(run != nullptr && run->GetIngameState() == IngameState::Ingame_CompleteLevel);
 
-  const CoinManager* coins = Coins();
+  const CoinManager* coins = Coins(GetEngine());
   CanvasGroup* coinsGroup = collectedCoinsGroup.Get();
   if (coins != nullptr && coins->CollectedCoins() >= 1) {
     if (coinsGroup != nullptr) {
@@ -113,7 +113,7 @@ void EndGameViewController::OnClose() {
 }
 
 void EndGameViewController::Update() {
-  const CoinManager* coins = Coins();
+  const CoinManager* coins = Coins(GetEngine());
   if (coins == nullptr) {
     return;
   }
@@ -138,8 +138,8 @@ Routine EndGameViewController::CRSpinSunburst() {
 }
 
 void EndGameViewController::OnClickClaimButton() {
-  PlayClick();
-  if (CoinManager* coins = Coins()) {
+  PlayClick(GetEngine());
+  if (CoinManager* coins = Coins(GetEngine())) {
     coins->IncreaseTotalCoins(coins->CollectedCoins(), kClaimDelay);
   }
   if (CanvasGroup* group = collectedCoinsGroup.Get()) {
@@ -148,22 +148,22 @@ void EndGameViewController::OnClickClaimButton() {
 }
 
 void EndGameViewController::OnClickDoubleCoinButton() {
-  PlayClick();
+  PlayClick(GetEngine());
   SetActive(doubleCoinButtonTrans, false);
 }
 
 void EndGameViewController::OnClickPlayButton() {
-  PlayClick();
+  PlayClick(GetEngine());
   LoadScene("Ingame", kSceneChangeDelay);
 }
 
 void EndGameViewController::OnClickCharacterButton() {
-  PlayClick();
+  PlayClick(GetEngine());
   LoadScene("Character", kSceneChangeDelay);
 }
 
 void EndGameViewController::OnClickHomeButton() {
-  PlayClick();
+  PlayClick(GetEngine());
   LoadScene("Home", kSceneChangeDelay);
 }
 

@@ -36,7 +36,7 @@ void IngameViewController::OnShow() {
     const glm::vec2 from = panel->AnchoredPosition();
     MovePanel(*panel, from, {from.x, kLevelPanelShownY}, kLevelPanelSlideSeconds);
   }
-  const IngameManager* run = IngameManager::Instance();
+  const IngameManager* run = IngameManager::Instance(GetEngine());
   if (Label* label = levelText.Get(); label != nullptr && run != nullptr) {
     label->SetText("Level: " + std::to_string(run->CurrentLevel()));
   }

@@ -15,13 +15,13 @@
 namespace skyhop {
 
 namespace {
-float WaitTime() {
-  const IngameManager* run = IngameManager::Instance();
+float WaitTime(Engine& engine) {
+  const IngameManager* run = IngameManager::Instance(engine);
   return run != nullptr ? run->ReviveWaitTime() : 0.0F;
 }
 
-void PlayClick() {
-  if (ServicesManager* services = ServicesManager::Instance()) {
+void PlayClick(Engine& engine) {
+  if (ServicesManager* services = ServicesManager::Instance(engine)) {
     SoundManager& sound = services->GetSoundManager();
     sound.PlaySound(sound.Button());
   }
@@ -56,15 +56,15 @@ void ReviveViewController::SetCountDownText(float seconds) {
 }
 
 Routine ReviveViewController::CRDrainBar(float delay) {
-  SetCountDownText(WaitTime());
+  SetCountDownText(WaitTime(GetEngine()));
   co_await WaitSeconds(delay);
-  const float waitTime = WaitTime();
+  const float waitTime = WaitTime(GetEngine());
   float elapsed = 0.0F;
   while (true) {
     if (elapsed >= waitTime) {
       if (!isAnswered_) {
         isAnswered_ = true;
-        if (IngameManager* run = IngameManager::Instance()) {
+        if (IngameManager* run = IngameManager::Instance(GetEngine())) {
           run->GameOver();
         }
       }
@@ -79,7 +79,7 @@ Routine ReviveViewController::CRDrainBar(float delay) {
 }
 
 Routine ReviveViewController::CRCountDown(float delay) {
-  float secondsLeft = WaitTime();
+  float secondsLeft = WaitTime(GetEngine());
   SetCountDownText(secondsLeft);
   co_await WaitSeconds(delay);
   while (secondsLeft > 0.0F) {
@@ -94,8 +94,8 @@ void ReviveViewController::OnClickReviveButton() {
     return;
   }
   isAnswered_ = true;
-  PlayClick();
-  if (IngameManager* run = IngameManager::Instance()) {
+  PlayClick(GetEngine());
+  if (IngameManager* run = IngameManager::Instance(GetEngine())) {
     run->SetContinueGame();
   }
 }
@@ -105,8 +105,8 @@ void ReviveViewController::OnClickCloseButton() {
     return;
   }
   isAnswered_ = true;
-  PlayClick();
-  if (IngameManager* run = IngameManager::Instance()) {
+  PlayClick(GetEngine());
+  if (IngameManager* run = IngameManager::Instance(GetEngine())) {
     run->GameOver();
   }
 }

@@ -28,7 +28,10 @@ class ViewManager final : public Cloneable<ViewManager> {
   Ref<GameObject> endGameViewControllerTemplate;
   Ref<GameObject> characterViewControllerTemplate;
 
-  [[nodiscard]] static ViewManager* Instance() { return FirstInstance<ViewManager>::Get(); }
+  // The one in `engine`; each engine has its own.
+  [[nodiscard]] static ViewManager* Instance(Engine& engine) {
+    return FirstInstance<ViewManager>::Get(engine);
+  }
 
   // Closes the screen shown last and shows the one of `viewType`; a kind without a screen
   // shows nothing.

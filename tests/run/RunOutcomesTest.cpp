@@ -24,14 +24,14 @@ using testing_support::GameHarness;
 using testing_support::SecondsUntil;
 using Step = std::function<void(GameHarness&, IngameManager&)>;
 
-bool ViewShown(ViewType type) {
-  return ViewManager::Instance()->ActiveViewType() == type;
+bool ViewShown(GameHarness& harness, ViewType type) {
+  return ViewManager::Instance(harness.GetEngine())->ActiveViewType() == type;
 }
 
 // Waits for the view a step asked for, so the next step starts from it.
 void WaitFor(GameHarness& harness, ViewType type) {
   ASSERT_GE(SecondsUntil(
-                harness, [type] { return ViewShown(type); }, 3.0),
+                harness, [&harness, type] { return ViewShown(harness, type); }, 3.0),
             0.0);
 }
 
@@ -67,13 +67,13 @@ TEST_P(RunOutcomeTest, SetsTheStateShowsItsViewAfterItsDelayAndPlaysItsSound) {
   const OutcomeCase& c = GetParam();
   GameHarness harness;
   testing_support::StartLevel(harness);
-  IngameManager& run = *IngameManager::Instance();
+  IngameManager& run = *IngameManager::Instance(harness.GetEngine());
   c.before(harness, run);
   testing_support::SoundCounter sound(harness.GetEngine(), c.sound);
   c.outcome(run);
   EXPECT_EQ(run.GetIngameState(), c.state);
   EXPECT_NEAR(SecondsUntil(
-                  harness, [&c] { return ViewShown(c.view); }, 3.0),
+                  harness, [&harness, &c] { return ViewShown(harness, c.view); }, 3.0),
               c.delay, 0.02);
   EXPECT_EQ(sound.Count(), c.plays);
 }
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RunOutcomesTest, AnAcceptedOfferResumesPlayInItsRevivedFormShortlyAfter) {
   GameHarness harness;
   testing_support::StartLevel(harness);
-  IngameManager& run = *IngameManager::Instance();
+  IngameManager& run = *IngameManager::Instance(harness.GetEngine());
   FirstDeath(harness, run);
   run.SetContinueGame();
   EXPECT_TRUE(run.IsRevived());
@@ -133,7 +133,7 @@ TEST_P(StoredLevelTest, ACompletionAdvancesTheStoredLevelByOneUnlessALevelIsBein
     store.SetInt(StoreKeys::PPK_SAVED_LEVEL, *c.stored);
   }
   testing_support::StartLevel(harness);
-  IngameManager::Instance()->CompletedLevel();
+  IngameManager::Instance(harness.GetEngine())->CompletedLevel();
   if (c.expected) {
     EXPECT_EQ(store.GetInt(StoreKeys::PPK_SAVED_LEVEL, -1), *c.expected);
   } else {
@@ -153,8 +153,8 @@ TEST(RunOutcomesTest, TheStoredLevelAdvancesFromTheStoreNotFromTheLevelPlayed) {
   store.SetInt(StoreKeys::PPK_SAVED_LEVEL, 7);
   testing_support::StartLevel(harness);
   store.SetInt(StoreKeys::PPK_SAVED_LEVEL, 9);
-  IngameManager::Instance()->CompletedLevel();
-  EXPECT_EQ(IngameManager::Instance()->CurrentLevel(), 7);
+  IngameManager::Instance(harness.GetEngine())->CompletedLevel();
+  EXPECT_EQ(IngameManager::Instance(harness.GetEngine())->CurrentLevel(), 7);
   EXPECT_EQ(store.GetInt(StoreKeys::PPK_SAVED_LEVEL), 10);
 }
 
@@ -167,11 +167,12 @@ TEST(RunOutcomesTest, ACompletedAndClaimedLevelIsInTheSaveFileAfterwards) {
     folder = harness.DataDir();
     PrepareDirectStart(harness.GetEngine());
     testing_support::StartLevel(harness);
-    ServicesManager::Instance()->GetCoinManager().SetCollectedCoins(9);
-    IngameManager::Instance()->CompletedLevel();
+    ServicesManager::Instance(harness.GetEngine())->GetCoinManager().SetCollectedCoins(9);
+    IngameManager::Instance(harness.GetEngine())->CompletedLevel();
     WaitFor(harness, ViewType::ENDGAME_VIEW);
     harness.RunSeconds(1.3);
-    const EndGameViewController& end = *ViewManager::Instance()->GetEndGameViewController();
+    const EndGameViewController& end =
+        *ViewManager::Instance(harness.GetEngine())->GetEndGameViewController();
     testing_support::TapButton(harness, end, "ResultPanel/CollectedCoinsPanel/ClaimButton");
     harness.RunSeconds(0.6);
     harness.GetEngine().Shutdown();

@@ -12,7 +12,7 @@
 namespace skyhop::testing_support {
 
 SoundCounter::SoundCounter(Engine& engine, ClipField counted) {
-  ServicesManager* services = ServicesManager::Instance();
+  ServicesManager* services = ServicesManager::Instance(engine);
   if (services == nullptr) {
     ADD_FAILURE() << "no services object to count sounds on";
     return;

@@ -6,21 +6,26 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "player/PlayerController.h"
 #include "run/IngameManager.h"
 #include "views/BaseViewController.h"
 
 namespace skyhop::testing_support {
 
-void StartLevel(GameHarness& harness) {
+void StartLevel(GameHarness& harness, bool keepPlayer) {
   harness.Load("Ingame");
   const double took = SecondsUntil(
       harness,
-      [] {
-        const IngameManager* run = IngameManager::Instance();
+      [&harness] {
+        const IngameManager* run = IngameManager::Instance(harness.GetEngine());
         return run != nullptr && run->GetIngameState() == IngameState::Ingame_Playing;
       },
       10.0);
   ASSERT_GE(took, 0.0) << "the level never started playing";
+  if (PlayerController* player = PlayerController::Instance(harness.GetEngine());
+      player != nullptr && !keepPlayer) {
+    player->Owner().SetActive(false);
+  }
 }
 
 void TapButton(GameHarness& harness, const BaseViewController& view, std::string_view path) {

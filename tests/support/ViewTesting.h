@@ -11,8 +11,9 @@ class BaseViewController;
 
 namespace skyhop::testing_support {
 
-// Plays the Ingame scene up to the moment the run is playing.
-void StartLevel(GameHarness& harness);
+// Plays the Ingame scene up to the moment the run is playing. Unless `keepPlayer`, the player
+// is then taken out of the scene, so that only the test decides how the run ends.
+void StartLevel(GameHarness& harness, bool keepPlayer = false);
 // Taps the button named `path` below `view`, as a finger would: a press and a release on its
 // centre over two frames. Fails the test when there is no such button on the screen.
 void TapButton(GameHarness& harness, const BaseViewController& view, std::string_view path);

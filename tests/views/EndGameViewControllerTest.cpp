@@ -38,9 +38,9 @@ struct ResultShown {
     store.SetInt(StoreKeys::PPK_SAVED_LEVEL, level);
     store.SetInt(StoreKeys::PPK_TOTAL_COINS, bank);
     testing_support::StartLevel(harness);
-    run = IngameManager::Instance();
-    end = ViewManager::Instance()->GetEndGameViewController();
-    coins = &ServicesManager::Instance()->GetCoinManager();
+    run = IngameManager::Instance(harness.GetEngine());
+    end = ViewManager::Instance(harness.GetEngine())->GetEndGameViewController();
+    coins = &ServicesManager::Instance(harness.GetEngine())->GetCoinManager();
     coins->SetCollectedCoins(collected);
     if (outcome == Outcome::Completed) {
       run->CompletedLevel();

@@ -15,8 +15,8 @@ namespace {
 
 using testing_support::GameHarness;
 
-IngameViewController& Hud() {
-  return *ViewManager::Instance()->GetIngameViewController();
+IngameViewController& Hud(GameHarness& harness) {
+  return *ViewManager::Instance(harness.GetEngine())->GetIngameViewController();
 }
 
 class HudLevelLabelTest : public ::testing::TestWithParam<int> {};
@@ -26,7 +26,7 @@ TEST_P(HudLevelLabelTest, ShowsTheLevelBeingPlayed) {
   options.level = GetParam();
   GameHarness harness(1, options);
   testing_support::StartLevel(harness);
-  EXPECT_EQ(Hud().levelText->Text(), "Level: " + std::to_string(GetParam()));
+  EXPECT_EQ(Hud(harness).levelText->Text(), "Level: " + std::to_string(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, HudLevelLabelTest, ::testing::Values(1, 12));
@@ -35,7 +35,7 @@ TEST(IngameViewControllerTest, TheLevelPillSlidesDownIntoViewWhenShown) {
   GameHarness harness;
   harness.Load("Ingame");
   harness.RunFrames(2);
-  const RectTransform& pill = *Hud().lelfPanelTrans;
+  const RectTransform& pill = *Hud(harness).lelfPanelTrans;
   EXPECT_GT(pill.AnchoredPosition().y, 100.0F) << "starting from where the close left it";
   harness.RunSeconds(0.6);
   EXPECT_EQ(pill.AnchoredPosition().y, IngameViewController::kLevelPanelShownY);
@@ -44,7 +44,7 @@ TEST(IngameViewControllerTest, TheLevelPillSlidesDownIntoViewWhenShown) {
 TEST(IngameViewControllerTest, AMagnetBarDrainsHidesAndComesBackFull) {
   GameHarness harness;
   testing_support::StartLevel(harness);
-  IngameViewController& hud = Hud();
+  IngameViewController& hud = Hud(harness);
   EXPECT_FALSE(hud.magnetModePanelTrans->Owner().ActiveSelf()) << "no mode at the start";
   const double start = harness.GetEngine().Clock().Time();
   hud.UpdateMagnetModeActiveTime(15.0F, 15.0F);
@@ -69,9 +69,9 @@ TEST(IngameViewControllerTest, AMagnetBarDrainsHidesAndComesBackFull) {
 TEST(IngameViewControllerTest, BarsUpdatedWhileClosedShowOnReturnOnlyInARevivedRun) {
   GameHarness harness;
   testing_support::StartLevel(harness);
-  ViewManager& views = *ViewManager::Instance();
-  IngameManager& run = *IngameManager::Instance();
-  IngameViewController& hud = Hud();
+  ViewManager& views = *ViewManager::Instance(harness.GetEngine());
+  IngameManager& run = *IngameManager::Instance(harness.GetEngine());
+  IngameViewController& hud = Hud(harness);
 
   views.OnShowView(ViewType::REVIVE_VIEW);
   hud.UpdateShieldModeActiveTime(10.0F, 4.0F);

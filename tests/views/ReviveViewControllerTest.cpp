@@ -30,20 +30,20 @@ struct OfferShown {
 
   explicit OfferShown(float waitTime = 5.0F) {
     testing_support::StartLevel(harness);
-    run = IngameManager::Instance();
+    run = IngameManager::Instance(harness.GetEngine());
     run->reviveWaitTime = waitTime;
-    revive = ViewManager::Instance()->GetReviveViewController();
+    revive = ViewManager::Instance(harness.GetEngine())->GetReviveViewController();
     run->HandlePlayerDied();
     const double shownAfter = SecondsUntil(
         harness, [this] { return IsShown(); }, 2.0);
     EXPECT_NEAR(shownAfter, 1.0, 0.02) << "the offer follows the death after a second";
   }
-  [[nodiscard]] bool IsShown() const {
-    return ViewManager::Instance()->ActiveViewType() == ViewType::REVIVE_VIEW &&
+  [[nodiscard]] bool IsShown() {
+    return ViewManager::Instance(harness.GetEngine())->ActiveViewType() == ViewType::REVIVE_VIEW &&
            revive->Owner().ActiveSelf();
   }
-  [[nodiscard]] static bool EndShown() {
-    return ViewManager::Instance()->ActiveViewType() == ViewType::ENDGAME_VIEW;
+  [[nodiscard]] bool EndShown() {
+    return ViewManager::Instance(harness.GetEngine())->ActiveViewType() == ViewType::ENDGAME_VIEW;
   }
   [[nodiscard]] std::string Label() const { return revive->countDownText->Text(); }
 };
@@ -87,7 +87,8 @@ TEST(ReviveViewControllerTest, FadesInFromTransparentAndDrainsItsRingAfterTheDel
 TEST(ReviveViewControllerTest, WithoutATapTheResultScreenFollowsAboutSixSecondsAfterTheShow) {
   OfferShown offer;
   testing_support::SoundCounter failures(offer.harness.GetEngine(), &SoundManager::levelFailed);
-  const double took = SecondsUntil(offer.harness, &OfferShown::EndShown, 8.0);
+  const double took = SecondsUntil(
+      offer.harness, [&offer] { return offer.EndShown(); }, 8.0);
   EXPECT_NEAR(took, 6.0, 0.04) << "0.75 s + 5 s + one frame + 0.25 s";
   EXPECT_EQ(offer.run->GetIngameState(), IngameState::Ingame_GameOver);
   EXPECT_EQ(failures.Count(), 1);
@@ -102,7 +103,8 @@ TEST(ReviveViewControllerTest, CloseTwoSecondsInEndsTheRunAtOnceAndTheResultFoll
   EXPECT_EQ(offer.run->GetIngameState(), IngameState::Ingame_GameOver);
   EXPECT_EQ(failures.Count(), 1);
   const std::string label = offer.Label();
-  const double took = SecondsUntil(offer.harness, &OfferShown::EndShown, 1.0);
+  const double took = SecondsUntil(
+      offer.harness, [&offer] { return offer.EndShown(); }, 1.0);
   EXPECT_NEAR(took, 0.25, 0.02);
   offer.harness.RunSeconds(1.5);
   EXPECT_EQ(offer.Label(), label) << "the countdown stopped with the view";
@@ -116,7 +118,11 @@ TEST(ReviveViewControllerTest, ReviveTapsClickOnceAndPlayResumesAFewFramesLater)
   EXPECT_EQ(clicks.Count(), 1);
   const double took = SecondsUntil(
       offer.harness,
-      [&] { return ViewManager::Instance()->ActiveViewType() == ViewType::INGAME_VIEW; }, 1.0);
+      [&] {
+        return ViewManager::Instance(offer.harness.GetEngine())->ActiveViewType() ==
+               ViewType::INGAME_VIEW;
+      },
+      1.0);
   EXPECT_GE(took, 0.0);
   EXPECT_LT(took, 0.12);
   EXPECT_EQ(offer.run->GetIngameState(), IngameState::Ingame_Playing);
@@ -133,7 +139,8 @@ TEST(ReviveViewControllerTest, ACloseRightAfterAReviveDoesNotEndTheRevivedRun) {
   offer.harness.RunSeconds(1.0);
   EXPECT_EQ(offer.run->GetIngameState(), IngameState::Ingame_Playing);
   EXPECT_EQ(failures.Count(), 0);
-  EXPECT_EQ(ViewManager::Instance()->ActiveViewType(), ViewType::INGAME_VIEW);
+  EXPECT_EQ(ViewManager::Instance(offer.harness.GetEngine())->ActiveViewType(),
+            ViewType::INGAME_VIEW);
 }
 
 TEST(ReviveViewControllerTest, ASecondCloseDoesNotPlayTheFailureSoundAgain) {
@@ -151,7 +158,7 @@ TEST(ReviveViewControllerTest, ReviveInTheQuarterSecondAfterACloseCannotSaveTheR
   offer.harness.RunSeconds(0.5);
   EXPECT_FALSE(offer.run->IsRevived());
   EXPECT_EQ(offer.run->GetIngameState(), IngameState::Ingame_GameOver);
-  EXPECT_TRUE(OfferShown::EndShown());
+  EXPECT_TRUE(offer.EndShown());
 }
 
 TEST(ReviveViewControllerTest, ACountdownEndingJustAfterAnAcceptLeavesTheRunPlaying) {
@@ -161,7 +168,8 @@ TEST(ReviveViewControllerTest, ACountdownEndingJustAfterAnAcceptLeavesTheRunPlay
   offer.revive->OnClickReviveButton();
   offer.harness.RunSeconds(1.0);
   EXPECT_EQ(offer.run->GetIngameState(), IngameState::Ingame_Playing);
-  EXPECT_NE(ViewManager::Instance()->ActiveViewType(), ViewType::ENDGAME_VIEW);
+  EXPECT_NE(ViewManager::Instance(offer.harness.GetEngine())->ActiveViewType(),
+            ViewType::ENDGAME_VIEW);
 }
 
 }  // namespace

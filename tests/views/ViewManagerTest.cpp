@@ -19,7 +19,7 @@ using testing_support::GameHarness;
 TEST(ViewManagerTest, MakesTheSixScreensOnceBelowItsOneAuthoredChild) {
   GameHarness harness;
   harness.Load("Home");
-  ViewManager* views = ViewManager::Instance();
+  ViewManager* views = ViewManager::Instance(harness.GetEngine());
   ASSERT_NE(views, nullptr);
   const GameObject& owner = views->Owner();
   std::vector<std::string> names;
@@ -36,11 +36,11 @@ TEST(ViewManagerTest, MakesTheSixScreensOnceBelowItsOneAuthoredChild) {
 TEST(ViewManagerTest, TheFirstManagerAndItsScreensOutliveSceneLoads) {
   GameHarness harness;
   harness.Load("Home");
-  ViewManager* first = ViewManager::Instance();
+  ViewManager* first = ViewManager::Instance(harness.GetEngine());
   IngameViewController* hud = first->GetIngameViewController();
   ASSERT_EQ(harness.GetEngine().Scenes().LoadScene("Ingame"), SceneLoadStatus::Scheduled);
   harness.RunFrames(3);
-  EXPECT_EQ(ViewManager::Instance(), first);
+  EXPECT_EQ(ViewManager::Instance(harness.GetEngine()), first);
   EXPECT_EQ(first->GetIngameViewController(), hud);
   EXPECT_EQ(harness.GetEngine().Objects().FindComponents<ViewManager>().size(), 1U)
       << "the scene's own copy removed itself";
@@ -51,7 +51,7 @@ TEST(ViewManagerTest, AKindWithoutAScreenClosesTheShownOneAndShowsNothing) {
   GameHarness harness;
   harness.Load("Ingame");
   harness.RunFrames(2);
-  ViewManager& views = *ViewManager::Instance();
+  ViewManager& views = *ViewManager::Instance(harness.GetEngine());
   ASSERT_EQ(views.ActiveViewType(), ViewType::INGAME_VIEW);
   views.OnShowView(ViewType::DAILY_REWARD_VIEW);
   EXPECT_FALSE(views.GetIngameViewController()->Owner().ActiveSelf());
@@ -66,7 +66,7 @@ TEST(ViewManagerTest, ShowingTheShownScreenAgainRestartsItsEntryFromTheClosedLay
   GameHarness harness;
   harness.Load("Ingame");
   harness.RunFrames(2);
-  ViewManager& views = *ViewManager::Instance();
+  ViewManager& views = *ViewManager::Instance(harness.GetEngine());
   views.OnShowView(ViewType::ENDGAME_VIEW);
   harness.RunSeconds(1.0);
   EndGameViewController& end = *views.GetEndGameViewController();

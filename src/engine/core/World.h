@@ -9,22 +9,30 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlots.h"
 #include "engine/core/Ref.h"
 
 namespace skyhop {
 
 class Engine;
 class Scheduler;
+class SystemRegistry;
 
 // Owns every scene object and drives their lifecycle: activation through the hierarchy,
 // cloning, immediate destruction (memory released at the end of the frame), the per-frame
 // passes over components, and the objects kept across scene loads.
 class World {
  public:
-  World(Engine& engine, Scheduler& scheduler);
+  // `engine` is only handed on to game code (Component::GetEngine); the world never calls it.
+  World(Engine& engine, Scheduler& scheduler, const SystemRegistry& systems);
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
+
+  [[nodiscard]] Engine& GetEngine() const { return engine_; }
+  [[nodiscard]] Scheduler& Routines() const { return scheduler_; }
+  // The engine's systems, for components to find the one they belong to.
+  [[nodiscard]] const SystemRegistry& Systems() const { return systems_; }
 
   // Creates an active object at the root, or below `parent`.
   GameObject& Create(std::string name, GameObject* parent = nullptr);
@@ -67,6 +75,9 @@ class World {
   [[nodiscard]] std::size_t RootCount() const { return roots_.size(); }
   [[nodiscard]] GameObject& Root(std::size_t index) const { return *roots_.at(index); }
   [[nodiscard]] GameObject* FindObject(std::string_view name) const;
+  // The components reached through their class's static Instance, in this world only.
+  [[nodiscard]] InstanceSlots& Instances() { return instances_; }
+  [[nodiscard]] const InstanceSlots& Instances() const { return instances_; }
 
   // Frame passes.
   void RunFixedUpdates();
@@ -84,6 +95,8 @@ class World {
  private:
   std::unique_ptr<GameObject> CopyTree(const GameObject& source, class CloneRemap& remap);
   GameObject& Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+  // Adopts a freshly made tree and activates it now, or when the open batch ends.
+  GameObject& AdoptNew(std::unique_ptr<GameObject> object, GameObject* parent);
   std::unique_ptr<GameObject> Detach(GameObject& object);
   void Activate(GameObject& object);
   void Deactivate(GameObject& object);
@@ -98,6 +111,8 @@ class World {
 
   Engine& engine_;
   Scheduler& scheduler_;
+  const SystemRegistry& systems_;
+  InstanceSlots instances_;  // before the objects: their destruction steps release slots
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<Ref<GameObject>> withDeadComponents_;

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Backend.h"
 #include "engine/runtime/Engine.h"
+#include "support/StderrCapture.h"
 
 namespace skyhop {
 namespace {
@@ -31,7 +32,7 @@ bool UseOpenAlDrivers(const char* drivers) {
 class RealTimeBackend final : public Backend {
  public:
   [[nodiscard]] bool IsHeadless() const override { return false; }
-  bool PumpEvents(Engine& /*engine*/) override { return true; }
+  bool PumpEvents(Pointer& /*input*/, Keyboard& /*keys*/) override { return true; }
   double NextFrameDelta(int /*targetFrameRate*/) override { return kFrameSeconds; }
   void EndFrame(int /*targetFrameRate*/) override {
     std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));
@@ -43,11 +44,10 @@ TEST(AudioDeviceTest, FallsBackToSilenceQuietlyWhereNoDeviceOpens) {
   if (!UseOpenAlDrivers("no-such-driver")) {
     GTEST_SKIP() << "OpenAL was configured by an earlier test in this process";
   }
-  testing::internal::CaptureStderr();
+  const testing_support::StderrCapture stderrText;
   const AudioDevice device(false);
-  const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(device.IsSilent());
-  EXPECT_EQ(errors, "");
+  EXPECT_EQ(stderrText.Text(), "") << "neither the log nor the sound libraries say a word";
 }
 
 TEST(AudioDeviceTest, ASilentDeviceOpensNothing) {
