@@ -28,6 +28,7 @@ struct Options {
   std::optional<std::string> report;  // a file, or "-" for stdout
   bool autoplay = false;
   std::optional<std::string> autoplaySkill;  // "perfect" or "human"
+  std::optional<bool> autoplayRevive;
 };
 
 struct ParseResult {

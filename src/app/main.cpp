@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
                                : AutopilotSkill::Perfect;
     // In a window the outcome stays on screen a moment; headless runs end at once.
     gameOptions.autoplayLingerSeconds = options.headless ? 0.0 : 2.0;
+    gameOptions.autoplayRevive = options.autoplayRevive.value_or(true);
   }
   config.dataDir = options.dataDir ? *options.dataDir : DefaultDataFolder();
   config.windowWidth = options.windowWidth;

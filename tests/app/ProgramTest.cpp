@@ -75,7 +75,7 @@ TEST_F(ProgramTest, AnAutopilotRunWritesItsLineAndEndsOnItsOwn) {
       RunSkyhop("--headless --autoplay --level 2 --seed 5 --report - " + Data());
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   const std::regex line(
-      R"(\{"level":2,"seed":5,"result":"completed","coins":0,"frames":[0-9]+,"deaths":0\}\n)");
+      R"(\{"level":2,"seed":5,"result":"completed","coins":0,"frames":[0-9]+,"deaths":0,"revived":false\}\n)");
   EXPECT_TRUE(std::regex_match(outcome.output, line)) << outcome.output;
 }
 
