@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/GameLayers.h"
+#include "content/EffectTemplates.h"
 #include "content/EnumNames.h"
 #include "content/GameData.h"
 #include "content/GameOptions.h"
@@ -71,6 +72,7 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   pools.platformTemplateConfigurations = level_templates::MakePlatforms(engine, templates, data);
   pools.obstacleControllerTemplates = level_templates::MakeObstacles(engine, templates, data);
   pools.itemControllerTemplates = level_templates::MakeItems(engine, templates);
+  effect_templates::MakeEffectManager(engine, templates);
   for (const std::string& problem : MissingTemplates(pools, data)) {
     LogError(problem);
   }

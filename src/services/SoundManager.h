@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 
 namespace skyhop {
+
+class AudioClip;
 
 // Sound effects and music of the game.
 class SoundManager final : public Cloneable<SoundManager> {
@@ -16,8 +19,23 @@ class SoundManager final : public Cloneable<SoundManager> {
   // The track started last; empty before the first.
   [[nodiscard]] const std::string& CurrentMusic() const { return currentMusic_; }
 
+  // Plays `clip` once, over whatever else is sounding.
+  void PlaySound(const std::shared_ptr<const AudioClip>& clip);
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& CollectCoinItem() const {
+    return collectCoinItem_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& EnableMagnetMode() const {
+    return enableMagnetMode_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& EnableShieldMode() const {
+    return enableShieldMode_;
+  }
+
  private:
   std::string currentMusic_;
+  std::shared_ptr<const AudioClip> collectCoinItem_;
+  std::shared_ptr<const AudioClip> enableMagnetMode_;
+  std::shared_ptr<const AudioClip> enableShieldMode_;
 };
 
 }  // namespace skyhop
