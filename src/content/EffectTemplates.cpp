@@ -24,7 +24,7 @@ constexpr Color kPaleGold{1.0F, 0.93F, 0.55F, 1.0F};
 constexpr Color kPaleRed{1.0F, 0.62F, 0.62F, 1.0F};
 constexpr Color kPaleBlue{0.72F, 0.90F, 1.0F, 1.0F};
 constexpr Color kSparkOrange{1.0F, 0.55F, 0.15F, 1.0F};
-constexpr Color kSmoke{0.93F, 0.93F, 0.96F, 0.55F};
+constexpr Color kSmoke{0.93F, 0.93F, 0.96F, 0.8F};
 
 Color WithAlpha(Color color, float alpha) {
   color.a = alpha;
@@ -65,7 +65,7 @@ void Sparks(ParticleSystem& system, const Color& a, const Color& b, float minSpe
             float maxSpeed) {
   system.main.startLifetime = {0.35F, 0.6F};
   system.main.startSpeed = {minSpeed, maxSpeed};
-  system.main.startSize = {0.1F, 0.2F};
+  system.main.startSize = {0.16F, 0.3F};
   system.main.startColor = {a, b};
   system.main.drag = 3.0F;
   system.main.gravity = {0.0F, -3.0F, 0.0F};
@@ -74,7 +74,7 @@ void Sparks(ParticleSystem& system, const Color& a, const Color& b, float minSpe
   system.overLife.size = {{0.0F, 1.0F}, {1.0F, 0.2F}};
   system.overLife.color = FadeOutLate();
   system.look.form = ParticleForm::Disc;
-  system.look.blend = BlendMode::Additive;
+  system.look.blend = BlendMode::Transparent;
 }
 
 // One soft glow that swells and fades: the moment of the pick-up.
@@ -95,7 +95,7 @@ void Flash(ParticleSystem& system, const Color& color, float size, float seconds
 void Ring(ParticleSystem& system, const Color& color, float speed) {
   system.main.startLifetime = {0.32F, 0.38F};
   system.main.startSpeed = {speed, speed};
-  system.main.startSize = {0.09F, 0.12F};
+  system.main.startSize = {0.13F, 0.18F};
   system.main.startColor = {color, kWarmWhite};
   system.main.drag = 3.5F;
   system.shape.type = EmitShape::Sphere;
@@ -104,14 +104,14 @@ void Ring(ParticleSystem& system, const Color& color, float speed) {
   system.shape.scale = {1.0F, 0.02F, 1.0F};
   system.overLife.color = FadeOut();
   system.look.form = ParticleForm::Disc;
-  system.look.blend = BlendMode::Additive;
+  system.look.blend = BlendMode::Transparent;
 }
 
 // A few diamonds drifting up and twinkling out after the pop.
 void Glitter(ParticleSystem& system, const Color& color) {
   system.main.startLifetime = {0.6F, 0.95F};
   system.main.startSpeed = {0.6F, 1.6F};
-  system.main.startSize = {0.09F, 0.16F};
+  system.main.startSize = {0.16F, 0.26F};
   system.main.startColor = {color, kWarmWhite};
   system.main.startRotation = {45.0F, 45.0F};
   system.main.angularVelocity = {-180.0F, 180.0F};
@@ -134,7 +134,7 @@ ParticleSystem& MakeCoinBurst(Engine& engine, GameObject& holder) {
   GameObject& root = EffectRoot(engine, holder, "Coin Pick-up");
   ParticleSystem& sparks = AddBurst(root, 22, 28);
   Sparks(sparks, palette::kCoinGold, kPaleGold, 3.0F, 6.5F);
-  Flash(AddLayer(engine, root, "Flash", 1, 1), palette::kCoinGold, 1.9F, 0.22F);
+  Flash(AddLayer(engine, root, "Flash", 1, 1), palette::kCoinGold, 2.4F, 0.24F);
   Ring(AddLayer(engine, root, "Ring", 18, 18), kPaleGold, 5.0F);
   Glitter(AddLayer(engine, root, "Glitter", 5, 7), kPaleGold);
   return sparks;
@@ -144,12 +144,12 @@ ParticleSystem& MakeMagnetBurst(Engine& engine, GameObject& holder) {
   GameObject& root = EffectRoot(engine, holder, "Magnet Pick-up");
   ParticleSystem& sparks = AddBurst(root, 24, 30);
   Sparks(sparks, palette::kMagnetRed, palette::kMagnetTip, 3.5F, 7.0F);
-  Flash(AddLayer(engine, root, "Flash", 1, 1), palette::kMagnetRed, 2.4F, 0.28F);
+  Flash(AddLayer(engine, root, "Flash", 1, 1), palette::kMagnetRed, 2.8F, 0.28F);
   // Dots drawn in from a wide sphere: the pull the magnet is about to exert on the coins.
   ParticleSystem& pull = AddLayer(engine, root, "Pull", 26, 30);
   pull.main.startLifetime = {0.42F, 0.48F};
   pull.main.startSpeed = {-3.4F, -3.4F};
-  pull.main.startSize = {0.1F, 0.16F};
+  pull.main.startSize = {0.14F, 0.22F};
   pull.main.startColor = {kPaleRed, kWarmWhite};
   pull.shape.type = EmitShape::Sphere;
   pull.shape.radius = 1.6F;
@@ -157,7 +157,7 @@ ParticleSystem& MakeMagnetBurst(Engine& engine, GameObject& holder) {
   pull.overLife.color = {{0.0F, WithAlpha(Color{}, 0.0F)}, {0.3F, Color{}}, {1.0F, Color{}}};
   pull.overLife.size = {{0.0F, 1.0F}, {1.0F, 0.3F}};
   pull.look.form = ParticleForm::Disc;
-  pull.look.blend = BlendMode::Additive;
+  pull.look.blend = BlendMode::Transparent;
   Ring(AddLayer(engine, root, "Ring", 20, 20), kPaleRed, 5.5F);
   return sparks;
 }
@@ -168,7 +168,7 @@ ParticleSystem& MakeShieldBurst(Engine& engine, GameObject& holder) {
   ParticleSystem& bubble = AddBurst(root, 38, 44);
   bubble.main.startLifetime = {0.45F, 0.55F};
   bubble.main.startSpeed = {4.0F, 4.4F};
-  bubble.main.startSize = {0.1F, 0.15F};
+  bubble.main.startSize = {0.14F, 0.2F};
   bubble.main.startColor = {palette::kShieldBlue, palette::kShieldRim};
   bubble.main.drag = 4.0F;
   bubble.shape.type = EmitShape::Sphere;
@@ -176,8 +176,8 @@ ParticleSystem& MakeShieldBurst(Engine& engine, GameObject& holder) {
   bubble.shape.fromShell = true;
   bubble.overLife.color = FadeOutLate();
   bubble.look.form = ParticleForm::Disc;
-  bubble.look.blend = BlendMode::Additive;
-  Flash(AddLayer(engine, root, "Flash", 1, 1), palette::kShieldBlue, 2.6F, 0.3F);
+  bubble.look.blend = BlendMode::Transparent;
+  Flash(AddLayer(engine, root, "Flash", 1, 1), palette::kShieldBlue, 3.0F, 0.3F);
   Sparks(AddLayer(engine, root, "Sparks", 12, 16), kPaleBlue, palette::kShieldRim, 2.5F, 5.0F);
   Glitter(AddLayer(engine, root, "Glitter", 6, 8), kPaleBlue);
   return bubble;
@@ -220,7 +220,7 @@ ParticleSystem& MakePlayerExplosion(Engine& engine, GameObject& holder) {
   smoke.main.startDelay = 0.05F;
   smoke.main.startLifetime = {0.8F, 1.3F};
   smoke.main.startSpeed = {0.8F, 2.0F};
-  smoke.main.startSize = {0.7F, 1.1F};
+  smoke.main.startSize = {1.0F, 1.5F};
   smoke.main.startColor = {kSmoke, WithAlpha(kWarmWhite, 0.45F)};
   smoke.main.startRotation = {0.0F, 360.0F};
   smoke.main.gravity = {0.0F, 1.2F, 0.0F};
