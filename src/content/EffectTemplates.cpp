@@ -6,11 +6,11 @@
 #include "content/Palette.h"
 #include "effects/EffectManager.h"
 #include "effects/SquareController.h"
-#include "engine/core/Engine.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop::effect_templates {
 

@@ -5,8 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "effects/SquareController.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "player/PlayerController.h"
 
 namespace skyhop {

@@ -8,7 +8,7 @@
 #include "common/SceneInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Mesh.h"
+#include "engine/gfx/Mesh.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace skyhop {

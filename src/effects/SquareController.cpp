@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ColorGradient.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 

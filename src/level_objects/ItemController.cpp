@@ -3,8 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "effects/EffectManager.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 #include "player/PlayerController.h"
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"

@@ -7,8 +7,8 @@
 #include "content/EffectTemplates.h"
 #include "effects/EffectManager.h"
 #include "effects/SquareController.h"
-#include "engine/core/Engine.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/runtime/Engine.h"
 #include "player/PlayerController.h"
 
 namespace skyhop {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "effects/MeshUpdater.h"
-#include "engine/core/Engine.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {
