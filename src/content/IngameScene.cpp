@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/EnumNames.h"
 #include "common/GameLayers.h"
 #include "content/EffectTemplates.h"
-#include "content/EnumNames.h"
 #include "content/GameData.h"
 #include "content/GameOptions.h"
 #include "content/LevelArt.h"

@@ -75,7 +75,7 @@ void EffectManager::CreatePlayerExplodeEffect(const std::shared_ptr<const Mesh>&
   }
   explosion->GetTransform().SetPosition(position);
   explosion->shape.mesh = mesh;
-  if (const PlayerController* player = PlayerController::Instance()) {
+  if (const PlayerController* player = PlayerController::Instance(GetEngine())) {
     explosion->shape.rotation = player->GetTransform().EulerAngles();
   }
   explosion->Owner().SetActive(true);

@@ -30,7 +30,9 @@ class EffectManager final : public Cloneable<EffectManager> {
   Ref<ParticleSystem> playerExplodeEffectTemplate;
   Ref<SquareController> squareControllerTemplate;
 
-  [[nodiscard]] static EffectManager* Instance() { return NewestInstance<EffectManager>::Get(); }
+  [[nodiscard]] static EffectManager* Instance(Engine& engine) {
+    return NewestInstance<EffectManager>::Get(engine);
+  }
 
   // A coin burst at a world position.
   void PlayCollectCoinItemEffect(const glm::vec3& position);

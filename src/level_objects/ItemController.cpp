@@ -33,7 +33,7 @@ void ItemController::Update() {
     return;
   }
 
-  const PlayerController* player = PlayerController::Instance();
+  const PlayerController* player = PlayerController::Instance(GetEngine());
   if (player != nullptr && player->IsLiving() &&
       player->GetTransform().Position().z > transform.Position().z + kPassByDistance) {
     Owner().SetActive(false);
@@ -55,9 +55,9 @@ bool ItemController::TouchesPlayer() const {
 
 void ItemController::Collect() {
   const glm::vec3 position = meshRenderer->WorldBounds().Center();
-  ServicesManager* services = ServicesManager::Instance();
-  EffectManager* effects = EffectManager::Instance();
-  PlayerController* player = PlayerController::Instance();
+  ServicesManager* services = ServicesManager::Instance(GetEngine());
+  EffectManager* effects = EffectManager::Instance(GetEngine());
+  PlayerController* player = PlayerController::Instance(GetEngine());
   switch (itemType) {
     case ItemType::COIN:
       if (services != nullptr) {
@@ -107,7 +107,7 @@ Routine ItemController::CRMoveToPlayer() {
   co_await NextFrame();
   Transform& transform = GetTransform();
   for (;;) {
-    const PlayerController* player = PlayerController::Instance();
+    const PlayerController* player = PlayerController::Instance(GetEngine());
     if (player != nullptr && player->IsActiveMagnetMode()) {
       const float ahead = transform.Position().z - player->GetTransform().Position().z;
       if (ahead > 0.0F && ahead <= kAttractionRange) {
@@ -119,8 +119,8 @@ Routine ItemController::CRMoveToPlayer() {
   // Once flying, the coin no longer looks at the magnet or the range: it stops only when
   // collected or when the run stops playing, in mid-air.
   for (;;) {
-    const IngameManager* run = IngameManager::Instance();
-    const PlayerController* player = PlayerController::Instance();
+    const IngameManager* run = IngameManager::Instance(GetEngine());
+    const PlayerController* player = PlayerController::Instance(GetEngine());
     if (run == nullptr || run->GetIngameState() != IngameState::Ingame_Playing ||
         player == nullptr) {
       co_return;

@@ -142,13 +142,13 @@ TEST_F(EffectManagerTest, LandingMarksGrowAndFadeThenComeBackWithTheirOwnColourA
 }
 
 TEST_F(EffectManagerTest, ANewerManagerReplacesTheOlderOneAtOnce) {
-  EffectManager* older = EffectManager::Instance();
+  EffectManager* older = EffectManager::Instance(engine);
   ASSERT_EQ(older, effects);
   auto& newer = engine.CreateObject("newer").AddComponent<EffectManager>();
-  EXPECT_EQ(EffectManager::Instance(), &newer);
+  EXPECT_EQ(EffectManager::Instance(engine), &newer);
   EXPECT_EQ(engine.Objects().FindObject("EffectManager"), nullptr);
   engine.Destroy(newer.Owner());
-  EXPECT_EQ(EffectManager::Instance(), nullptr);
+  EXPECT_EQ(EffectManager::Instance(engine), nullptr);
 }
 
 }  // namespace

@@ -193,8 +193,9 @@ TEST(ItemPoolTest, PassedItemsReturnToThePoolSoItStaysSmallOverALongLevel) {
     harness.RunFrames(1);
     ++frames;
     std::map<ItemType, std::size_t> alive;
-    const float playerZ = PlayerController::Instance()->GetTransform().Position().z;
-    for (const auto& item : PoolManager::Instance()->ListItemController()) {
+    const float playerZ =
+        PlayerController::Instance(harness.GetEngine())->GetTransform().Position().z;
+    for (const auto& item : PoolManager::Instance(harness.GetEngine())->ListItemController()) {
       if (item->Owner().ActiveSelf()) {
         ++alive[item->GetItemType()];
         ASSERT_LE(playerZ,
@@ -207,7 +208,8 @@ TEST(ItemPoolTest, PassedItemsReturnToThePoolSoItStaysSmallOverALongLevel) {
     }
   }
   ASSERT_TRUE(harness.GetEngine().QuitRequested()) << "the pilot never reached the finish";
-  const std::size_t pooled = PoolManager::Instance()->ListItemController().size();
+  const std::size_t pooled =
+      PoolManager::Instance(harness.GetEngine())->ListItemController().size();
   std::size_t mostAliveOfEachKind = 0;
   for (const auto& [type, count] : mostAlive) {
     mostAliveOfEachKind += count;
