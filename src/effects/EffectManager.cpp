@@ -97,7 +97,7 @@ Routine EffectManager::CRPlayParticle(Ref<ParticleSystem> par) {
   if (ParticleSystem* system = par.Get()) {
     system->Play();
   }
-  co_await WaitSeconds(kParticleEffectSeconds);
+  co_await WaitSeconds(kParticleSeconds);
   if (ParticleSystem* system = par.Get()) {
     system->Owner().SetActive(false);
   }

@@ -21,7 +21,7 @@ class SquareController;
 class EffectManager final : public Cloneable<EffectManager> {
  public:
   // How long a particle effect stays busy, whatever its own duration.
-  static constexpr double kParticleEffectSeconds = 2.0;
+  static constexpr double kParticleSeconds = 2.0;
 
   Ref<ParticleSystem> collectCoinItemEffectTemplate;
   Ref<ParticleSystem> collectMagnetItemEffectTemplate;
@@ -70,7 +70,7 @@ class EffectManager final : public Cloneable<EffectManager> {
   // Takes a free burst from `pool`, places it, switches it on and plays it.
   void PlayBurst(std::vector<Ref<ParticleSystem>>& pool, const Ref<ParticleSystem>& templ,
                  const glm::vec3& position, const char* kind);
-  // Plays the effect and frees it after kParticleEffectSeconds.
+  // Plays the effect and frees it after kParticleSeconds.
   Routine CRPlayParticle(Ref<ParticleSystem> par);
 
   std::vector<Ref<ParticleSystem>> listCollectCoinItemEffect_;

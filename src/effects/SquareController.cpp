@@ -48,7 +48,7 @@ Routine SquareController::CRScaleAndFadeOut() {
     co_await NextFrame();
   }
   SetColor(endColor);
-  co_await WaitSeconds(kLingerSeconds);
+  co_await WaitSeconds(kHoldSeconds);
   // Put back what the next landing starts from: its size and its own authored colour.
   transform.SetLocalScale(startScale);
   SetColor(startColor);

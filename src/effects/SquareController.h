@@ -13,7 +13,7 @@ class SquareController final : public Cloneable<SquareController> {
  public:
   // Seconds of the grow-and-fade; the mark then stays invisible a moment before freeing itself.
   static constexpr float kFadingSeconds = 1.0F;
-  static constexpr double kLingerSeconds = 0.25;
+  static constexpr double kHoldSeconds = 0.25;
 
   // The mark's renderer; its own material copy carries the colour that fades.
   Ref<MeshRenderer> meshRenderer;

@@ -57,7 +57,7 @@ TEST_P(BurstPoolTest, ThreeBurstsWithinTwoSecondsUseThreeObjectsAndALaterOneReus
     EXPECT_TRUE(burst->Owner().ActiveSelf());
   }
 
-  RunUntil(firstPlayed, EffectManager::kParticleEffectSeconds + 0.02);
+  RunUntil(firstPlayed, EffectManager::kParticleSeconds + 0.02);
   EXPECT_FALSE(pool[0]->Owner().ActiveSelf()) << "free after its two seconds";
   EXPECT_TRUE(pool[1]->Owner().ActiveSelf());
 
@@ -93,7 +93,7 @@ TEST_F(EffectManagerTest, AnExplosionIsReusedAfterTwoSecondsAndTakesTheNewMeshAn
   EXPECT_EQ(explosion.GetTransform().Position(), glm::vec3(0.0F, 0.0F, 12.0F));
   EXPECT_GT(explosion.ParticleCount(), 0U);
 
-  RunUntil(firstPlayed, EffectManager::kParticleEffectSeconds + 0.02);
+  RunUntil(firstPlayed, EffectManager::kParticleSeconds + 0.02);
   EXPECT_FALSE(explosion.Owner().ActiveSelf());
   player.GetTransform().SetEulerAngles({0.0F, 30.0F, 0.0F});
   effects->CreatePlayerExplodeEffect(otherBody, {5.0F, 0.0F, 80.0F});
