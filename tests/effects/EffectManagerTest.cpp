@@ -10,6 +10,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/runtime/Engine.h"
 #include "player/PlayerController.h"
+#include "support/GameHarness.h"
 
 namespace skyhop {
 namespace {
@@ -149,6 +150,20 @@ TEST_F(EffectManagerTest, ANewerManagerReplacesTheOlderOneAtOnce) {
   EXPECT_EQ(engine.Objects().FindObject("EffectManager"), nullptr);
   engine.Destroy(newer.Owner());
   EXPECT_EQ(EffectManager::Instance(engine), nullptr);
+}
+
+TEST(IngameEffectsTest, TheLevelHasOneEffectManagerWithEveryEffect) {
+  testing_support::GameHarness harness;
+  harness.Load("Ingame");
+  harness.RunFrames(1);
+  EffectManager* effects = EffectManager::Instance(harness.GetEngine());
+  ASSERT_NE(effects, nullptr);
+  EXPECT_EQ(harness.GetEngine().Objects().FindComponents<EffectManager>().size(), 1U);
+  EXPECT_TRUE(effects->collectCoinItemEffectTemplate);
+  EXPECT_TRUE(effects->collectMagnetItemEffectTemplate);
+  EXPECT_TRUE(effects->collectShieldItemEffectTemplate);
+  EXPECT_TRUE(effects->playerExplodeEffectTemplate);
+  EXPECT_TRUE(effects->squareControllerTemplate);
 }
 
 }  // namespace
