@@ -79,7 +79,7 @@ void ItemController::Collect() {
         effects->PlayCollectMagnetItemEffect(position);
       }
       if (player != nullptr) {
-        SwitchOnPowerMode(*player);
+        player->ActiveMagnetMode();
       }
       break;
     case ItemType::SHIELD:
@@ -91,16 +91,12 @@ void ItemController::Collect() {
         effects->PlayCollectShieldItemEffect(position);
       }
       if (player != nullptr) {
-        SwitchOnPowerMode(*player);
+        player->ActiveShieldMode();
       }
       break;
   }
   GetTransform().SetParent(nullptr, true);
   Owner().SetActive(false);
-}
-
-void ItemController::SwitchOnPowerMode(PlayerController& /*player*/) const {
-  // The player's power modes arrive with the player's controls.
 }
 
 Routine ItemController::CRMoveToPlayer() {

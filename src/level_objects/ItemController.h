@@ -8,8 +8,6 @@
 
 namespace skyhop {
 
-class PlayerController;
-
 // A collectible lying on a platform slot: a coin, a magnet or a shield. It spins, is collected
 // when its render box touches the player, and switches itself off (back to its pool) when
 // collected or left behind. While the magnet runs, coins ahead of the player fly to it.
@@ -43,8 +41,6 @@ class ItemController final : public Cloneable<ItemController> {
   [[nodiscard]] bool TouchesPlayer() const;
   // The sound, coin, effect and power mode of this kind, then back to the pool.
   void Collect();
-  // Switches on the power mode a magnet or a shield stands for.
-  void SwitchOnPowerMode(PlayerController& player) const;
   // A coin waits for the magnet to reach it, then flies to the player.
   Routine CRMoveToPlayer();
 };

@@ -8,7 +8,11 @@ void SoundManager::PlayMusic(const std::string& track, float /*fadeSeconds*/) {
 
 void SoundManager::ResumeMusic(float /*fadeSeconds*/) {}
 
-// The clips arrive with the game's synthesised sounds; until then a request sounds nothing.
-void SoundManager::PlaySound(const std::shared_ptr<const AudioClip>& /*clip*/) {}
+void SoundManager::PlaySound(const std::shared_ptr<const AudioClip>& clip) {
+  if (clip == nullptr) {
+    return;
+  }
+  // The clips and their source come with the sound service's own set-up.
+}
 
 }  // namespace skyhop

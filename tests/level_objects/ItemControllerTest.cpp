@@ -18,6 +18,7 @@
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"
 #include "support/GameHarness.h"
+#include "support/PlayerTestSeam.h"
 
 namespace skyhop {
 namespace {
@@ -39,11 +40,11 @@ class ItemTest : public testing::Test {
 
     GameObject& playerObject = engine.CreateObject("player");
     player = &playerObject.AddComponent<PlayerController>();
-    player->SetPlayerState(PlayerState::Player_Living);
     GameObject& body = engine.CreateObject("body", &playerObject);
     body.SetLayer(GameLayers::kPlayer);
     body.AddComponent<BoxCollider>(glm::vec3(0.0F, 0.48F, 0.0F), glm::vec3(0.9F));
-    engine.RunFrame();
+    engine.RunFrame();  // the player's start step puts it in its preparing state first
+    PlayerTestSeam::LiveHeldStill(*player);
   }
 
   ItemController& Place(ItemType type, const glm::vec3& position) {
@@ -67,6 +68,8 @@ struct PickupCase {
   ItemType type;
   int coins;
   const std::vector<Ref<ParticleSystem>>& (EffectManager::*burst)() const;
+  bool magnet;
+  bool shield;
 };
 
 class ItemPickupTest : public ItemTest, public testing::WithParamInterface<PickupCase> {};
@@ -81,6 +84,8 @@ TEST_P(ItemPickupTest, TouchingThePlayerCountsItsCoinsPlaysItsBurstAndFreesTheIt
   EXPECT_FALSE(item.Owner().ActiveSelf()) << "back in its pool";
   EXPECT_EQ(item.GetTransform().Parent(), nullptr) << "no longer carried by its platform";
   EXPECT_EQ(coins->CollectedCoins(), GetParam().coins);
+  EXPECT_EQ(player->IsActiveMagnetMode(), GetParam().magnet);
+  EXPECT_EQ(player->IsActiveShieldMode(), GetParam().shield);
   const auto& bursts = (effects->*GetParam().burst)();
   ASSERT_EQ(bursts.size(), 1U);
   EXPECT_TRUE(bursts[0]->Owner().ActiveSelf());
@@ -90,10 +95,12 @@ TEST_P(ItemPickupTest, TouchingThePlayerCountsItsCoinsPlaysItsBurstAndFreesTheIt
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ItemPickupTest,
-    testing::Values(
-        PickupCase{"coin", ItemType::COIN, 1, &EffectManager::ListCollectCoinItemEffect},
-        PickupCase{"magnet", ItemType::MAGNET, 1, &EffectManager::ListCollectMagnetItemEffect},
-        PickupCase{"shield", ItemType::SHIELD, 0, &EffectManager::ListCollectShieldItemEffect}),
+    testing::Values(PickupCase{"coin", ItemType::COIN, 1, &EffectManager::ListCollectCoinItemEffect,
+                               false, false},
+                    PickupCase{"magnet", ItemType::MAGNET, 1,
+                               &EffectManager::ListCollectMagnetItemEffect, true, false},
+                    PickupCase{"shield", ItemType::SHIELD, 0,
+                               &EffectManager::ListCollectShieldItemEffect, false, true}),
     [](const testing::TestParamInfo<PickupCase>& param) { return param.param.name; });
 
 TEST_F(ItemTest, OnlyTheLayersOfThePlayerCollect) {
@@ -111,7 +118,7 @@ class ItemCollectedInAnyStateTest : public ItemTest,
                                     public testing::WithParamInterface<PlayerState> {};
 
 TEST_P(ItemCollectedInAnyStateTest, ItemsTouchingThePlayerAreCollectedWhateverItsState) {
-  player->SetPlayerState(GetParam());
+  PlayerTestSeam::SetState(*player, GetParam());
   ItemController& item = Place(ItemType::COIN, {0.0F, 0.0F, 0.0F});
   engine.RunFrame();
   EXPECT_FALSE(item.Owner().ActiveSelf());
@@ -134,7 +141,7 @@ class ItemPassByTest : public ItemTest, public testing::WithParamInterface<PassC
 TEST_P(ItemPassByTest, SwitchesOffUncollectedOnceTheLivingPlayerIsMoreThanTenPast) {
   ItemController& item = Place(ItemType::MAGNET, {0.0F, 0.0F, 20.0F});
   player->GetTransform().SetPosition({0.0F, 0.0F, GetParam().playerZ});
-  player->SetPlayerState(GetParam().state);
+  PlayerTestSeam::SetState(*player, GetParam().state);
   engine.RunFrame();
   EXPECT_EQ(!item.Owner().ActiveSelf(), GetParam().switchedOff);
   EXPECT_EQ(coins->CollectedCoins(), 0);
