@@ -15,6 +15,7 @@ class CoinManager final : public Cloneable<CoinManager> {
   // Coins collected in this run (not yet claimed into the bank).
   [[nodiscard]] int CollectedCoins() const { return collectedCoins_; }
   void SetCollectedCoins(int amount) { collectedCoins_ = amount; }
+  void AddCollectedCoins(int amount) { collectedCoins_ += amount; }
   // Counts the bank up by `amount` over a quarter second, after `delay`; runs on this object,
   // so it finishes even when the caller's scene is gone.
   void IncreaseTotalCoins(int amount, float delay);
