@@ -15,11 +15,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "autopilot/Autopilot.h"
 #include "content/GameDataLoader.h"
 #include "content/GameOptions.h"
 #include "content/Scenes.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/runtime/Engine.h"
+#include "player/PlayerController.h"
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"
 #include "views/IngameViewController.h"
@@ -79,13 +81,23 @@ void MeasureScreen(benchmark::State& state, Screen screen, const char* shotName)
   }
   WindowBackend& backend = *window;
   Engine engine(config, std::move(window));
-  RegisterScenes(engine.Scenes(), Data(), GameOptions{});
+  // The level is played by the autopilot; on the screens of a run's end the player stands
+  // aside and the run is ended by hand.
+  GameOptions options;
+  if (screen == Screen::Hud) {
+    options.autoplay = AutopilotSkill::Perfect;
+  }
+  RegisterScenes(engine.Scenes(), Data(), options);
   (void)engine.Scenes().LoadNow(engine, "Ingame");
   RunUntil(engine, 3.0);
   IngameManager* run = IngameManager::Instance(engine);
   if (run == nullptr) {
     state.SkipWithError("the level did not start");
     return;
+  }
+  if (PlayerController* player = PlayerController::Instance(engine);
+      player != nullptr && screen != Screen::Hud) {
+    player->Owner().SetActive(false);
   }
   switch (screen) {
     case Screen::Hud:
