@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/SkyBackground.h"
 #include "engine/runtime/Engine.h"
+#include "views/LoadingManager.h"
 
 namespace skyhop {
 
@@ -35,7 +36,10 @@ void RegisterScenes(SceneManager& scenes, std::shared_ptr<const GameData> data,
   scenes.Register("Ingame",
                   [data, options](Engine& engine) { BuildIngameScene(engine, *data, options); });
   scenes.Register("Character", EmptyScene("Character"));
-  scenes.Register("Loading", EmptyScene("Loading"));
+  scenes.Register("Loading", [](Engine& engine) {
+    EmptyScene("Loading")(engine);
+    engine.CreateObject("LoadingManager").AddComponent<LoadingManager>();
+  });
 }
 
 }  // namespace skyhop

@@ -8,6 +8,7 @@ namespace skyhop {
 
 // The loading scene's manager. Every scene change passes through the loading scene, which
 // needs to know where it leads: the views record the target here just before they load it.
+// Once its progress has run, it loads the target in the background in its place.
 class LoadingManager final : public Cloneable<LoadingManager> {
  public:
   static constexpr const char* kSceneName = "Loading";
@@ -17,6 +18,12 @@ class LoadingManager final : public Cloneable<LoadingManager> {
 
   // Records the scene to load next.
   static void SetTargetScene(const std::string& sceneName) { targetScene = sceneName; }
+
+ protected:
+  void Start() override;
+
+ private:
+  Routine CRLoadTargetScene();
 };
 
 }  // namespace skyhop
