@@ -52,6 +52,7 @@ Options:
   --level N            play level N
   --fly-through        carry the player along the level untouchable (with --headless)
   --report FILE|-      write one JSON line per placed platform (with --fly-through)
+  --export-audio DIR   write every sound effect and music loop as a WAV file, and exit
 )";
 }
 
@@ -140,6 +141,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         break;
       }
       options.screenshot = text;
+    } else if (argument == "--export-audio") {
+      if (!value(text)) {
+        break;
+      }
+      if (text.empty()) {
+        result.error = "--export-audio needs a folder";
+        break;
+      }
+      options.exportAudio = text;
     } else if (argument == "--report") {
       if (!value(text)) {
         break;

@@ -25,7 +25,8 @@ struct Options {
   bool checkData = false;
   std::optional<int> level;
   bool flyThrough = false;
-  std::optional<std::string> report;  // a file, or "-" for stdout
+  std::optional<std::string> report;                 // a file, or "-" for stdout
+  std::optional<std::filesystem::path> exportAudio;  // folder for the WAV files
 };
 
 struct ParseResult {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "content/AudioExport.h"
 #include "content/AuthoredDataFolder.h"
 #include "content/GameDataLoader.h"
 #include "content/Scenes.h"
@@ -88,6 +89,10 @@ int main(int argc, char** argv) {
   auto loaded = LoadData(options.checkData);
   if (const int* stop = std::get_if<int>(&loaded)) {
     return *stop;
+  }
+  if (options.exportAudio) {
+    const auto& data = *std::get<std::shared_ptr<const GameData>>(loaded);
+    return ExportAudio(data, *options.exportAudio, std::cout) ? 0 : 1;
   }
   GameOptions gameOptions;
   gameOptions.level = options.level;

@@ -86,7 +86,9 @@ Routine IngameManager::CRStartLevel() {
   }
   const LevelConfiguration& level = *currentLevelConfigs_;
 
-  backgroundMusic_ = level.BackgroundMusicClip();
+  if (ServicesManager* services = ServicesManager::Instance()) {
+    backgroundMusic_ = services->GetSoundManager().MusicClip(level.BackgroundMusicClip());
+  }
   if (backgroundMaterial != nullptr) {
     backgroundMaterial->SetColor("_TopColor", level.BackgroundTopColor());
     backgroundMaterial->SetColor("_BottomColor", level.BackgroundBottomColor());

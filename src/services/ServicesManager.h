@@ -9,12 +9,15 @@
 namespace skyhop {
 
 // The long-lived services object: sound and the coin bank, kept across every scene load.
-// The first one created wins; a duplicate in a later scene removes itself at once.
+// The first one created wins; a duplicate in a later scene removes itself at once, before any
+// of its components reaches its first frame.
 class ServicesManager final : public Cloneable<ServicesManager> {
  public:
+  // Authored: components on this object or below it.
   Ref<SoundManager> soundManager;
   Ref<CoinManager> coinManager;
 
+  // The live services object; set once, by the first.
   [[nodiscard]] static ServicesManager* Instance() { return FirstInstance<ServicesManager>::Get(); }
   [[nodiscard]] SoundManager& GetSoundManager() const { return *soundManager; }
   [[nodiscard]] CoinManager& GetCoinManager() const { return *coinManager; }

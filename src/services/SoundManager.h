@@ -1,23 +1,84 @@
 #pragma once
 
-#include <string>
+#include <memory>
+#include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "services/EffectClips.h"
 
 namespace skyhop {
 
-// Sound effects and music of the game.
+class AudioClip;
+class AudioSource;
+class SoundBank;
+
+// Plays the game's effects and its looping music, and keeps the player's two on/off settings
+// for them in the save store. Lives on the services object, so its fades outlast a scene.
 class SoundManager final : public Cloneable<SoundManager> {
  public:
-  // Starts a music track by name, its volume rising over `fadeSeconds`.
-  void PlayMusic(const std::string& track, float fadeSeconds);
-  // Resumes the paused music, its volume rising over `fadeSeconds`.
-  void ResumeMusic(float fadeSeconds);
-  // The track started last; empty before the first.
-  [[nodiscard]] const std::string& CurrentMusic() const { return currentMusic_; }
+  // The music's full volume; fades run between 0 and this.
+  static constexpr float kMusicVolume = 0.3F;
+
+  // Authored.
+  Ref<AudioSource> soundSource;
+  Ref<AudioSource> musicSource;
+  std::shared_ptr<const SoundBank> clips;
+
+  // Whether the stored setting says off (a missing setting reads as on).
+  [[nodiscard]] bool IsSoundOff() const;
+  [[nodiscard]] bool IsMusicOff() const;
+
+  // Plays `clip` once on the effect source, over anything it is playing. A muted source
+  // swallows it; no setting is tested here.
+  void PlaySound(const std::shared_ptr<const AudioClip>& clip);
+  // With music on: loops `clip` on the music source, its volume rising from 0 over
+  // `increaseVolumeTime`. With music off nothing at all happens.
+  void PlayMusic(const std::shared_ptr<const AudioClip>& clip, float increaseVolumeTime);
+  // Fades the music out, then stops it.
+  void StopMusic(float decreaseVolumeTime);
+  // Fades the music out, then pauses it at its volume before the fade.
+  void PauseMusic(float decreaseVolumeTime);
+  // Unpauses the music and fades it in from 0.
+  void ResumeMusic(float increaseVolumeTime);
+  // Flip the stored setting and the source's mute flag together.
+  void ToggleSound();
+  void ToggleMusic();
+
+  // The music loop of a band's track name; null for an unknown name.
+  [[nodiscard]] std::shared_ptr<const AudioClip> MusicClip(std::string_view track) const;
+
+  // The effects, by role.
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& Button() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& CollectCoinItem() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& EnableMagnetMode() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& EnableShieldMode() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerJumped() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerLanded() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerBurned() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerFreezed() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerExploded() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerFalled() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& LevelCompleted() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& LevelFailed() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& Rewarded() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& Tick() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& Unlock() const;
+
+  // The fades, run on this component's own object one step a frame.
+  Routine CRIncreaseVolume(float increasingTime);
+  Routine CRDecreaseVolume(float decreasingTime);
+  Routine CRPauseMusic(float decreasingTime);
+  Routine CRResumeMusic(float increasingTime);
+
+ protected:
+  void Start() override;
 
  private:
-  std::string currentMusic_;
+  [[nodiscard]] const EffectClips& Effects() const;
+  // Fades the music from its volume now to 0; gives that starting volume.
+  Routine FadeOut(float decreasingTime, float& startVolume);
+  void Toggle(const char* key, AudioSource* source);
 };
 
 }  // namespace skyhop
