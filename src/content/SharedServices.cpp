@@ -4,7 +4,7 @@
 
 #include "content/SynthesisedSoundBank.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "services/ServicesManager.h"
 #include "views/ViewManager.h"
 
@@ -16,7 +16,7 @@ constexpr int kInitialCoins = 0;
 }  // namespace
 
 void AddSharedServices(Engine& engine, const GameData& data) {
-  const bool first = ServicesManager::Instance() == nullptr;
+  const bool first = ServicesManager::Instance(engine) == nullptr;
   GameObject& services = engine.CreateObject("Services");
   auto& manager = services.AddComponent<ServicesManager>();
   if (first) {

@@ -17,8 +17,10 @@ class ServicesManager final : public Cloneable<ServicesManager> {
   Ref<SoundManager> soundManager;
   Ref<CoinManager> coinManager;
 
-  // The live services object; set once, by the first.
-  [[nodiscard]] static ServicesManager* Instance() { return FirstInstance<ServicesManager>::Get(); }
+  // The live services object of `engine`; set once, by the first. Each engine has its own.
+  [[nodiscard]] static ServicesManager* Instance(Engine& engine) {
+    return FirstInstance<ServicesManager>::Get(engine);
+  }
   [[nodiscard]] SoundManager& GetSoundManager() const { return *soundManager; }
   [[nodiscard]] CoinManager& GetCoinManager() const { return *coinManager; }
 

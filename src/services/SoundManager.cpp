@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "services/SoundBank.h"
 #include "services/StoreKeys.h"

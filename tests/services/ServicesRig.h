@@ -6,8 +6,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTestClips.h"
-#include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
+#include "engine/platform/Backend.h"
+#include "engine/runtime/Engine.h"
 #include "services/CoinManager.h"
 #include "services/SoundBank.h"
 #include "services/SoundManager.h"
