@@ -65,7 +65,7 @@ void SynthesisedSoundBank::Work(
   }
   for (std::size_t i = 0; i < music.size() && !abandoned_; ++i) {
     try {
-      tracks[i].set_value(SynthesiseMusic(music[i]));
+      tracks[i].set_value(SynthesiseMusic(music[i], &abandoned_));
     } catch (...) {
       tracks[i].set_exception(std::current_exception());
     }

@@ -67,7 +67,7 @@ class IngameManager final : public Cloneable<IngameManager> {
     return playerParams_;
   }
   [[nodiscard]] int PlatformParamsIndex() const { return platformParamsIndex_; }
-  // The band's music loop; null when the band names none.
+  // The band's music loop, from the run's first start of play; null before, or for no track.
   [[nodiscard]] const std::shared_ptr<const AudioClip>& BackgroundMusic() const {
     return backgroundMusic_;
   }

@@ -42,13 +42,13 @@ TEST(ServicesManagerTest, ARunFadesItsBandsMusicInWhenPlayStartsAndStoresTheSett
   game.RunFrames(1);
   SoundManager& sound = ServicesManager::Instance(engine)->GetSoundManager();
   const IngameManager& run = *IngameManager::Instance(engine);
-  ASSERT_NE(run.BackgroundMusic(), nullptr);
-  EXPECT_EQ(run.BackgroundMusic()->Name(), run.CurrentLevelConfigs()->BackgroundMusicClip());
   EXPECT_FALSE(sound.musicSource->IsPlaying());
 
   while (run.GetIngameState() != IngameState::Ingame_Playing && engine.Clock().Time() < 10.0) {
     game.RunFrames(1);
   }
+  ASSERT_NE(run.BackgroundMusic(), nullptr);
+  EXPECT_EQ(run.BackgroundMusic()->Name(), run.CurrentLevelConfigs()->BackgroundMusicClip());
   EXPECT_TRUE(sound.musicSource->IsPlaying());
   EXPECT_EQ(sound.musicSource->Clip(), run.BackgroundMusic());
   EXPECT_LT(sound.musicSource->Volume(), 0.05F);

@@ -29,9 +29,13 @@ void AddCircular(std::vector<float>& loop, std::size_t offset, const std::vector
   }
 }
 
+bool Abandoned(const std::atomic<bool>* abandon) {
+  return abandon != nullptr && abandon->load(std::memory_order_relaxed);
+}
+
 void RenderNotes(const MusicPart& part, double samplesPerStep, double secondsPerStep,
-                 std::vector<float>& loop) {
-  for (std::size_t n = 0; n < part.notes.size(); ++n) {
+                 std::vector<float>& loop, const std::atomic<bool>* abandon) {
+  for (std::size_t n = 0; n < part.notes.size() && !Abandoned(abandon); ++n) {
     const NoteEvent& note = part.notes[n];
     const auto noteStart =
         static_cast<std::size_t>(std::max(0.0, std::round(note.step * samplesPerStep)));
@@ -74,7 +78,8 @@ std::size_t MusicFrameCount(const MusicSpec& music) {
       std::round(music.totalSteps * music.SecondsPerStep() * kSynthSampleRate));
 }
 
-std::shared_ptr<const AudioClip> SynthesiseMusic(const MusicSpec& music) {
+std::shared_ptr<const AudioClip> SynthesiseMusic(const MusicSpec& music,
+                                                 const std::atomic<bool>* abandon) {
   const std::size_t frames = MusicFrameCount(music);
   if (frames == 0) {
     return AudioClip::FromInt16(music.name, 2, kSynthSampleRate, {});
@@ -84,7 +89,10 @@ std::shared_ptr<const AudioClip> SynthesiseMusic(const MusicSpec& music) {
   std::vector<float> part(frames);
   for (const MusicPart& voice : music.parts) {
     std::fill(part.begin(), part.end(), 0.0F);
-    RenderNotes(voice, samplesPerStep, music.SecondsPerStep(), part);
+    RenderNotes(voice, samplesPerStep, music.SecondsPerStep(), part, abandon);
+    if (Abandoned(abandon)) {
+      return nullptr;
+    }
     AddEcho(voice, samplesPerStep, part);
     // Equal loudness across the field: cos and sin of the position.
     const float angle =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 
 #include "engine/audio/synth/MusicSpec.h"
@@ -11,7 +12,9 @@ class AudioClip;
 // Plays a music loop's parts off their step grid into one stereo clip (16-bit,
 // kSynthSampleRate) that loops without a seam: whatever rings on past the loop's end (a held
 // note, an echo) is folded back over its start, just as it would sound on the second pass.
-std::shared_ptr<const AudioClip> SynthesiseMusic(const MusicSpec& music);
+// Once `abandon` (when given) reads true, it stops between notes and gives null.
+std::shared_ptr<const AudioClip> SynthesiseMusic(const MusicSpec& music,
+                                                 const std::atomic<bool>* abandon = nullptr);
 
 // Sample frames of one pass of the loop.
 std::size_t MusicFrameCount(const MusicSpec& music);
