@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace skyhop {
@@ -38,7 +39,12 @@ double PolyBlep(double t, double dt) {
 }  // namespace
 
 float SineOfCycles(double cycles) {
-  const double wrapped = cycles - std::floor(cycles);
+  // Truncation is floor for the non-negative phases and times a tone passes in, and cheaper.
+  const double whole = static_cast<double>(static_cast<std::int64_t>(cycles));
+  double wrapped = cycles - whole;
+  if (wrapped < 0.0) {
+    wrapped += 1.0;
+  }
   const double position = wrapped * kSineTableSize;
   const auto index = static_cast<std::size_t>(position);
   const auto fraction = static_cast<float>(position - static_cast<double>(index));
@@ -74,7 +80,9 @@ float Oscillator::Next(double cycles) {
       value = phase_ < pulseWidth_ ? 1.0 : -1.0;
       value += PolyBlep(phase_, dt);
       double falling = phase_ - pulseWidth_;
-      falling -= std::floor(falling);
+      if (falling < 0.0) {
+        falling += 1.0;
+      }
       value -= PolyBlep(falling, dt);
       // A pulse other than half-and-half sits off centre; keep it on zero.
       value -= 2.0 * pulseWidth_ - 1.0;
@@ -87,8 +95,10 @@ float Oscillator::Next(double cycles) {
       value = 2.0 * NextRandom() - 1.0;
       break;
   }
-  phase_ += dt;
-  phase_ -= std::floor(phase_);
+  phase_ += dt;  // dt is at most half a cycle, so one wrap is enough
+  if (phase_ >= 1.0) {
+    phase_ -= 1.0;
+  }
   return static_cast<float>(value);
 }
 

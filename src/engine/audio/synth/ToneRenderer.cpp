@@ -29,9 +29,10 @@ double Glide(double from, double to, double fraction) {
   return from * std::pow(to / from, fraction);
 }
 
-// Smooth 0 to 1 ramp.
+// Smooth 0 to 1 ramp, flat at both ends.
 float Ease(float x) {
-  return 0.5F - 0.5F * std::cos(std::numbers::pi_v<float> * std::clamp(x, 0.0F, 1.0F));
+  const float t = std::clamp(x, 0.0F, 1.0F);
+  return t * t * (3.0F - 2.0F * t);
 }
 
 }  // namespace
