@@ -80,8 +80,9 @@ class TrackCheckTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(TrackCheckTest, LoopsWithoutASeamPeaksBelowOneDbAndHasNoOffset) {
   const auto& tracks = GameHarness::Data().music;
-  const auto track = std::find_if(tracks.begin(), tracks.end(),
-                                  [](const MusicSpec& spec) { return spec.name == GetParam(); });
+  const auto track = std::find_if(tracks.begin(), tracks.end(), [](const MusicSpec& candidate) {
+    return candidate.name == GetParam();
+  });
   ASSERT_NE(track, tracks.end());
   const auto clip = SynthesiseMusic(*track);
   ASSERT_EQ(clip->Channels(), 2);

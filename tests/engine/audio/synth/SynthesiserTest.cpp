@@ -107,8 +107,8 @@ TEST(LoopSequencerTest, ANoteRingingPastTheEndIsHeardAtTheStartAndTheLoopHasNoSe
     return peak;
   };
   const std::size_t rate = static_cast<std::size_t>(clip->SampleRate());
-  EXPECT_GT(loudest(0, rate / 4), 8000);         // the tail folded over the start
-  EXPECT_LT(loudest(rate * 3 / 4, rate), 100);   // silence between the tail and the note
+  EXPECT_GT(loudest(0, rate / 4), 8000);        // the tail folded over the start
+  EXPECT_LT(loudest(rate * 3 / 4, rate), 100);  // silence between the tail and the note
   for (const auto& channel : Measure(*clip)) {
     EXPECT_LE(channel.loopStep, channel.largestStep);
   }
