@@ -25,7 +25,9 @@ struct Options {
   bool checkData = false;
   std::optional<int> level;
   bool flyThrough = false;
-  std::optional<std::string> report;                 // a file, or "-" for stdout
+  std::optional<std::string> report;  // a file, or "-" for stdout
+  bool autoplay = false;
+  std::optional<std::string> autoplaySkill;          // "perfect" or "human"
   std::optional<std::filesystem::path> exportAudio;  // folder for the WAV files
 };
 

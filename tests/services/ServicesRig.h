@@ -19,7 +19,7 @@ class SteppedBackend final : public Backend {
  public:
   double step = 1.0 / 60.0;
   [[nodiscard]] bool IsHeadless() const override { return true; }
-  bool PumpEvents(Pointer& /*input*/) override { return true; }
+  bool PumpEvents(Pointer& /*input*/, Keyboard& /*keys*/) override { return true; }
   double NextFrameDelta(int /*targetFrameRate*/) override { return step; }
 };
 
