@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/CharacterDescription.h"
 #include "content/ObstacleSizeTable.h"
 #include "content/PlatformSizeTable.h"
 #include "run/LevelConfiguration.h"
@@ -15,10 +16,12 @@ struct GameData {
   static constexpr std::string_view kLevelsFile = "levels.json";
   static constexpr std::string_view kPlatformsFile = "platforms.json";
   static constexpr std::string_view kObstaclesFile = "obstacles.json";
+  static constexpr std::string_view kCharactersFile = "characters.json";
 
   std::vector<LevelConfiguration> levels;  // the level bands, in search order
   PlatformSizeTable platformSizes;
   ObstacleSizeTable obstacleSizes;
+  std::vector<CharacterDescription> characters;  // the roster, in carousel order
 };
 
 }  // namespace skyhop

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/CharacterDataLoader.h"
 #include "content/EnumNames.h"
 #include "content/JsonFieldReader.h"
 #include "content/LevelCoverage.h"
@@ -100,13 +101,16 @@ LoadResult<GameData> LoadGameData(const std::filesystem::path& folder) {
   auto levels = LoadLevelData(levelsFile);
   auto platforms = LoadPlatformData(platformsFile);
   auto obstacles = LoadObstacleData(folder / GameData::kObstaclesFile);
-  for (auto* problems : {&levels.problems, &platforms.problems, &obstacles.problems}) {
+  auto characters = LoadCharacterData(folder / GameData::kCharactersFile);
+  for (auto* problems :
+       {&levels.problems, &platforms.problems, &obstacles.problems, &characters.problems}) {
     result.problems.insert(result.problems.end(), problems->begin(), problems->end());
   }
   if (!result.problems.empty()) {
     return result;
   }
-  GameData data{std::move(*levels.value), *platforms.value, *obstacles.value};
+  GameData data{std::move(*levels.value), *platforms.value, *obstacles.value,
+                std::move(*characters.value)};
   result.problems = FindFitProblems(data, levelsFile.string(), platformsFile.string());
   if (result.problems.empty()) {
     result.value = std::move(data);

@@ -48,7 +48,7 @@ GameObject& MakePlayer(Engine& engine) {
 }  // namespace
 
 void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& options) {
-  AddSharedServices(engine);
+  AddSharedServices(engine, data);
 
   auto skyMaterial = std::make_shared<Material>();
   skyMaterial->SetName("Background");

@@ -3,21 +3,24 @@
 #include "common/SceneInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "services/CharacterContainer.h"
 #include "services/CoinManager.h"
 #include "services/SoundManager.h"
 
 namespace skyhop {
 
-// The long-lived services object: sound and the coin bank, kept across every scene load.
-// The first one created wins; a duplicate in a later scene removes itself at once.
+// The long-lived services object: sound, the coin bank and the character roster, kept across every
+// scene load. The first one created wins; a duplicate in a later scene removes itself at once.
 class ServicesManager final : public Cloneable<ServicesManager> {
  public:
   Ref<SoundManager> soundManager;
   Ref<CoinManager> coinManager;
+  Ref<CharacterContainer> characterContainer;
 
   [[nodiscard]] static ServicesManager* Instance() { return FirstInstance<ServicesManager>::Get(); }
   [[nodiscard]] SoundManager& GetSoundManager() const { return *soundManager; }
   [[nodiscard]] CoinManager& GetCoinManager() const { return *coinManager; }
+  [[nodiscard]] CharacterContainer& GetCharacterContainer() const { return *characterContainer; }
 
  protected:
   void OnCreate() override { FirstInstance<ServicesManager>::Claim(*this); }

@@ -1,6 +1,14 @@
 #include "services/SoundManager.h"
 
+#include "engine/audio/AudioSource.h"
+
 namespace skyhop {
+
+void SoundManager::PlaySound(const std::shared_ptr<const AudioClip>& clip) {
+  if (AudioSource* source = soundSource.Get(); source != nullptr && clip != nullptr) {
+    source->PlayOneShot(clip);
+  }
+}
 
 // The tracks themselves arrive with the game's synthesised music; until then the service keeps
 // which track the run asked for.
