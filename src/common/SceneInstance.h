@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/CharacterDescription.h"
-#include "engine/render/Mesh.h"
+#include "engine/gfx/Mesh.h"
 
 namespace skyhop::character_art {
 

@@ -6,13 +6,13 @@
 #include "content/GameData.h"
 #include "content/Palette.h"
 #include "content/SharedServices.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkyBackground.h"
+#include "engine/runtime/Engine.h"
 #include "services/CharacterManager.h"
 
 namespace skyhop {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/Mesh.h"
+#include "engine/gfx/Mesh.h"
 
 // The set the carousel's characters stand on: meshes in world space, vertex-coloured.
 namespace skyhop::character_stage {

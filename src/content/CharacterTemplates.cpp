@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "content/CharacterArt.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop::character_templates {
 

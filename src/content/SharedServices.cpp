@@ -3,7 +3,7 @@
 #include "content/CharacterTemplates.h"
 #include "content/GameData.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "services/ServicesManager.h"
 #include "views/ViewManager.h"
 

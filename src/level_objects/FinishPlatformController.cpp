@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/PlatformController.h"
 #include "level_objects/RiseMotion.h"
 #include "run/IngameManager.h"

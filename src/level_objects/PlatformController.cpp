@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/PoolManager.h"
 #include "level_objects/RiseMotion.h"
 #include "player/PlayerController.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/FinishPlatformController.h"
 #include "level_objects/PlatformController.h"
 #include "level_objects/PoolManager.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Material.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "level_objects/FinishPlatformController.h"
 #include "level_objects/PlatformController.h"

@@ -1,8 +1,8 @@
 #include "services/CharacterInforController.h"
 
-#include "engine/core/Engine.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "services/ServicesManager.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/SharedEnums.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/UiSystem.h"
 #include "services/ServicesManager.h"
 #include "views/ViewManager.h"

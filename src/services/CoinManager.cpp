@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Rounding.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "services/StoreKeys.h"
 

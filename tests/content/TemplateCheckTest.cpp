@@ -4,7 +4,7 @@
 
 #include "content/GameData.h"
 #include "content/TemplateCheck.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/PoolManager.h"
 #include "support/GameHarness.h"
 

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "common/GameLayers.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/runtime/Engine.h"
 #include "run/IngameManager.h"
 #include "support/GameHarness.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {

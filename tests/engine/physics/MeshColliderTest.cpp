@@ -8,13 +8,13 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
+#include "engine/gfx/Mesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsTestKit.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Mesh.h"
+#include "engine/platform/Backend.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {

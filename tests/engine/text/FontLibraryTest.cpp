@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/FontLibrary.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTestScene.h"
 
 namespace skyhop {
 namespace {
