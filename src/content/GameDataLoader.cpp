@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/EnumNames.h"
 #include "content/CharacterDataLoader.h"
-#include "content/EnumNames.h"
 #include "content/JsonFieldReader.h"
 #include "content/LevelCoverage.h"
 #include "content/LevelDataLoader.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/EnumNames.h"
 #include "common/GameLayers.h"
-#include "content/EnumNames.h"
 #include "content/GameData.h"
 #include "content/GameOptions.h"
 #include "content/LevelArt.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "common/EnumNames.h"
 #include "common/GameLayers.h"
-#include "content/EnumNames.h"
 #include "content/GameData.h"
 #include "content/LevelArt.h"
 #include "content/Palette.h"

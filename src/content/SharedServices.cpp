@@ -12,7 +12,7 @@ namespace skyhop {
 void AddSharedServices(Engine& engine, const GameData& data) {
   // A later scene's copy removes itself as soon as it is created, so only the first one needs
   // its roster built.
-  const bool first = ServicesManager::Instance() == nullptr;
+  const bool first = ServicesManager::Instance(engine) == nullptr;
   GameObject& services = engine.CreateObject("Services");
   auto& manager = services.AddComponent<ServicesManager>();
   auto& sound = services.AddComponent<SoundManager>();

@@ -35,7 +35,7 @@ void FinishPlatformController::MoveUp(const PlatformController* hugePlatform) {
     }
   }
   if (WorldText* label = nextLevelText.Get()) {
-    const IngameManager* run = IngameManager::Instance();
+    const IngameManager* run = IngameManager::Instance(GetEngine());
     const int current = run != nullptr ? run->CurrentLevel() : 0;
     label->text = kNextLevelPrefix + std::to_string(static_cast<long long>(current) + 1);
   }

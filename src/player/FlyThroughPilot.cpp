@@ -30,8 +30,8 @@ float LaneAt(const PoolManager& pools, float z, float fallback) {
 
 void FlyThroughPilot::Update() {
   PlayerController* player = Owner().GetComponent<PlayerController>();
-  const PoolManager* pools = PoolManager::Instance();
-  const IngameManager* run = IngameManager::Instance();
+  const PoolManager* pools = PoolManager::Instance(GetEngine());
+  const IngameManager* run = IngameManager::Instance(GetEngine());
   if (finished_ || player == nullptr || !player->IsLiving() || pools == nullptr || run == nullptr ||
       player->PlayerParams() == nullptr) {
     return;

@@ -40,7 +40,7 @@ void CharacterInforController::Unlock() {
   KeyValueStore& store = GetEngine().Store();
   store.SetInt(characterName, 1);
   store.Save();
-  if (ServicesManager* services = ServicesManager::Instance()) {
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
     SoundManager& sound = services->GetSoundManager();
     sound.PlaySound(sound.Unlock());
     services->GetCoinManager().RemoveTotalCoins(characterPrice, kPriceCountDelay);

@@ -22,10 +22,10 @@ constexpr float kPointerSpeedDivisor = 10.0F;
 void CharacterManager::Start() {
   Engine& engine = GetEngine();
   engine.Clock().SetTargetFrameRate(kTargetFrameRate);
-  if (ViewManager* views = ViewManager::Instance()) {
+  if (ViewManager* views = ViewManager::Instance(engine)) {
     views->OnShowView(ViewType::CHARACTER_VIEW);
   }
-  ServicesManager* services = ServicesManager::Instance();
+  ServicesManager* services = ServicesManager::Instance(engine);
   if (services == nullptr) {
     return;
   }
@@ -91,7 +91,7 @@ void CharacterManager::Drag() {
 }
 
 void CharacterManager::Release() {
-  if (ServicesManager* services = ServicesManager::Instance()) {
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
     SoundManager& sound = services->GetSoundManager();
     sound.PlaySound(sound.Tick());
   }

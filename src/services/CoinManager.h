@@ -4,7 +4,7 @@
 
 namespace skyhop {
 
-// The coin bank, and the coins collected in the current run.
+// The coins collected in the current run; no coin bank is kept yet.
 class CoinManager final : public Cloneable<CoinManager> {
  public:
   // The bank's value while the store holds no coin entry.

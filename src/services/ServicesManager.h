@@ -17,7 +17,10 @@ class ServicesManager final : public Cloneable<ServicesManager> {
   Ref<CoinManager> coinManager;
   Ref<CharacterContainer> characterContainer;
 
-  [[nodiscard]] static ServicesManager* Instance() { return FirstInstance<ServicesManager>::Get(); }
+  // The current one in `engine`; each engine has its own.
+  [[nodiscard]] static ServicesManager* Instance(Engine& engine) {
+    return FirstInstance<ServicesManager>::Get(engine);
+  }
   [[nodiscard]] SoundManager& GetSoundManager() const { return *soundManager; }
   [[nodiscard]] CoinManager& GetCoinManager() const { return *coinManager; }
   [[nodiscard]] CharacterContainer& GetCharacterContainer() const { return *characterContainer; }

@@ -28,9 +28,9 @@ class SoundManager final : public Cloneable<SoundManager> {
   void PlaySound(const std::shared_ptr<const AudioClip>& clip);
   // Starts a music track by name, its volume rising over `fadeSeconds`.
   void PlayMusic(const std::string& track, float fadeSeconds);
-  // Resumes the paused music, its volume rising over `fadeSeconds`.
+  // Does nothing: no music plays, so none is paused.
   void ResumeMusic(float fadeSeconds);
-  // The track started last; empty before the first.
+  // The track asked for last; empty before the first.
   [[nodiscard]] const std::string& CurrentMusic() const { return currentMusic_; }
 
  private:

@@ -20,7 +20,7 @@ class PlatformChainTest : public testing::Test {
  protected:
   PlatformChainTest() {
     harness.Load("Ingame");
-    run = IngameManager::Instance();
+    run = IngameManager::Instance(harness.GetEngine());
   }
 
   // A platform collider in a side lane, its centre at z.

@@ -37,7 +37,7 @@ class CharacterCarouselTest : public testing::Test {
     carousel_ = GetEngine().FindComponent<CharacterManager>();
     ASSERT_NE(carousel_, nullptr);
     ASSERT_EQ(carousel_->listCharacterInforController.size(), static_cast<std::size_t>(kLast + 1));
-    SoundManager& sound = ServicesManager::Instance()->GetSoundManager();
+    SoundManager& sound = ServicesManager::Instance(GetEngine())->GetSoundManager();
     sound.tick = AudioClip::FromFloat("test tick", 1, 8000, std::vector<float>(16000, 0.0F));
   }
 
@@ -48,8 +48,8 @@ class CharacterCarouselTest : public testing::Test {
   }
   float Z(int index) const { return Clone(index).GetTransform().Position().z; }
   float Scale(int index) const { return Clone(index).GetTransform().LocalScale().x; }
-  int Ticks() const {
-    return ServicesManager::Instance()->GetSoundManager().soundSource->OneShotCount();
+  int Ticks() {
+    return ServicesManager::Instance(GetEngine())->GetSoundManager().soundSource->OneShotCount();
   }
 
   void Press(float x) {

@@ -35,7 +35,7 @@ class CharacterRosterTest : public testing::Test {
     sound.unlock = AudioClip::FromFloat("test unlock", 1, 8000, std::vector<float>(8000, 0.0F));
   }
 
-  ServicesManager& Services() { return *ServicesManager::Instance(); }
+  ServicesManager& Services() { return *ServicesManager::Instance(GetEngine()); }
   Engine& GetEngine() { return game_.GetEngine(); }
   KeyValueStore& Store() { return GetEngine().Store(); }
   // What another run of the game would read from the file now.
@@ -190,8 +190,9 @@ TEST(CharacterRosterSceneTest, OpeningTheCarouselUnlocksTheFreeCharactersAndTint
   ASSERT_NE(carousel, nullptr);
   ASSERT_EQ(carousel->listCharacterInforController.size(), 12U);
   const KeyValueStore reopened(game.DataDir());
-  const auto& templates =
-      ServicesManager::Instance()->GetCharacterContainer().CharacterInforControllers();
+  const auto& templates = ServicesManager::Instance(game.GetEngine())
+                              ->GetCharacterContainer()
+                              .CharacterInforControllers();
   for (const auto& clone : carousel->listCharacterInforController) {
     const bool free = clone->CharacterPrice() == 0;
     EXPECT_EQ(clone->IsUnlocked(), free) << clone->characterName;
