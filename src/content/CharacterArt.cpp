@@ -57,7 +57,10 @@ std::shared_ptr<const Mesh> BuildBody(const CharacterDescription& character) {
     const Piece piece = MakePiece(part);
     builder.Add(piece.mesh, MB::Placement(part.offset, part.rotation, piece.stretch), part.color);
   }
-  return builder.BuildShared();
+  // Every character stands on the same floor, whatever its parts reach down to.
+  const Mesh body = builder.Build();
+  const float lift = kFeetLevel - body.ComputeBounds().min.y;
+  return MB().Add(body, MB::Placement({0.0F, lift, 0.0F})).BuildShared();
 }
 
 }  // namespace skyhop::character_art
