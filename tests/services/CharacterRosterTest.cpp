@@ -208,5 +208,24 @@ TEST(CharacterRosterSceneTest, OpeningTheCarouselUnlocksTheFreeCharactersAndTint
   }
 }
 
+// Every scene carries a services object; only the first lives on, with the roster it was made with.
+TEST(CharacterRosterSceneTest, TheRosterOfTheFirstServicesObjectServesEveryLaterScene) {
+  GameHarness game;
+  game.Load("Home");
+  game.RunFrames(1);
+  ServicesManager* first = ServicesManager::Instance(game.GetEngine());
+  ASSERT_NE(first, nullptr);
+  const auto templates = first->GetCharacterContainer().CharacterInforControllers();
+
+  game.Load("Character");
+  game.RunFrames(1);
+  EXPECT_EQ(ServicesManager::Instance(game.GetEngine()), first);
+  EXPECT_EQ(game.GetEngine().Objects().FindComponents<ServicesManager>().size(), 1U);
+  EXPECT_EQ(first->GetCharacterContainer().CharacterInforControllers(), templates);
+  const auto* carousel = game.GetEngine().FindComponent<CharacterManager>();
+  ASSERT_NE(carousel, nullptr);
+  EXPECT_EQ(carousel->listCharacterInforController.size(), templates.size());
+}
+
 }  // namespace
 }  // namespace skyhop
