@@ -1,4 +1,5 @@
 // The character screen's carousel, driven through the real pointer like a finger.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -6,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
@@ -37,8 +37,6 @@ class CharacterCarouselTest : public testing::Test {
     carousel_ = GetEngine().FindComponent<CharacterManager>();
     ASSERT_NE(carousel_, nullptr);
     ASSERT_EQ(carousel_->listCharacterInforController.size(), static_cast<std::size_t>(kLast + 1));
-    SoundManager& sound = ServicesManager::Instance(GetEngine())->GetSoundManager();
-    sound.tick = AudioClip::FromFloat("test tick", 1, 8000, std::vector<float>(16000, 0.0F));
   }
 
   Engine& GetEngine() { return game_.GetEngine(); }
@@ -48,21 +46,33 @@ class CharacterCarouselTest : public testing::Test {
   }
   float Z(int index) const { return Clone(index).GetTransform().Position().z; }
   float Scale(int index) const { return Clone(index).GetTransform().LocalScale().x; }
-  int Ticks() {
-    return ServicesManager::Instance(GetEngine())->GetSoundManager().soundSource->OneShotCount();
+  // Sounds started on the effect source since the carousel opened (the only sound it plays is
+  // the tick), counted as they appear frame by frame.
+  int Ticks() const { return ticks_; }
+  void Frame() {
+    game_.RunFrames(1);
+    const int playing =
+        ServicesManager::Instance(GetEngine())->GetSoundManager().soundSource->OneShotCount();
+    ticks_ += std::max(0, playing - playing_);
+    playing_ = playing;
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      Frame();
+    }
   }
 
   void Press(float x) {
     GetEngine().Input().QueuePress({x, kY});
-    game_.RunFrames(1);
+    Frame();
   }
   void MoveTo(float x) {
     GetEngine().Input().QueueMove({x, kY});
-    game_.RunFrames(1);
+    Frame();
   }
   void Release(float x) {
     GetEngine().Input().QueueRelease({x, kY});
-    game_.RunFrames(1);
+    Frame();
   }
   // Moves the pointer in equal steps, one per frame, from where it was pressed.
   void DragBy(float from, float pixels, int frames) {
@@ -74,7 +84,7 @@ class CharacterCarouselTest : public testing::Test {
   int FramesUntilSnapped() {
     int frames = 0;
     while (Carousel().isSnaping && frames < 100) {
-      game_.RunFrames(1);
+      Frame();
       ++frames;
     }
     return frames;
@@ -82,6 +92,8 @@ class CharacterCarouselTest : public testing::Test {
 
   GameHarness game_;
   CharacterManager* carousel_ = nullptr;
+  int ticks_ = 0;
+  int playing_ = 0;
 };
 
 TEST_F(CharacterCarouselTest, OpensOnTheStoredSelectionCentredAndLarger) {
@@ -201,7 +213,7 @@ TEST_F(CharacterCarouselTest, ReleasingTwelveUnitsOverTicksAndCentresTheNeighbou
   EXPECT_EQ(Carousel().currentCharacterController.Get(), &Clone(1));
   EXPECT_TRUE(Carousel().isSnaping);
   // Constant speed: half the way after half the time (the release frame made the first step).
-  game_.RunFrames(8);
+  Frames(8);
   EXPECT_NEAR(Z(1), -4.0F, kTolerance);
 
   const int frames = 9 + FramesUntilSnapped();
@@ -229,17 +241,17 @@ TEST_F(CharacterCarouselTest, APressOnAButtonNeitherDragsNorSnapsNorTicks) {
   GameObject& canvas = testing_ui::MakeCanvas(GetEngine());
   int clicks = 0;
   const Button& button = testing_ui::MakeButton(GetEngine(), canvas, {0.0F, 0.0F}, clicks);
-  game_.RunFrames(1);
+  Frame();
   const glm::vec2 centre = testing_ui::CentreOf(button);
   const int ticksBefore = Ticks();
 
   GetEngine().Input().QueuePress(centre);
-  game_.RunFrames(1);
+  Frame();
   EXPECT_TRUE(Carousel().isClickedOnButton);
   GetEngine().Input().QueueMove(centre + glm::vec2(200.0F, 0.0F));
-  game_.RunFrames(1);
+  Frame();
   GetEngine().Input().QueueRelease(centre + glm::vec2(200.0F, 0.0F));
-  game_.RunFrames(1);
+  Frames(10);
 
   EXPECT_EQ(Ticks(), ticksBefore);
   EXPECT_FALSE(Carousel().isSnaping);

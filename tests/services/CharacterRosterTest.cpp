@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
@@ -31,8 +30,6 @@ class CharacterRosterTest : public testing::Test {
   void SetUp() override {
     game_.Load("Home");
     game_.RunFrames(1);
-    SoundManager& sound = Services().GetSoundManager();
-    sound.unlock = AudioClip::FromFloat("test unlock", 1, 8000, std::vector<float>(8000, 0.0F));
   }
 
   ServicesManager& Services() { return *ServicesManager::Instance(GetEngine()); }
