@@ -16,8 +16,8 @@
 #include "content/GameOptions.h"
 #include "content/Scenes.h"
 #include "engine/platform/WindowBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SceneBatcher.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/runtime/Engine.h"
 
 namespace skyhop {
@@ -55,7 +55,6 @@ void BM_CharacterSceneFrame(benchmark::State& state) {
     state.SkipWithError("no window could be opened");
     return;
   }
-  WindowBackend& backend = *window;
   Engine engine(config, std::move(window));
   RegisterScenes(engine.Scenes(), Data(), GameOptions{});
   (void)engine.Scenes().LoadNow(engine, "Character");
@@ -85,7 +84,7 @@ void BM_CharacterSceneFrame(benchmark::State& state) {
   }
   state.counters["median_ms"] = MedianMs(frames);
   state.counters["meshes"] =
-      static_cast<double>(backend.Renderer().Batcher().Stats().renderersDrawn);
+      static_cast<double>(engine.Rendering().Batcher().Stats().renderersDrawn);
 }
 BENCHMARK(BM_CharacterSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

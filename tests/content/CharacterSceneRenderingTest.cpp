@@ -9,6 +9,7 @@
 #include "content/Scenes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "services/CharacterManager.h"
@@ -51,7 +52,7 @@ TEST_P(CharacterSceneRenderingTest, TheCentredCharacterShowsInItsColoursOnlyOnce
   // The middle of the body, a little below its centre: the face and belly, not an eye.
   const Bounds body = centred.meshRenderer->WorldBounds();
   const glm::vec3 point = body.Center() - glm::vec3(0.0F, body.Size().y * 0.15F, 0.0F);
-  const Color32 pixel = PixelAtWorld(image, *Camera::Main(engine), point);
+  const Color32 pixel = PixelAtWorld(image, *engine.Rendering().MainCamera(), point);
   if (GetParam().unlocked) {
     EXPECT_GT(Luminance(pixel), 110.0) << pixel;
   } else {
