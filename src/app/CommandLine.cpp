@@ -51,7 +51,11 @@ Options:
   --check-data         check the data files, print what is wrong, and exit
   --level N            play level N
   --fly-through        carry the player along the level untouchable (with --headless)
-  --report FILE|-      write one JSON line per placed platform (with --fly-through)
+  --report FILE|-      write one JSON line per placed platform (with --fly-through),
+                       or one line for the run when it ends (with --autoplay)
+  --autoplay           let the autopilot play the level through the pointer, then quit
+  --autoplay-skill S   how the autopilot plays: perfect (default) or human (each
+                       release up to 60 ms early or late, drawn from --seed)
 )";
 }
 
@@ -83,6 +87,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       options.checkData = true;
     } else if (argument == "--fly-through") {
       options.flyThrough = true;
+    } else if (argument == "--autoplay") {
+      options.autoplay = true;
+    } else if (argument == "--autoplay-skill") {
+      if (!value(text)) {
+        break;
+      }
+      if (text != "perfect" && text != "human") {
+        result.error = "--autoplay-skill takes perfect or human (got '" + text + "')";
+        break;
+      }
+      options.autoplaySkill = text;
     } else if (argument == "--frames") {
       std::int64_t frames = 0;
       if (!value(text)) {
@@ -149,6 +164,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       result.error = "unknown option '" + argument + "'";
       break;
     }
+  }
+  if (result.error.empty() && options.autoplaySkill && !options.autoplay) {
+    result.error = "--autoplay-skill needs --autoplay";
+  } else if (result.error.empty() && options.autoplay && options.flyThrough) {
+    result.error = "--autoplay and --fly-through each drive the player; choose one";
   }
   return result;
 }

@@ -7,6 +7,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "services/CharacterContainer.h"
 
 namespace skyhop::character_templates {
 
@@ -45,6 +46,16 @@ std::vector<Ref<CharacterInforController>> MakeCharacters(
     records.emplace_back(record);
   }
   return records;
+}
+
+std::vector<CharacterLook> LooksOf(const CharacterContainer& roster) {
+  std::vector<CharacterLook> looks;
+  for (const Ref<CharacterInforController>& entry : roster.CharacterInforControllers()) {
+    if (const CharacterInforController* character = entry.Get()) {
+      looks.push_back({character->Mesh(), character->Material()});
+    }
+  }
+  return looks;
 }
 
 }  // namespace skyhop::character_templates

@@ -4,10 +4,12 @@
 
 #include "content/CharacterDescription.h"
 #include "engine/core/Ref.h"
+#include "player/CharacterLook.h"
 #include "services/CharacterInforController.h"
 
 namespace skyhop {
 
+class CharacterContainer;
 class Engine;
 class GameObject;
 
@@ -22,6 +24,9 @@ inline constexpr float kShowcaseScale = 11.0F;
 // towards the carousel's camera.
 std::vector<Ref<CharacterInforController>> MakeCharacters(
     Engine& engine, GameObject& holder, const std::vector<CharacterDescription>& roster);
+
+// What the player can wear: each roster entry's shared mesh and material, in roster order.
+std::vector<CharacterLook> LooksOf(const CharacterContainer& roster);
 
 }  // namespace character_templates
 }  // namespace skyhop

@@ -4,13 +4,17 @@
 #include <utility>
 #include <vector>
 
+#include "autopilot/Autopilot.h"
+#include "autopilot/RunReport.h"
 #include "common/EnumNames.h"
 #include "common/GameLayers.h"
+#include "content/CharacterTemplates.h"
 #include "content/GameData.h"
 #include "content/GameOptions.h"
 #include "content/LevelArt.h"
 #include "content/LevelTemplates.h"
 #include "content/Palette.h"
+#include "content/PlayerTemplate.h"
 #include "content/SharedServices.h"
 #include "content/TemplateCheck.h"
 #include "engine/core/Log.h"
@@ -28,27 +32,17 @@
 #include "player/PlayerController.h"
 #include "run/IngameManager.h"
 #include "run/LevelReport.h"
+#include "services/CharacterContainer.h"
 
 namespace skyhop {
 
 namespace {
-
-GameObject& MakePlayer(Engine& engine) {
-  GameObject& player = engine.CreateObject("Player");
-  player.SetLayer(GameLayers::kPlayer);
-  player.AddComponent<PlayerController>();
-  GameObject& body = engine.CreateObject("Body", &player);
-  body.SetLayer(GameLayers::kPlayer);
-  body.GetTransform().SetLocalPosition({0.0F, 0.48F, 0.0F});
-  body.AddComponent<MeshFilter>(level_art::PlayerBody());
-  body.AddComponent<MeshRenderer>(std::make_shared<Material>(Color{})).SetCastsBlobShadow(true);
-  return player;
-}
-
+constexpr glm::vec3 kCameraOffset{0.0F, 9.0F, -13.0F};
+constexpr glm::vec3 kCameraLooksAt{0.0F, 0.0F, 14.0F};
 }  // namespace
 
 void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& options) {
-  AddSharedServices(engine, data);
+  const CharacterContainer& roster = AddSharedServices(engine, data);
 
   auto skyMaterial = std::make_shared<Material>();
   skyMaterial->SetName("Background");
@@ -60,11 +54,19 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   light.GetTransform().SetEulerAngles({52.0F, -28.0F, 0.0F});
   light.AddComponent<DirectionalLight>();
 
-  GameObject& player = MakePlayer(engine);
+  PlayerController& playerController = player_template::MakePlayer(engine);
+  if (!roster.CharacterInforControllers().empty()) {
+    playerController.listCharacterLook = character_templates::LooksOf(roster);
+  }
+  GameObject& player = playerController.Owner();
+  player_template::MakeEffects(engine);
 
+  // Behind and above the player, looking down the run; the follow keeps this offset.
   GameObject& camera = engine.CreateObject("Main Camera");
+  camera.GetTransform().SetPosition(kCameraOffset);
+  camera.GetTransform().LookAt(kCameraLooksAt);
   camera.AddComponent<Camera>().fieldOfView = 55.0F;
-  camera.AddComponent<CameraController>().target = player;
+  camera.AddComponent<CameraController>();
 
   GameObject& templates = engine.CreateObject("Templates");
   auto& pools = engine.CreateObject("PoolManager").AddComponent<PoolManager>();
@@ -84,6 +86,16 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   run.platformLayerMask = GameLayers::kPlatformMask;
   if (options.level) {
     run.testingLevel = *options.level;
+  }
+
+  if (options.autoplay) {
+    auto& pilot = engine.CreateObject("Autopilot").AddComponent<Autopilot>();
+    pilot.skill = *options.autoplay;
+    pilot.seed = options.seed;
+    auto& report = run.Owner().AddComponent<RunReport>();
+    report.output = options.report;
+    report.seed = options.seed;
+    report.lingerSeconds = options.autoplayLingerSeconds;
   }
 
   if (options.flyThrough) {

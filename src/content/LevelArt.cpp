@@ -167,4 +167,16 @@ std::shared_ptr<const Mesh> FinishArch() {
   return builder.BuildShared();
 }
 
+std::shared_ptr<const Mesh> ShieldBubble() {
+  MB builder;
+  builder.Add(MB::Sphere(0.95F, 8, 14), At({}), Color{});
+  return builder.BuildShared();
+}
+
+std::shared_ptr<const Mesh> LandingMark() {
+  MB builder;
+  builder.Add(MB::Box({1.0F, 0.02F, 1.0F}), At({0.0F, 0.01F, 0.0F}), Color{});
+  return builder.BuildShared();
+}
+
 }  // namespace skyhop::level_art

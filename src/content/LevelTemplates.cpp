@@ -163,9 +163,12 @@ FinishPlatformController& MakeFinish(Engine& engine, const GameData& data) {
   area.SetLayer(GameLayers::kFinish);
   area.GetTransform().SetLocalPosition({0.0F, 0.0F, hugeLength * 0.5F});
   AddMesh(area, level_art::PlatformSlab(PlatformType::WHITE, hugeLength), VertexColoured());
-  area.AddComponent<BoxCollider>(
-      glm::vec3(0.0F, -level_art::kPlatformThickness * 0.5F, 0.0F),
-      glm::vec3(level_art::kPlatformWidth, level_art::kPlatformThickness, hugeLength));
+  // The finish is felt by the body crossing the line, not by standing on the slab: its volume
+  // reaches from the slab's underside up through the body's height.
+  constexpr float kFinishVolumeHeight = 3.0F;
+  const float volumeHeight = level_art::kPlatformThickness + kFinishVolumeHeight;
+  area.AddComponent<BoxCollider>(glm::vec3(0.0F, kFinishVolumeHeight - volumeHeight * 0.5F, 0.0F),
+                                 glm::vec3(level_art::kPlatformWidth, volumeHeight, hugeLength));
   finish.hugePlatformsTrans.emplace_back(area);
 
   GameObject& arch = engine.CreateObject("Arch", &root);

@@ -21,10 +21,11 @@ std::shared_ptr<const AudioClip> Silence(const char* name, float seconds) {
 }
 }  // namespace
 
-void AddSharedServices(Engine& engine, const GameData& data) {
+const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data) {
   // A later scene's copy removes itself as soon as it is created, so only the first one needs
   // its roster built.
-  const bool first = ServicesManager::Instance(engine) == nullptr;
+  const ServicesManager* live = ServicesManager::Instance(engine);
+  const bool first = live == nullptr;
   GameObject& services = engine.CreateObject("Services");
   auto& manager = services.AddComponent<ServicesManager>();
   auto& sound = services.AddComponent<SoundManager>();
@@ -45,6 +46,7 @@ void AddSharedServices(Engine& engine, const GameData& data) {
         character_templates::MakeCharacters(engine, holder, data.characters);
   }
   engine.CreateObject("Views").AddComponent<ViewManager>();
+  return first ? roster : live->GetCharacterContainer();
 }
 
 }  // namespace skyhop

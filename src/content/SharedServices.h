@@ -2,11 +2,13 @@
 
 namespace skyhop {
 
+class CharacterContainer;
 class Engine;
 struct GameData;
 
 // The services object and the view manager that every scene carries; the first ones created
-// live on across scene loads and later copies remove themselves.
-void AddSharedServices(Engine& engine, const GameData& data);
+// live on across scene loads and later copies remove themselves. Gives the roster that serves
+// the scene: the live services object's, or this one's when it is the first.
+const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data);
 
 }  // namespace skyhop

@@ -10,8 +10,6 @@ void SoundManager::PlaySound(const std::shared_ptr<const AudioClip>& clip) {
   }
 }
 
-// The tracks themselves arrive with the game's synthesised music; until then the service keeps
-// which track the run asked for.
 void SoundManager::PlayMusic(const std::string& track, float /*fadeSeconds*/) {
   currentMusic_ = track;
 }

@@ -11,7 +11,8 @@ namespace skyhop {
 class AudioClip;
 class AudioSource;
 
-// Sound effects and music of the game.
+// The game's sound service. For now it keeps the music track asked for and plays the effects it
+// has clips for on its effect source; the player's effect clips are empty.
 class SoundManager final : public Cloneable<SoundManager> {
  public:
   // Plays every effect as overlapping one-shots.
@@ -20,20 +21,49 @@ class SoundManager final : public Cloneable<SoundManager> {
   std::shared_ptr<const AudioClip> tick;
   std::shared_ptr<const AudioClip> unlock;
 
-  [[nodiscard]] const std::shared_ptr<const AudioClip>& Button() const { return button; }
-  [[nodiscard]] const std::shared_ptr<const AudioClip>& Tick() const { return tick; }
-  [[nodiscard]] const std::shared_ptr<const AudioClip>& Unlock() const { return unlock; }
-
-  // Plays `clip` once on the effect source, over whatever already plays.
-  void PlaySound(const std::shared_ptr<const AudioClip>& clip);
-  // Starts a music track by name, its volume rising over `fadeSeconds`.
+  // Makes `track` the current music (the fade is not applied).
   void PlayMusic(const std::string& track, float fadeSeconds);
   // Does nothing: no music plays, so none is paused.
   void ResumeMusic(float fadeSeconds);
   // The track asked for last; empty before the first.
   [[nodiscard]] const std::string& CurrentMusic() const { return currentMusic_; }
 
+  // Plays `clip` once on the effect source, over whatever already plays; a missing clip plays
+  // nothing.
+  void PlaySound(const std::shared_ptr<const AudioClip>& clip);
+
+  // The menus' effect clips.
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& Button() const { return button; }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& Tick() const { return tick; }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& Unlock() const { return unlock; }
+
+  // The player's effect clips (each may be missing).
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerJumped() const {
+    return playerJumped_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerLanded() const {
+    return playerLanded_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerFalled() const {
+    return playerFalled_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerExploded() const {
+    return playerExploded_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerBurned() const {
+    return playerBurned_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerFreezed() const {
+    return playerFreezed_;
+  }
+
  private:
+  std::shared_ptr<const AudioClip> playerJumped_;
+  std::shared_ptr<const AudioClip> playerLanded_;
+  std::shared_ptr<const AudioClip> playerFalled_;
+  std::shared_ptr<const AudioClip> playerExploded_;
+  std::shared_ptr<const AudioClip> playerBurned_;
+  std::shared_ptr<const AudioClip> playerFreezed_;
   std::string currentMusic_;
 };
 

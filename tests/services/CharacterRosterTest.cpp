@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
+#include "player/PlayerController.h"
 #include "services/CharacterInforController.h"
 #include "services/CharacterManager.h"
 #include "services/ServicesManager.h"
@@ -204,6 +206,38 @@ TEST(CharacterRosterSceneTest, OpeningTheCarouselUnlocksTheFreeCharactersAndTint
     EXPECT_EQ(source->Mesh(), clone->Mesh());
   }
 }
+
+struct WornCase {
+  const char* name;
+  int stored;
+  int worn;
+};
+
+class WornCharacterTest : public testing::TestWithParam<WornCase> {};
+
+TEST_P(WornCharacterTest, ThePlayerWearsTheSelectedRosterCharacterKeptInsideTheRoster) {
+  GameHarness game;
+  game.GetEngine().Store().SetInt(StoreKeys::PPK_SELECTED_CHARACTER, GetParam().stored);
+  game.Load("Ingame");
+  game.RunFrames(1);
+  const auto* player = game.GetEngine().FindComponent<PlayerController>();
+  ASSERT_NE(player, nullptr);
+  const auto& roster = ServicesManager::Instance(game.GetEngine())
+                           ->GetCharacterContainer()
+                           .CharacterInforControllers();
+  const CharacterInforController& worn = *roster.at(static_cast<std::size_t>(GetParam().worn));
+  EXPECT_EQ(player->meshFilter->SharedMesh(), worn.Mesh());
+  // The body draws with its own copy, so the roster's material stays as authored.
+  EXPECT_NE(player->meshRenderer->SharedMaterial(), worn.Material());
+}
+
+INSTANTIATE_TEST_SUITE_P(Selections, WornCharacterTest,
+                         testing::Values(WornCase{"First", 0, 0}, WornCase{"Fourth", 3, 3},
+                                         WornCase{"PastTheEnd", 99, 11},
+                                         WornCase{"Negative", -2, 0}),
+                         [](const testing::TestParamInfo<WornCase>& testCase) {
+                           return std::string(testCase.param.name);
+                         });
 
 // Every scene carries a services object; only the first lives on, with the roster it was made with.
 TEST(CharacterRosterSceneTest, TheRosterOfTheFirstServicesObjectServesEveryLaterScene) {
