@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/EnumNames.h"
+#include "content/DataDocument.h"
 #include "content/JsonDocument.h"
 #include "content/JsonFieldReader.h"
 #include "services/StoreKeys.h"
@@ -201,12 +202,7 @@ LoadResult<std::vector<CharacterDescription>> ParseCharacterData(std::string_vie
 }
 
 LoadResult<std::vector<CharacterDescription>> LoadCharacterData(const std::filesystem::path& file) {
-  LoadResult<std::vector<CharacterDescription>> result;
-  const std::optional<std::string> text = ReadDataFile(file, result.problems);
-  if (!text) {
-    return result;
-  }
-  return ParseCharacterData(*text, file.string());
+  return LoadDataDocument(file, ParseCharacterData);
 }
 
 }  // namespace skyhop
