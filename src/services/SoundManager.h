@@ -37,6 +37,17 @@ class SoundManager final : public Cloneable<SoundManager> {
   [[nodiscard]] const std::shared_ptr<const AudioClip>& Tick() const { return tick; }
   [[nodiscard]] const std::shared_ptr<const AudioClip>& Unlock() const { return unlock; }
 
+  // The pick-up clips (each may be missing).
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& CollectCoinItem() const {
+    return collectCoinItem_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& EnableMagnetMode() const {
+    return enableMagnetMode_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& EnableShieldMode() const {
+    return enableShieldMode_;
+  }
+
   // The player's effect clips (each may be missing).
   [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerJumped() const {
     return playerJumped_;
@@ -65,6 +76,9 @@ class SoundManager final : public Cloneable<SoundManager> {
   std::shared_ptr<const AudioClip> playerBurned_;
   std::shared_ptr<const AudioClip> playerFreezed_;
   std::string currentMusic_;
+  std::shared_ptr<const AudioClip> collectCoinItem_;
+  std::shared_ptr<const AudioClip> enableMagnetMode_;
+  std::shared_ptr<const AudioClip> enableShieldMode_;
 };
 
 }  // namespace skyhop
