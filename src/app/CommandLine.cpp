@@ -58,6 +58,7 @@ Options:
                        release up to 60 ms early or late, drawn from --seed)
   --autoplay-revive A  whether the autopilot taps revive on the revive offer: yes
                        (default) or no (it taps close)
+  --export-audio DIR   write every sound effect and music loop as a WAV file, and exit
 )";
 }
 
@@ -166,6 +167,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         break;
       }
       options.screenshot = text;
+    } else if (argument == "--export-audio") {
+      if (!value(text)) {
+        break;
+      }
+      if (text.empty()) {
+        result.error = "--export-audio needs a folder";
+        break;
+      }
+      options.exportAudio = text;
     } else if (argument == "--report") {
       if (!value(text)) {
         break;

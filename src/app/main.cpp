@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "content/AudioExport.h"
 #include "content/AuthoredDataFolder.h"
 #include "content/GameDataLoader.h"
 #include "content/Scenes.h"
@@ -91,6 +92,14 @@ int main(int argc, char** argv) {
   if (const int* stop = std::get_if<int>(&loaded)) {
     return *stop;
   }
+  if (options.exportAudio) {
+    const auto& data = *std::get<std::shared_ptr<const GameData>>(loaded);
+    return ExportAudio(data, *options.exportAudio, std::cout) ? 0 : 1;
+  }
+  // Before the window and the first scene: a stop asked for while they open still ends in a
+  // clean save instead of killing the program.
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
   GameOptions gameOptions;
   gameOptions.level = options.level;
   gameOptions.flyThrough = options.flyThrough;
@@ -138,7 +147,7 @@ int main(int argc, char** argv) {
                                      : engine.Scenes().NameAt(0);
   const bool knownScene = engine.Scenes().IndexOf(firstScene).has_value();
   if (knownScene && firstScene != engine.Scenes().NameAt(0)) {
-    PrepareDirectStart(engine);
+    PrepareDirectStart(engine, *std::get<std::shared_ptr<const GameData>>(loaded));
   }
   if (!knownScene || engine.Scenes().LoadNow(engine, firstScene) != SceneLoadStatus::Scheduled) {
     std::string known;
@@ -149,8 +158,6 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
 
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
   engine.Run(options.frames, [] { return stopSignal != 0; });
 
   // The window reports its own failures; headless there is simply nothing to read back.

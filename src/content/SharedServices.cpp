@@ -1,6 +1,12 @@
 #include "content/SharedServices.h"
 
+#include <memory>
+
+#include "content/CharacterTemplates.h"
+#include "content/GameData.h"
+#include "content/SynthesisedSoundBank.h"
 #include "content/ViewLayouts.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
@@ -11,21 +17,50 @@
 namespace skyhop {
 
 namespace {
+// Shipped content: a new player starts with an empty bank.
+constexpr int kInitialCoins = 0;
 // The screens draw over everything else of a scene.
 constexpr int kViewsSortOrder = 10;
 }  // namespace
 
-void AddSharedServices(Engine& engine) {
+const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data) {
+  const ServicesManager* live = ServicesManager::Instance(engine);
   GameObject& services = engine.CreateObject("Services");
   auto& manager = services.AddComponent<ServicesManager>();
-  manager.soundManager = services.AddComponent<SoundManager>();
-  manager.coinManager = services.AddComponent<CoinManager>();
   AddViewManager(engine);
+  if (live != nullptr) {
+    // This copy removes itself at once; the scene is served by the live one.
+    return live->GetCharacterContainer();
+  }
+  auto& sound = services.AddComponent<SoundManager>();
+  GameObject& effects = engine.CreateObject("SoundSource", &services);
+  GameObject& music = engine.CreateObject("MusicSource", &services);
+  sound.soundSource = effects.AddComponent<AudioSource>();
+  sound.musicSource = music.AddComponent<AudioSource>();
+  sound.musicSource->SetVolume(0.0F);
+  sound.clips = std::make_shared<SynthesisedSoundBank>(data);
+  auto& coins = services.AddComponent<CoinManager>();
+  coins.initialCoins = kInitialCoins;
+  coins.soundManager = sound;
+  manager.soundManager = sound;
+  manager.coinManager = coins;
+  auto& roster = services.AddComponent<CharacterContainer>();
+  manager.characterContainer = roster;
+  // Templates are never active themselves: the carousel shows clones of them.
+  GameObject& holder = engine.CreateObject("Roster", &services);
+  holder.SetActive(false);
+  roster.characterInforControllers =
+      character_templates::MakeCharacters(engine, holder, data.characters);
+  return roster;
 }
 
 void AddViewManager(Engine& engine) {
   // The manager makes its screens when it is created: its templates must be in place by then.
   auto batch = engine.Objects().DeferActivation();
+  if (ViewManager::Instance(engine) != nullptr) {
+    engine.CreateObject("Views").AddComponent<ViewManager>();
+    return;
+  }
   GameObject& views = engine.CreateObject("Views");
   views.AddComponent<Canvas>().SetSortOrder(kViewsSortOrder);
   GameObject& templates = engine.CreateObject("Templates", &views);
@@ -39,8 +74,8 @@ void AddViewManager(Engine& engine) {
   manager.characterViewControllerTemplate = view_layouts::BuildCharacterView(engine, templates);
 }
 
-void PrepareDirectStart(Engine& engine) {
-  AddSharedServices(engine);
+void PrepareDirectStart(Engine& engine, const GameData& data) {
+  (void)AddSharedServices(engine, data);
   KeyValueStore& store = engine.Store();
   if (!store.HasKey(StoreKeys::PPK_SAVED_LEVEL)) {
     store.SetInt(StoreKeys::PPK_SAVED_LEVEL, 1);

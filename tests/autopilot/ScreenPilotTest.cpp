@@ -75,7 +75,7 @@ TEST(ScreenPilotTest, ACompletedAndClaimedLevelIsInTheSaveFileAfterwards) {
     GameHarness harness(2, options);
     folder = harness.DataDir();
     Engine& engine = harness.GetEngine();
-    PrepareDirectStart(engine);
+    PrepareDirectStart(engine, GameHarness::Data());
     harness.Load("Ingame");
     for (int frame = 0; frame < 60 * 300 && !engine.QuitRequested(); ++frame) {
       engine.RunFrame();

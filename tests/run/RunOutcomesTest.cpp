@@ -85,20 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         OutcomeCase{"FirstDeath", kNothing, [](IngameManager& run) { run.HandlePlayerDied(); },
                     IngameState::Ingame_Revive, ViewType::REVIVE_VIEW, 1.0,
-                    &SoundManager::levelFailed, 0},
+                    &EffectClips::levelFailed, 0},
         OutcomeCase{"OfferAccepted", FirstDeath, [](IngameManager& run) { run.SetContinueGame(); },
                     IngameState::Ingame_Revive, ViewType::INGAME_VIEW, 0.05 + 1.0 / 60.0,
-                    &SoundManager::levelFailed, 0},
+                    &EffectClips::levelFailed, 0},
         OutcomeCase{"OfferDeclined", FirstDeath, [](IngameManager& run) { run.GameOver(); },
                     IngameState::Ingame_GameOver, ViewType::ENDGAME_VIEW, 0.25,
-                    &SoundManager::levelFailed, 1},
+                    &EffectClips::levelFailed, 1},
         OutcomeCase{"DeathAfterARevive", Revived,
                     [](IngameManager& run) { run.HandlePlayerDied(); },
                     IngameState::Ingame_GameOver, ViewType::ENDGAME_VIEW, 1.0,
-                    &SoundManager::levelFailed, 1},
+                    &EffectClips::levelFailed, 1},
         OutcomeCase{"FinishReached", kNothing, [](IngameManager& run) { run.CompletedLevel(); },
                     IngameState::Ingame_CompleteLevel, ViewType::ENDGAME_VIEW, 1.0,
-                    &SoundManager::levelCompleted, 1}),
+                    &EffectClips::levelCompleted, 1}),
     [](const ::testing::TestParamInfo<OutcomeCase>& param) { return param.param.name; });
 
 TEST(RunOutcomesTest, AnAcceptedOfferResumesPlayInItsRevivedFormShortlyAfter) {
@@ -165,7 +165,7 @@ TEST(RunOutcomesTest, ACompletedAndClaimedLevelIsInTheSaveFileAfterwards) {
   {
     GameHarness harness;
     folder = harness.DataDir();
-    PrepareDirectStart(harness.GetEngine());
+    PrepareDirectStart(harness.GetEngine(), GameHarness::Data());
     testing_support::StartLevel(harness);
     ServicesManager::Instance(harness.GetEngine())->GetCoinManager().SetCollectedCoins(9);
     IngameManager::Instance(harness.GetEngine())->CompletedLevel();

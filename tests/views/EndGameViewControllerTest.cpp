@@ -111,7 +111,7 @@ TEST(EndGameViewControllerTest, ThePanelsSlideAndScaleIntoTheirShownLayout) {
 TEST(EndGameViewControllerTest, ClaimClicksHidesThePanelAndCountsTheBankUpAQuarterSecondLater) {
   ResultShown result(Outcome::Completed, 4, 12, 100);
   result.harness.RunSeconds(1.3);
-  testing_support::SoundCounter clicks(result.harness.GetEngine(), &SoundManager::button);
+  testing_support::SoundCounter clicks(result.harness.GetEngine(), &EffectClips::button);
   EndGameViewController& end = *result.end;
   testing_support::TapButton(result.harness, end, "ResultPanel/CollectedCoinsPanel/ClaimButton");
   EXPECT_EQ(clicks.Count(), 1);
@@ -157,7 +157,7 @@ TEST(EndGameViewControllerTest, HomeWithoutClaimLeavesTheBankAsItWas) {
 TEST(EndGameViewControllerTest, TheDoubleCoinButtonClicksAndHidesItselfAndGrantsNothing) {
   ResultShown result(Outcome::Completed, 4, 12, 100);
   result.harness.RunSeconds(1.3);
-  testing_support::SoundCounter clicks(result.harness.GetEngine(), &SoundManager::button);
+  testing_support::SoundCounter clicks(result.harness.GetEngine(), &EffectClips::button);
   EndGameViewController& end = *result.end;
   testing_support::TapButton(result.harness, end,
                              "ResultPanel/CollectedCoinsPanel/DoubleCoinButton");

@@ -86,7 +86,7 @@ TEST(ReviveViewControllerTest, FadesInFromTransparentAndDrainsItsRingAfterTheDel
 
 TEST(ReviveViewControllerTest, WithoutATapTheResultScreenFollowsAboutSixSecondsAfterTheShow) {
   OfferShown offer;
-  testing_support::SoundCounter failures(offer.harness.GetEngine(), &SoundManager::levelFailed);
+  testing_support::SoundCounter failures(offer.harness.GetEngine(), &EffectClips::levelFailed);
   const double took = SecondsUntil(
       offer.harness, [&offer] { return offer.EndShown(); }, 8.0);
   EXPECT_NEAR(took, 6.0, 0.04) << "0.75 s + 5 s + one frame + 0.25 s";
@@ -97,7 +97,7 @@ TEST(ReviveViewControllerTest, WithoutATapTheResultScreenFollowsAboutSixSecondsA
 
 TEST(ReviveViewControllerTest, CloseTwoSecondsInEndsTheRunAtOnceAndTheResultFollows) {
   OfferShown offer;
-  testing_support::SoundCounter failures(offer.harness.GetEngine(), &SoundManager::levelFailed);
+  testing_support::SoundCounter failures(offer.harness.GetEngine(), &EffectClips::levelFailed);
   offer.harness.RunSeconds(2.0);
   testing_support::TapButton(offer.harness, *offer.revive, "CloseButton");
   EXPECT_EQ(offer.run->GetIngameState(), IngameState::Ingame_GameOver);
@@ -112,7 +112,7 @@ TEST(ReviveViewControllerTest, CloseTwoSecondsInEndsTheRunAtOnceAndTheResultFoll
 
 TEST(ReviveViewControllerTest, ReviveTapsClickOnceAndPlayResumesAFewFramesLater) {
   OfferShown offer;
-  testing_support::SoundCounter clicks(offer.harness.GetEngine(), &SoundManager::button);
+  testing_support::SoundCounter clicks(offer.harness.GetEngine(), &EffectClips::button);
   offer.harness.RunSeconds(1.0);
   testing_support::TapButton(offer.harness, *offer.revive, "ReviveButton");
   EXPECT_EQ(clicks.Count(), 1);
@@ -133,7 +133,7 @@ TEST(ReviveViewControllerTest, ReviveTapsClickOnceAndPlayResumesAFewFramesLater)
 // The offer is answered once: whatever follows the first answer changes nothing.
 TEST(ReviveViewControllerTest, ACloseRightAfterAReviveDoesNotEndTheRevivedRun) {
   OfferShown offer;
-  testing_support::SoundCounter failures(offer.harness.GetEngine(), &SoundManager::levelFailed);
+  testing_support::SoundCounter failures(offer.harness.GetEngine(), &EffectClips::levelFailed);
   offer.revive->OnClickReviveButton();
   offer.revive->OnClickCloseButton();
   offer.harness.RunSeconds(1.0);
@@ -145,7 +145,7 @@ TEST(ReviveViewControllerTest, ACloseRightAfterAReviveDoesNotEndTheRevivedRun) {
 
 TEST(ReviveViewControllerTest, ASecondCloseDoesNotPlayTheFailureSoundAgain) {
   OfferShown offer;
-  testing_support::SoundCounter failures(offer.harness.GetEngine(), &SoundManager::levelFailed);
+  testing_support::SoundCounter failures(offer.harness.GetEngine(), &EffectClips::levelFailed);
   testing_support::TapButton(offer.harness, *offer.revive, "CloseButton");
   testing_support::TapButton(offer.harness, *offer.revive, "CloseButton");
   EXPECT_EQ(failures.Count(), 1);
