@@ -78,6 +78,26 @@ struct WindowBackend::Impl {
   bool vsync = false;
   bool quit = false;
   bool screenshotRequested = false;
+  DesktopRect windowed;  // the last rectangle the window had out of full screen
+
+  [[nodiscard]] bool IsFullscreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  }
+
+  // Follows the player's moves and resizes, but not the full-screen rectangle.
+  void RememberWindowedRect() {
+    if (IsFullscreen() || (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) {
+      return;
+    }
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+  }
+
+  void SetFullscreen(bool full) {
+    if (SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      LogError("cannot switch full screen (" + SdlError() + ")");
+    }
+  }
 
   ~Impl() {
     Close();
@@ -163,6 +183,10 @@ struct WindowBackend::Impl {
 
   void HandleWindowEvent(Uint8 change) {
     switch (change) {
+      case SDL_WINDOWEVENT_MOVED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        RememberWindowedRect();
+        break;
       case SDL_WINDOWEVENT_CLOSE:
         quit = true;
         break;
@@ -224,10 +248,7 @@ struct WindowBackend::Impl {
     } else if (key == SDLK_RIGHT || key == SDLK_d) {
       keys->QueuePress(Keyboard::Key::Right);
     } else if (key == SDLK_F11) {
-      const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-      if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        LogError("cannot switch full screen (" + SdlError() + ")");
-      }
+      SetFullscreen(!IsFullscreen());
     } else if (key == SDLK_F12) {
       screenshotRequested = true;  // taken from the next frame before it is shown
     }
@@ -326,6 +347,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
   }
   // Adaptive vsync where offered, plain vsync next; otherwise EndFrame paces by sleeping.
   impl->vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  impl->windowed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+  impl->RememberWindowedRect();
   return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(impl)));
 }
 
@@ -411,6 +434,45 @@ bool WindowBackend::SaveScreenshot(const std::filesystem::path& file, const Fram
     return false;
   }
   return PngWriter::Write(CaptureFrame(draw), file);
+}
+
+std::optional<WindowPlacement> WindowBackend::Placement() const {
+  WindowPlacement placement;
+  if (impl_->windowed.x != SDL_WINDOWPOS_CENTERED && impl_->windowed.y != SDL_WINDOWPOS_CENTERED) {
+    placement.x = impl_->windowed.x;
+    placement.y = impl_->windowed.y;
+  }
+  placement.width = impl_->windowed.width;
+  placement.height = impl_->windowed.height;
+  placement.fullscreen = impl_->IsFullscreen();
+  return placement;
+}
+
+void WindowBackend::ApplyPlacement(const WindowPlacement& saved) {
+  std::vector<DesktopRect> displays;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(display, &bounds) == 0) {
+      displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+  }
+  const std::optional<WindowPlacement> fitted = FitPlacement(saved, displays);
+  if (!fitted) {
+    return;
+  }
+  SDL_Window* window = impl_->window;
+  if (impl_->IsFullscreen()) {
+    impl_->SetFullscreen(false);
+  }
+  SDL_SetWindowSize(window, fitted->width, fitted->height);
+  SDL_SetWindowPosition(window, fitted->x.value_or(SDL_WINDOWPOS_CENTERED),
+                        fitted->y.value_or(SDL_WINDOWPOS_CENTERED));
+  impl_->windowed = {fitted->x.value_or(SDL_WINDOWPOS_CENTERED),
+                     fitted->y.value_or(SDL_WINDOWPOS_CENTERED), fitted->width, fitted->height};
+  impl_->RememberWindowedRect();
+  if (fitted->fullscreen) {
+    impl_->SetFullscreen(true);
+  }
 }
 
 std::unique_ptr<Backend> CreateWindowBackend(const EngineConfig& config) {

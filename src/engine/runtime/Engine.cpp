@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/WindowPlacementKeys.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -43,6 +44,11 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
   systems_.Provide(*rendering_);
   systems_.Provide(*audio_);
   systems_.Provide(*video_);
+  if (config.restoreWindowPlacement) {
+    if (const std::optional<WindowPlacement> saved = WindowPlacementKeys::Load(*store_)) {
+      backend_->ApplyPlacement(*saved);
+    }
+  }
 }
 
 Engine::~Engine() {
@@ -133,6 +139,9 @@ void Engine::Shutdown() {
     return;
   }
   shutDown_ = true;
+  if (const std::optional<WindowPlacement> placement = backend_->Placement()) {
+    WindowPlacementKeys::Save(*store_, *placement);
+  }
   store_->Save();
   store_->Checkpoint();
 }
