@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -15,6 +16,7 @@
 #include "engine/gfx/PngWriter.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PointerFeed.h"
+#include "engine/platform/StickLatch.h"
 #include "engine/platform/WindowActivity.h"
 
 namespace skyhop {
@@ -65,8 +67,18 @@ void FitToDisplay(int& width, int& height) {
 
 }  // namespace
 
+// One plugged-in gamepad and its left stick's two axes.
+struct Gamepad {
+  SDL_GameController* controller = nullptr;
+  SDL_JoystickID id = -1;
+  StickLatch across;
+  StickLatch along;
+};
+
 struct WindowBackend::Impl {
   bool videoStarted = false;
+  bool gamepadsStarted = false;
+  std::vector<Gamepad> gamepads;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   FramePacer pacer;
@@ -100,6 +112,12 @@ struct WindowBackend::Impl {
   }
 
   ~Impl() {
+    for (const Gamepad& pad : gamepads) {
+      SDL_GameControllerClose(pad.controller);
+    }
+    if (gamepadsStarted) {
+      SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     Close();
     if (videoStarted) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -176,6 +194,18 @@ struct WindowBackend::Impl {
           HandleKey(event.key.keysym.sym);
         }
         break;
+      case SDL_CONTROLLERDEVICEADDED:
+        AddGamepad(event.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        RemoveGamepad(event.cdevice.which);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        HandleGamepadButton(event.cbutton.button);
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        HandleGamepadAxis(event.caxis);
+        break;
       default:
         break;
     }
@@ -193,12 +223,14 @@ struct WindowBackend::Impl {
       case SDL_WINDOWEVENT_FOCUS_LOST:
         activity.FocusLost();
         pointer->Cancel();
+        keys->QueuePress(Keyboard::Key::Pause);  // a run must not go on under another window
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         activity.FocusGained();
         break;
       case SDL_WINDOWEVENT_MINIMIZED:
         activity.Minimized();
+        keys->QueuePress(Keyboard::Key::Pause);
         break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
@@ -242,11 +274,96 @@ struct WindowBackend::Impl {
     }
   }
 
+  // Plugged in while the game runs, or already there when it started.
+  void AddGamepad(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) {
+      LogError("cannot use the gamepad just plugged in (" + SdlError() + ")");
+      return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    for (const Gamepad& pad : gamepads) {
+      if (pad.id == id) {
+        SDL_GameControllerClose(controller);  // opened twice; SDL counts the references
+        return;
+      }
+    }
+    gamepads.push_back({controller, id, {}, {}});
+  }
+
+  void RemoveGamepad(SDL_JoystickID id) {
+    std::erase_if(gamepads, [id](const Gamepad& pad) {
+      if (pad.id != id) {
+        return false;
+      }
+      SDL_GameControllerClose(pad.controller);
+      return true;
+    });
+  }
+
+  void HandleGamepadButton(Uint8 button) {
+    switch (button) {
+      case SDL_CONTROLLER_BUTTON_A:
+        keys->QueuePress(Keyboard::Key::Confirm);
+        break;
+      case SDL_CONTROLLER_BUTTON_B:
+        keys->QueuePress(Keyboard::Key::Back);
+        break;
+      case SDL_CONTROLLER_BUTTON_START:
+        keys->QueuePress(Keyboard::Key::Pause);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        keys->QueuePress(Keyboard::Key::Left);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        keys->QueuePress(Keyboard::Key::Right);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        keys->QueuePress(Keyboard::Key::Up);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        keys->QueuePress(Keyboard::Key::Down);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void HandleGamepadAxis(const SDL_ControllerAxisEvent& motion) {
+    const auto pad = std::find_if(gamepads.begin(), gamepads.end(),
+                                  [&](const Gamepad& known) { return known.id == motion.which; });
+    if (pad == gamepads.end()) {
+      return;
+    }
+    const float value = static_cast<float>(motion.value) / 32767.0F;
+    if (motion.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+      const int way = pad->across.Feed(value);
+      if (way != 0) {
+        keys->QueuePress(way < 0 ? Keyboard::Key::Left : Keyboard::Key::Right);
+      }
+    } else if (motion.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+      const int way = pad->along.Feed(value);  // SDL's y grows downwards
+      if (way != 0) {
+        keys->QueuePress(way < 0 ? Keyboard::Key::Up : Keyboard::Key::Down);
+      }
+    }
+  }
+
   void HandleKey(SDL_Keycode key) {
     if (key == SDLK_LEFT || key == SDLK_a) {
       keys->QueuePress(Keyboard::Key::Left);
     } else if (key == SDLK_RIGHT || key == SDLK_d) {
       keys->QueuePress(Keyboard::Key::Right);
+    } else if (key == SDLK_UP || key == SDLK_w) {
+      keys->QueuePress(Keyboard::Key::Up);
+    } else if (key == SDLK_DOWN || key == SDLK_s) {
+      keys->QueuePress(Keyboard::Key::Down);
+    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) {
+      keys->QueuePress(Keyboard::Key::Confirm);
+    } else if (key == SDLK_ESCAPE) {
+      // Back in the menus, a pause in a run: whoever listens takes the one it means.
+      keys->QueuePress(Keyboard::Key::Back);
+      keys->QueuePress(Keyboard::Key::Pause);
     } else if (key == SDLK_F11) {
       SetFullscreen(!IsFullscreen());
     } else if (key == SDLK_F12) {
@@ -292,6 +409,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
     return nullptr;
   }
   impl->videoStarted = true;
+  // Gamepads are a bonus: without the subsystem the game still plays with keys and pointer.
+  impl->gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   // Without a display SDL falls back to drivers that draw nowhere: the game would run unseen.
   const std::string driver =
       SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
