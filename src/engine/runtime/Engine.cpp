@@ -81,6 +81,7 @@ void Engine::RunFrame() {
   keyboard_.BeginFrame();
   RunFixedSteps();
   ui_->DispatchPointer();
+  ui_->DispatchKeys(keyboard_);
   world_.RunStarts();
   world_.RunUpdates();
   scheduler_.ResumeDue();
