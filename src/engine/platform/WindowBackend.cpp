@@ -223,14 +223,12 @@ struct WindowBackend::Impl {
       case SDL_WINDOWEVENT_FOCUS_LOST:
         activity.FocusLost();
         pointer->Cancel();
-        keys->QueuePress(Keyboard::Key::Pause);  // a run must not go on under another window
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         activity.FocusGained();
         break;
       case SDL_WINDOWEVENT_MINIMIZED:
         activity.Minimized();
-        keys->QueuePress(Keyboard::Key::Pause);
         break;
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
