@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/EnumNames.h"
+#include "content/CharacterDataLoader.h"
 #include "content/JsonFieldReader.h"
 #include "content/LevelCoverage.h"
 #include "content/LevelDataLoader.h"
@@ -127,15 +128,16 @@ LoadResult<GameData> LoadGameData(const std::filesystem::path& folder) {
   auto obstacles = LoadObstacleData(folder / GameData::kObstaclesFile);
   auto sounds = LoadSoundData(folder / GameData::kSoundsFile);
   auto music = LoadMusicData(folder / GameData::kMusicFile);
+  auto characters = LoadCharacterData(folder / GameData::kCharactersFile);
   for (auto* problems : {&levels.problems, &platforms.problems, &obstacles.problems,
-                         &sounds.problems, &music.problems}) {
+                         &sounds.problems, &music.problems, &characters.problems}) {
     result.problems.insert(result.problems.end(), problems->begin(), problems->end());
   }
   if (!result.problems.empty()) {
     return result;
   }
-  GameData data{std::move(*levels.value), *platforms.value, *obstacles.value,
-                std::move(*sounds.value), std::move(*music.value)};
+  GameData data{std::move(*levels.value), *platforms.value,        *obstacles.value,
+                std::move(*sounds.value), std::move(*music.value), std::move(*characters.value)};
   result.problems = FindFitProblems(data, levelsFile.string(), platformsFile.string());
   if (result.problems.empty()) {
     result.value = std::move(data);

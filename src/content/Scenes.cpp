@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/CharacterScene.h"
 #include "content/GameData.h"
 #include "content/IngameScene.h"
 #include "content/IntroScene.h"
@@ -34,7 +35,7 @@ void RegisterScenes(SceneManager& scenes, std::shared_ptr<const GameData> data,
   scenes.Register("Home", EmptyScene("Home", data));
   scenes.Register("Ingame",
                   [data, options](Engine& engine) { BuildIngameScene(engine, *data, options); });
-  scenes.Register("Character", EmptyScene("Character", data));
+  scenes.Register("Character", [data](Engine& engine) { BuildCharacterScene(engine, *data); });
   scenes.Register("Loading", EmptyScene("Loading", data));
 }
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "content/CharacterTemplates.h"
+#include "content/GameData.h"
 #include "content/SynthesisedSoundBank.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/Engine.h"
@@ -15,25 +17,35 @@ namespace {
 constexpr int kInitialCoins = 0;
 }  // namespace
 
-void AddSharedServices(Engine& engine, const GameData& data) {
-  const bool first = ServicesManager::Instance(engine) == nullptr;
+const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data) {
+  const ServicesManager* live = ServicesManager::Instance(engine);
   GameObject& services = engine.CreateObject("Services");
   auto& manager = services.AddComponent<ServicesManager>();
-  if (first) {
-    auto& sound = services.AddComponent<SoundManager>();
-    GameObject& effects = engine.CreateObject("SoundSource", &services);
-    GameObject& music = engine.CreateObject("MusicSource", &services);
-    sound.soundSource = effects.AddComponent<AudioSource>();
-    sound.musicSource = music.AddComponent<AudioSource>();
-    sound.musicSource->SetVolume(0.0F);
-    sound.clips = std::make_shared<SynthesisedSoundBank>(data);
-    auto& coins = services.AddComponent<CoinManager>();
-    coins.initialCoins = kInitialCoins;
-    coins.soundManager = sound;
-    manager.soundManager = sound;
-    manager.coinManager = coins;
-  }
   engine.CreateObject("Views").AddComponent<ViewManager>();
+  if (live != nullptr) {
+    // This copy removes itself at once; the scene is served by the live one.
+    return live->GetCharacterContainer();
+  }
+  auto& sound = services.AddComponent<SoundManager>();
+  GameObject& effects = engine.CreateObject("SoundSource", &services);
+  GameObject& music = engine.CreateObject("MusicSource", &services);
+  sound.soundSource = effects.AddComponent<AudioSource>();
+  sound.musicSource = music.AddComponent<AudioSource>();
+  sound.musicSource->SetVolume(0.0F);
+  sound.clips = std::make_shared<SynthesisedSoundBank>(data);
+  auto& coins = services.AddComponent<CoinManager>();
+  coins.initialCoins = kInitialCoins;
+  coins.soundManager = sound;
+  manager.soundManager = sound;
+  manager.coinManager = coins;
+  auto& roster = services.AddComponent<CharacterContainer>();
+  manager.characterContainer = roster;
+  // Templates are never active themselves: the carousel shows clones of them.
+  GameObject& holder = engine.CreateObject("Roster", &services);
+  holder.SetActive(false);
+  roster.characterInforControllers =
+      character_templates::MakeCharacters(engine, holder, data.characters);
+  return roster;
 }
 
 }  // namespace skyhop
