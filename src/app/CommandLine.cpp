@@ -56,6 +56,7 @@ Options:
   --autoplay           let the autopilot play the level through the pointer, then quit
   --autoplay-skill S   how the autopilot plays: perfect (default) or human (each
                        release up to 60 ms early or late, drawn from --seed)
+  --export-audio DIR   write every sound effect and music loop as a WAV file, and exit
 )";
 }
 
@@ -155,6 +156,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         break;
       }
       options.screenshot = text;
+    } else if (argument == "--export-audio") {
+      if (!value(text)) {
+        break;
+      }
+      if (text.empty()) {
+        result.error = "--export-audio needs a folder";
+        break;
+      }
+      options.exportAudio = text;
     } else if (argument == "--report") {
       if (!value(text)) {
         break;

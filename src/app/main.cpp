@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "content/AudioExport.h"
 #include "content/AuthoredDataFolder.h"
 #include "content/GameDataLoader.h"
 #include "content/Scenes.h"
@@ -90,6 +91,14 @@ int main(int argc, char** argv) {
   if (const int* stop = std::get_if<int>(&loaded)) {
     return *stop;
   }
+  if (options.exportAudio) {
+    const auto& data = *std::get<std::shared_ptr<const GameData>>(loaded);
+    return ExportAudio(data, *options.exportAudio, std::cout) ? 0 : 1;
+  }
+  // Before the window and the first scene: a stop asked for while they open still ends in a
+  // clean save instead of killing the program.
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
   GameOptions gameOptions;
   gameOptions.level = options.level;
   gameOptions.flyThrough = options.flyThrough;
@@ -143,8 +152,6 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
 
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
   engine.Run(options.frames, [] { return stopSignal != 0; });
 
   // The window reports its own failures; headless there is simply nothing to read back.

@@ -6,6 +6,8 @@
 #include "content/CharacterDescription.h"
 #include "content/ObstacleSizeTable.h"
 #include "content/PlatformSizeTable.h"
+#include "engine/audio/synth/MusicSpec.h"
+#include "engine/audio/synth/SoundSpec.h"
 #include "run/LevelConfiguration.h"
 
 namespace skyhop {
@@ -16,11 +18,15 @@ struct GameData {
   static constexpr std::string_view kLevelsFile = "levels.json";
   static constexpr std::string_view kPlatformsFile = "platforms.json";
   static constexpr std::string_view kObstaclesFile = "obstacles.json";
+  static constexpr std::string_view kSoundsFile = "sounds.json";
+  static constexpr std::string_view kMusicFile = "music.json";
   static constexpr std::string_view kCharactersFile = "characters.json";
 
   std::vector<LevelConfiguration> levels;  // the level bands, in search order
   PlatformSizeTable platformSizes;
   ObstacleSizeTable obstacleSizes;
+  std::vector<SoundSpec> sounds;                 // the effects, in the order of kEffectSlots
+  std::vector<MusicSpec> music;                  // one loop per track name
   std::vector<CharacterDescription> characters;  // the roster, in carousel order
 };
 

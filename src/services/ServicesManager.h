@@ -9,15 +9,17 @@
 
 namespace skyhop {
 
-// The long-lived services object: sound, the coin bank and the character roster, kept across every
-// scene load. The first one created wins; a duplicate in a later scene removes itself at once.
+// The long-lived services object: sound, the coin bank and the character roster, kept across
+// every scene load. The first one created wins; a duplicate in a later scene removes itself at
+// once, before any of its components reaches its first frame.
 class ServicesManager final : public Cloneable<ServicesManager> {
  public:
+  // Authored: components on this object or below it.
   Ref<SoundManager> soundManager;
   Ref<CoinManager> coinManager;
   Ref<CharacterContainer> characterContainer;
 
-  // The current one in `engine`; each engine has its own.
+  // The live services object of `engine`; set once, by the first. Each engine has its own.
   [[nodiscard]] static ServicesManager* Instance(Engine& engine) {
     return FirstInstance<ServicesManager>::Get(engine);
   }
