@@ -21,8 +21,9 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   const ServicesManager* live = ServicesManager::Instance(engine);
   GameObject& services = engine.CreateObject("Services");
   auto& manager = services.AddComponent<ServicesManager>();
+  engine.CreateObject("Views").AddComponent<ViewManager>();
   if (live != nullptr) {
-    engine.CreateObject("Views").AddComponent<ViewManager>();
+    // This copy removes itself at once; the scene is served by the live one.
     return live->GetCharacterContainer();
   }
   auto& sound = services.AddComponent<SoundManager>();
@@ -37,15 +38,13 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   coins.soundManager = sound;
   manager.soundManager = sound;
   manager.coinManager = coins;
-
   auto& roster = services.AddComponent<CharacterContainer>();
+  manager.characterContainer = roster;
   // Templates are never active themselves: the carousel shows clones of them.
   GameObject& holder = engine.CreateObject("Roster", &services);
   holder.SetActive(false);
   roster.characterInforControllers =
       character_templates::MakeCharacters(engine, holder, data.characters);
-  manager.characterContainer = roster;
-  engine.CreateObject("Views").AddComponent<ViewManager>();
   return roster;
 }
 
