@@ -48,7 +48,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLineTest,
                                          std::vector<std::string>{"--level", "99999999999"},
                                          std::vector<std::string>{"--window", "540"},
                                          std::vector<std::string>{"--window", "0x960"},
-                                         std::vector<std::string>{"--data-dir", ""}));
+                                         std::vector<std::string>{"--data-dir", ""},
+                                         std::vector<std::string>{"--report", "-"}));
+
+TEST(CommandLineTest, AReportAsksForTheModeThatWritesIt) {
+  EXPECT_EQ(ParseCommandLine({"--report", "out.json", "--headless"}).error,
+            "--report only works with --fly-through");
+  EXPECT_EQ(ParseCommandLine({"--report", "-", "--fly-through"}).error, "");
+}
 
 }  // namespace
 }  // namespace skyhop
