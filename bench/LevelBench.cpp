@@ -7,7 +7,7 @@
 #include "content/GameDataLoader.h"
 #include "content/GameOptions.h"
 #include "content/Scenes.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "player/PlayerController.h"
 #include "run/IngameManager.h"
 

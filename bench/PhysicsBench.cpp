@@ -10,14 +10,14 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "common/GameLayers.h"
-#include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
+#include "engine/gfx/Mesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/Mesh.h"
+#include "engine/platform/Backend.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {

@@ -12,9 +12,8 @@
 #include <benchmark/benchmark.h>
 #include <glm/geometric.hpp>
 
-#include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -25,6 +24,7 @@
 #include "engine/render/SceneBatcher.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SkyBackground.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {

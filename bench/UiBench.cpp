@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/engine/ui/OffscreenGl.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -17,11 +17,11 @@
 #include "content/AuthoredDataFolder.h"
 #include "content/GameDataLoader.h"
 #include "content/Scenes.h"
-#include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/WindowBackend.h"
+#include "engine/runtime/Engine.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "content/EnumNames.h"
+#include "common/EnumNames.h"
 #include "content/JsonFieldReader.h"
 #include "content/LevelCoverage.h"
 #include "content/LevelDataLoader.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/EnumNames.h"
 #include "common/GameLayers.h"
-#include "content/EnumNames.h"
 #include "content/GameData.h"
 #include "content/GameOptions.h"
 #include "content/LevelArt.h"
@@ -13,7 +13,6 @@
 #include "content/Palette.h"
 #include "content/SharedServices.h"
 #include "content/TemplateCheck.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -21,6 +20,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkyBackground.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/FinishPlatformController.h"
 #include "level_objects/PoolManager.h"
 #include "player/CameraController.h"

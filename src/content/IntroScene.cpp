@@ -1,7 +1,7 @@
 #include "content/IntroScene.h"
 
 #include "content/AuthoredDataFolder.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/video/VideoPlayer.h"
 #include "views/SplashManager.h"
 

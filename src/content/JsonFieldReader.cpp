@@ -179,6 +179,19 @@ std::optional<float> JsonFieldReader::Fraction(std::string_view field) {
                       "is outside 0 to 1; use a chance from 0 to 1");
 }
 
+std::optional<float> JsonFieldReader::Weight(std::string_view field) {
+  const std::optional<float> weight =
+      NumberWithin(field, "a weight of 0 or more", -std::numeric_limits<float>::max(),
+                   std::numeric_limits<float>::max(), "is too large; use an ordinary number");
+  if (weight && *weight < 0.0F) {
+    Report(field, FormatDataNumber(*weight) +
+                      " is below 0; use a weight of 0 or more (the weights of a table need not "
+                      "add up to 1)");
+    return std::nullopt;
+  }
+  return weight;
+}
+
 std::optional<float> JsonFieldReader::NumberWithin(std::string_view field,
                                                    std::string_view expected, float lowest,
                                                    float highest, std::string_view outside) {

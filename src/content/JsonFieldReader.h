@@ -9,7 +9,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "content/EnumNames.h"
+#include "common/EnumNames.h"
 #include "engine/core/Color.h"
 
 namespace skyhop {
@@ -39,6 +39,8 @@ class JsonFieldReader {
   std::optional<float> Number(std::string_view field);
   // A number from 0 to 1.
   std::optional<float> Fraction(std::string_view field);
+  // A number of 0 or more: a row's share of a table whose weights need not add up to 1.
+  std::optional<float> Weight(std::string_view field);
   // A string.
   std::optional<std::string> String(std::string_view field);
   // "#RRGGBB", "#RRGGBBAA" or an array of three or four numbers from 0 to 1.

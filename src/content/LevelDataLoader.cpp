@@ -55,7 +55,7 @@ std::optional<ObstacleAmountConfiguration> ReadObstacleRow(const json& value,
   row.RejectUnknownFields({"obstacleAmount", "frequency"});
   const std::optional<int> amount = row.Int("obstacleAmount");
   RequireAtLeast(row, "obstacleAmount", amount, 0, "use 0 for a platform without obstacles");
-  const std::optional<float> frequency = row.Fraction("frequency");
+  const std::optional<float> frequency = row.Weight("frequency");
   if (!amount || !frequency) {
     return std::nullopt;
   }

@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "common/EnumNames.h"
 #include "common/GameLayers.h"
-#include "content/EnumNames.h"
 #include "content/GameData.h"
 #include "content/LevelArt.h"
 #include "content/Palette.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/WorldText.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/FinishPlatformController.h"
 #include "level_objects/PlatformController.h"
 #include "level_objects/SpinnerRotator.h"

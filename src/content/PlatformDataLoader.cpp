@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/EnumNames.h"
+#include "common/EnumNames.h"
 #include "content/JsonDocument.h"
 #include "content/JsonFieldReader.h"
 

@@ -5,10 +5,10 @@
 #include "content/IntroScene.h"
 #include "content/Palette.h"
 #include "content/SharedServices.h"
-#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkyBackground.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 

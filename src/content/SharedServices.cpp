@@ -1,6 +1,6 @@
 #include "content/SharedServices.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "services/ServicesManager.h"
 #include "views/ViewManager.h"
 

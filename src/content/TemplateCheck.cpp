@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "content/EnumNames.h"
+#include "common/EnumNames.h"
 #include "content/GameData.h"
 #include "level_objects/PoolManager.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/PlatformController.h"
 #include "level_objects/RiseMotion.h"
 #include "run/IngameManager.h"
@@ -35,7 +35,7 @@ void FinishPlatformController::MoveUp(const PlatformController* hugePlatform) {
     }
   }
   if (WorldText* label = nextLevelText.Get()) {
-    const IngameManager* run = IngameManager::Instance();
+    const IngameManager* run = IngameManager::Instance(GetEngine());
     const int current = run != nullptr ? run->CurrentLevel() : 0;
     label->text = kNextLevelPrefix + std::to_string(static_cast<long long>(current) + 1);
   }

@@ -14,7 +14,7 @@ void ObstacleController::OnEnable() {
 }
 
 void ObstacleController::Update() {
-  const PlayerController* player = PlayerController::Instance();
+  const PlayerController* player = PlayerController::Instance(GetEngine());
   if (player == nullptr || !player->IsLiving()) {
     return;
   }

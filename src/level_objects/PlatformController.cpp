@@ -4,7 +4,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/PoolManager.h"
 #include "level_objects/RiseMotion.h"
 #include "player/PlayerController.h"
@@ -51,7 +51,7 @@ int PlatformController::GetObstacleAmount(
 void PlatformController::OnSetup(const PlatformParamsConfiguration& platformParams) {
   Engine& engine = GetEngine();
   Random& random = engine.Rng();
-  PoolManager* pools = PoolManager::Instance();
+  PoolManager* pools = PoolManager::Instance(GetEngine());
   Transform& transform = GetTransform();
   const glm::vec3 centre = transform.Position();
 
@@ -133,14 +133,14 @@ Routine PlatformController::CRMoveUp() {
 }
 
 void PlatformController::Update() {
-  const PlayerController* player = PlayerController::Instance();
+  const PlayerController* player = PlayerController::Instance(GetEngine());
   if (player == nullptr || !player->IsLiving()) {
     return;
   }
   const glm::vec3 away = player->GetTransform().Position() - GetTransform().Position();
   if (glm::dot(away, GetTransform().Forward()) > 0.0F && glm::length(away) > kLeaveBehindDistance) {
     Owner().SetActive(false);
-    if (IngameManager* run = IngameManager::Instance()) {
+    if (IngameManager* run = IngameManager::Instance(GetEngine())) {
       run->CreateNextPlatform();
     }
   }

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include "common/EnumNames.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 
@@ -44,8 +45,8 @@ ItemController* PoolManager::GetItemController(ItemType itemType) {
       GetEngine(), listItemController_, itemControllerTemplates, itemType,
       [](const ItemController& c) { return c.GetItemType(); }, true);
   if (item == nullptr) {
-    LogError("the level has no item template of kind " +
-             std::to_string(static_cast<int>(itemType)) + "; check the Ingame scene's pools");
+    LogError("the level has no item template of kind " + std::string(EnumName(itemType)) +
+             "; check the Ingame scene's pools");
   }
   return item;
 }
@@ -55,8 +56,8 @@ ObstacleController* PoolManager::GetObstacleController(ObstacleType obstacleType
       GetEngine(), listObstacleController_, obstacleControllerTemplates, obstacleType,
       [](const ObstacleController& c) { return c.GetObstacleType(); }, true);
   if (obstacle == nullptr) {
-    LogError("the level has no obstacle template of kind " +
-             std::to_string(static_cast<int>(obstacleType)) + "; check the Ingame scene's pools");
+    LogError("the level has no obstacle template of kind " + std::string(EnumName(obstacleType)) +
+             "; check the Ingame scene's pools");
   }
   return obstacle;
 }
@@ -92,9 +93,9 @@ PlatformController* PoolManager::GetPlatformController(PlatformType platformType
       },
       false);
   if (platform == nullptr) {
-    LogError("the level has no platform template of look " +
-             std::to_string(static_cast<int>(platformType)) + " and size " +
-             std::to_string(static_cast<int>(platformSize)) + "; check the Ingame scene's pools");
+    LogError("the level has no platform template of look " + std::string(EnumName(platformType)) +
+             " and size " + std::string(EnumName(platformSize)) +
+             "; check the Ingame scene's pools");
   }
   return platform;
 }

@@ -22,7 +22,10 @@ class PoolManager final : public Cloneable<PoolManager> {
   std::vector<Ref<ObstacleController>> obstacleControllerTemplates;
   std::vector<PlatformTemplateConfiguration> platformTemplateConfigurations;
 
-  [[nodiscard]] static PoolManager* Instance() { return NewestInstance<PoolManager>::Get(); }
+  // The current one in `engine`; each engine has its own.
+  [[nodiscard]] static PoolManager* Instance(Engine& engine) {
+    return NewestInstance<PoolManager>::Get(engine);
+  }
 
   // An inactive item of that kind, or null (with one error line) when no template has it.
   ItemController* GetItemController(ItemType itemType);

@@ -1,6 +1,6 @@
 #include "level_objects/SpinnerRotator.h"
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 

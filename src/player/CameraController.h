@@ -17,8 +17,9 @@ class CameraController final : public Cloneable<CameraController> {
   glm::vec3 offset{0.0F, 9.0F, -13.0F};
   glm::vec3 lookAhead{0.0F, 0.0F, 14.0F};
 
-  [[nodiscard]] static CameraController* Instance() {
-    return NewestInstance<CameraController>::Get();
+  // The current one in `engine`; each engine has its own.
+  [[nodiscard]] static CameraController* Instance(Engine& engine) {
+    return NewestInstance<CameraController>::Get(engine);
   }
 
  protected:

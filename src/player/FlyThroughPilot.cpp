@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/FinishPlatformController.h"
 #include "level_objects/PlatformController.h"
 #include "level_objects/PoolManager.h"
@@ -30,8 +30,8 @@ float LaneAt(const PoolManager& pools, float z, float fallback) {
 
 void FlyThroughPilot::Update() {
   PlayerController* player = Owner().GetComponent<PlayerController>();
-  const PoolManager* pools = PoolManager::Instance();
-  const IngameManager* run = IngameManager::Instance();
+  const PoolManager* pools = PoolManager::Instance(GetEngine());
+  const IngameManager* run = IngameManager::Instance(GetEngine());
   if (finished_ || player == nullptr || !player->IsLiving() || pools == nullptr || run == nullptr ||
       player->PlayerParams() == nullptr) {
     return;

@@ -18,8 +18,9 @@ class PlayerController final : public Cloneable<PlayerController> {
   // Raised with the new state on every change of the player's state.
   static inline Event<PlayerState> PlayerStateChanged;
 
-  [[nodiscard]] static PlayerController* Instance() {
-    return NewestInstance<PlayerController>::Get();
+  // The current one in `engine`; each engine has its own.
+  [[nodiscard]] static PlayerController* Instance(Engine& engine) {
+    return NewestInstance<PlayerController>::Get(engine);
   }
 
   [[nodiscard]] PlayerState GetPlayerState() const { return playerState_; }

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Rounding.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Material.h"
+#include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "level_objects/FinishPlatformController.h"
 #include "level_objects/PlatformController.h"
@@ -62,7 +62,7 @@ const LevelConfiguration* IngameManager::FindLevelConfiguration(int level) const
 Routine IngameManager::CRStartLevel() {
   Engine& engine = GetEngine();
   engine.Clock().SetTargetFrameRate(kTargetFrameRate);
-  if (ServicesManager* services = ServicesManager::Instance()) {
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
     services->GetCoinManager().SetCollectedCoins(0);
   }
   (void)StartRoutine(CRShowViewWithDelay(ViewType::INGAME_VIEW, 0.0F));
@@ -98,14 +98,14 @@ Routine IngameManager::CRStartLevel() {
       random.Range(level.MinPlayerMovementSpeed(), level.MaxPlayerMovementSpeed())));
   playerParams_->SetPlayerJumpingPoints(static_cast<float>(
       random.Range(level.MinPlayerJumpingPoints(), level.MaxPlayerJumpingPoints())));
-  PlayerController* player = PlayerController::Instance();
+  PlayerController* player = PlayerController::Instance(GetEngine());
   if (player != nullptr) {
     player->SetPlayerParams(playerParams_);
   }
 
   BuildLevelPlan(level);
 
-  PoolManager* pools = PoolManager::Instance();
+  PoolManager* pools = PoolManager::Instance(GetEngine());
   PlatformController* start =
       pools != nullptr ? pools->GetPlatformController(level.PlatformType(), PlatformSize::HUGE)
                        : nullptr;
@@ -152,7 +152,7 @@ void IngameManager::BuildLevelPlan(const LevelConfiguration& level) {
 
 void IngameManager::PlayingGame() {
   SetIngameState(IngameState::Ingame_Playing);
-  ServicesManager* services = ServicesManager::Instance();
+  ServicesManager* services = ServicesManager::Instance(GetEngine());
   if (!isRevived_) {
     if (services != nullptr) {
       services->GetSoundManager().PlayMusic(backgroundMusic_, 0.5F);
@@ -167,13 +167,13 @@ void IngameManager::PlayingGame() {
 
 Routine IngameManager::CRShowViewWithDelay(ViewType viewType, float delay) {
   co_await WaitSeconds(delay);
-  if (ViewManager* views = ViewManager::Instance()) {
+  if (ViewManager* views = ViewManager::Instance(GetEngine())) {
     views->OnShowView(viewType);
   }
 }
 
 void IngameManager::CreateNextPlatform() {
-  PoolManager* pools = PoolManager::Instance();
+  PoolManager* pools = PoolManager::Instance(GetEngine());
   PlatformController* previous = previousPlatform_.Get();
   if (pools == nullptr || previous == nullptr || currentLevelConfigs_ == nullptr) {
     return;
@@ -206,7 +206,7 @@ void IngameManager::CreateNextPlatform() {
 }
 
 void IngameManager::PlaceFinish() {
-  PoolManager* pools = PoolManager::Instance();
+  PoolManager* pools = PoolManager::Instance(GetEngine());
   PlatformController* previous = previousPlatform_.Get();
   FinishPlatformController* finish = finishPlatformController.Get();
   const PlatformType look = currentLevelConfigs_->PlatformType();

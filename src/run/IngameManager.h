@@ -46,7 +46,10 @@ class IngameManager final : public Cloneable<IngameManager> {
   Ref<FinishPlatformController> finishPlatformController;
   LayerMask platformLayerMask;
 
-  [[nodiscard]] static IngameManager* Instance() { return NewestInstance<IngameManager>::Get(); }
+  // The current one in `engine`; each engine has its own.
+  [[nodiscard]] static IngameManager* Instance(Engine& engine) {
+    return NewestInstance<IngameManager>::Get(engine);
+  }
 
   [[nodiscard]] int CurrentLevel() const { return currentLevel_; }
   [[nodiscard]] bool IsRevived() const { return isRevived_; }

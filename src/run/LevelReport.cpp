@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/EnumNames.h"
+#include "common/EnumNames.h"
 #include "engine/core/GameObject.h"
 #include "level_objects/FinishPlatformController.h"
 #include "level_objects/ItemController.h"
@@ -81,7 +81,7 @@ void LevelReport::WriteSummary(std::int64_t frames) {
   summary["approach"] = approachLine_.empty() ? nlohmann::ordered_json(nullptr)
                                               : nlohmann::ordered_json::parse(approachLine_);
   nlohmann::ordered_json finish = nullptr;
-  if (const IngameManager* run = IngameManager::Instance()) {
+  if (const IngameManager* run = IngameManager::Instance(GetEngine())) {
     if (const FinishPlatformController* place = run->finishPlatformController.Get()) {
       const glm::vec3 at = place->GetTransform().Position();
       finish = {{"x", at.x}, {"z", at.z}};

@@ -4,7 +4,7 @@
 
 namespace skyhop {
 
-// The coin bank, and the coins collected in the current run.
+// The coins collected in the current run; no coin bank is kept yet.
 class CoinManager final : public Cloneable<CoinManager> {
  public:
   // Coins collected in this run (not yet claimed into the bank).

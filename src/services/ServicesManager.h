@@ -8,14 +8,17 @@
 
 namespace skyhop {
 
-// The long-lived services object: sound and the coin bank, kept across every scene load.
+// The long-lived services object: the sound and coin services, kept across every scene load.
 // The first one created wins; a duplicate in a later scene removes itself at once.
 class ServicesManager final : public Cloneable<ServicesManager> {
  public:
   Ref<SoundManager> soundManager;
   Ref<CoinManager> coinManager;
 
-  [[nodiscard]] static ServicesManager* Instance() { return FirstInstance<ServicesManager>::Get(); }
+  // The current one in `engine`; each engine has its own.
+  [[nodiscard]] static ServicesManager* Instance(Engine& engine) {
+    return FirstInstance<ServicesManager>::Get(engine);
+  }
   [[nodiscard]] SoundManager& GetSoundManager() const { return *soundManager; }
   [[nodiscard]] CoinManager& GetCoinManager() const { return *coinManager; }
 

@@ -2,8 +2,6 @@
 
 namespace skyhop {
 
-// The tracks themselves arrive with the game's synthesised music; until then the service keeps
-// which track the run asked for.
 void SoundManager::PlayMusic(const std::string& track, float /*fadeSeconds*/) {
   currentMusic_ = track;
 }

@@ -6,14 +6,14 @@
 
 namespace skyhop {
 
-// Sound effects and music of the game.
+// The game's music service. For now it only keeps the track asked for; nothing sounds.
 class SoundManager final : public Cloneable<SoundManager> {
  public:
-  // Starts a music track by name, its volume rising over `fadeSeconds`.
+  // Makes `track` the current music (the fade is not applied).
   void PlayMusic(const std::string& track, float fadeSeconds);
-  // Resumes the paused music, its volume rising over `fadeSeconds`.
+  // Does nothing: no music plays, so none is paused.
   void ResumeMusic(float fadeSeconds);
-  // The track started last; empty before the first.
+  // The track asked for last; empty before the first.
   [[nodiscard]] const std::string& CurrentMusic() const { return currentMusic_; }
 
  private:

@@ -6,12 +6,15 @@
 
 namespace skyhop {
 
-// Shows one screen of the game at a time; lives across scene loads.
+// Keeps which screen of the game is current; lives across scene loads. It draws no screen yet.
 class ViewManager final : public Cloneable<ViewManager> {
  public:
-  [[nodiscard]] static ViewManager* Instance() { return FirstInstance<ViewManager>::Get(); }
+  // The current one in `engine`; each engine has its own.
+  [[nodiscard]] static ViewManager* Instance(Engine& engine) {
+    return FirstInstance<ViewManager>::Get(engine);
+  }
 
-  // Closes the screen shown last and shows the one of `viewType`.
+  // Makes `viewType` the current screen.
   void OnShowView(ViewType viewType) { activeViewType_ = viewType; }
   [[nodiscard]] ViewType ActiveViewType() const { return activeViewType_; }
 

@@ -184,8 +184,15 @@ const BrokenCase kBrokenCases[] = {
           "path": "/bands/0/listPlatformConfiguration/0/listObstacleAmountConfiguration/1/frequency",
           "value": -0.2}])",
      "levels.json: bands[0] (levels 1 to 4): "
-     "listPlatformConfiguration[0].listObstacleAmountConfiguration[1].frequency -0.2 is outside 0 "
-     "to 1; use a chance from 0 to 1"},
+     "listPlatformConfiguration[0].listObstacleAmountConfiguration[1].frequency -0.2 is below 0; "
+     "use a weight of 0 or more (the weights of a table need not add up to 1)"},
+    {"RowWeightBeyondAFloat",
+     R"([{"op": "replace",
+          "path": "/bands/0/listPlatformConfiguration/0/listObstacleAmountConfiguration/0/frequency",
+          "value": 1e39}])",
+     "levels.json: bands[0] (levels 1 to 4): "
+     "listPlatformConfiguration[0].listObstacleAmountConfiguration[0].frequency 1e+39 is too "
+     "large; use an ordinary number"},
     {"NumberAsText",
      R"([{"op": "replace", "path": "/bands/0/minPlayerMovementSpeed", "value": "15"}])",
      "levels.json: bands[0] (levels 1 to 4): minPlayerMovementSpeed must be a whole number, not "
@@ -256,6 +263,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenLevelDataTest, testing::ValuesIn(kBrokenCa
                          [](const testing::TestParamInfo<BrokenCase>& testCase) {
                            return std::string(testCase.param.name);
                          });
+
+TEST(LevelDataLoaderTest, RowWeightsAboveOneAreKept) {
+  const auto result = ParseWithPatch(R"([
+    {"op": "replace",
+     "path": "/bands/0/listPlatformConfiguration/0/listObstacleAmountConfiguration/0/frequency",
+     "value": 3},
+    {"op": "replace",
+     "path": "/bands/0/listPlatformConfiguration/0/listObstacleAmountConfiguration/1/frequency",
+     "value": 0}])");
+  ASSERT_THAT(result.problems, ElementsAre());
+  const auto& rows =
+      *(*result.value)[0].ListPlatformConfiguration()->front().ListObstacleAmountConfiguration();
+  EXPECT_FLOAT_EQ(rows[0].Frequency(), 3.0F);
+  EXPECT_FLOAT_EQ(rows[1].Frequency(), 0.0F);
+}
 
 TEST(LevelDataLoaderTest, ListsEveryProblemOfTheFileInOnePass) {
   const auto result = ParseWithPatch(R"([

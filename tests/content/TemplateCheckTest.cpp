@@ -4,7 +4,8 @@
 
 #include "content/GameData.h"
 #include "content/TemplateCheck.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/PoolManager.h"
 #include "support/GameHarness.h"
 
@@ -13,17 +14,18 @@ namespace {
 
 TEST(TemplateCheckTest, TheRealSceneHasATemplateForEverythingTheDataUses) {
   testing_support::GameHarness harness;
-  testing::internal::CaptureStderr();
+  const LogSink log;
   harness.Load("Ingame");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-  EXPECT_TRUE(
-      MissingTemplates(*PoolManager::Instance(), testing_support::GameHarness::Data()).empty());
+  EXPECT_TRUE(log.Lines().empty()) << log.Text();
+  EXPECT_TRUE(MissingTemplates(*PoolManager::Instance(harness.GetEngine()),
+                               testing_support::GameHarness::Data())
+                  .empty());
 }
 
 TEST(TemplateCheckTest, NamesEachMissingKindOnce) {
   testing_support::GameHarness harness;
   harness.Load("Ingame");
-  PoolManager& pools = *PoolManager::Instance();
+  PoolManager& pools = *PoolManager::Instance(harness.GetEngine());
   pools.obstacleControllerTemplates.clear();
   pools.itemControllerTemplates.clear();
   pools.platformTemplateConfigurations.resize(1);  // only the first look is left

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/ObstacleController.h"
 #include "level_objects/SpinnerRotator.h"
 #include "player/PlayerController.h"

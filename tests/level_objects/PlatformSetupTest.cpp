@@ -25,8 +25,8 @@ class PlatformSetupTest : public testing::Test {
 
   // A platform from the pools, placed at z and active, not yet set up.
   PlatformController& Place(PlatformSize size, float z = 200.0F) {
-    PlatformController* platform =
-        PoolManager::Instance()->GetPlatformController(PlatformType::GREEN, size);
+    PlatformController* platform = PoolManager::Instance(harness.GetEngine())
+                                       ->GetPlatformController(PlatformType::GREEN, size);
     platform->GetTransform().SetPosition({0.0F, 0.0F, z});
     platform->Owner().SetActive(true);
     return *platform;
@@ -154,13 +154,14 @@ class LeaveBehindTest : public PlatformSetupTest, public testing::WithParamInter
 TEST_P(LeaveBehindTest, SwitchesOffTwentyUnitsBehindTheLivingPlayerAndAsksForTheNext) {
   harness.RunSeconds(3.0);  // the level start, then play
   PlatformController& platform = Place(PlatformSize::NORMAL, 500.0F);
-  const int before = IngameManager::Instance()->PlatformParamsIndex();
-  PlayerController::Instance()->GetTransform().SetPosition(
-      {0.0F, 0.0F, 500.0F + GetParam().playerOffset});
+  const int before = IngameManager::Instance(harness.GetEngine())->PlatformParamsIndex();
+  PlayerController::Instance(harness.GetEngine())
+      ->GetTransform()
+      .SetPosition({0.0F, 0.0F, 500.0F + GetParam().playerOffset});
   harness.RunFrames(1);
   EXPECT_EQ(!platform.Owner().ActiveSelf(), GetParam().switchesOff);
   if (GetParam().switchesOff) {
-    EXPECT_GT(IngameManager::Instance()->PlatformParamsIndex(), before);
+    EXPECT_GT(IngameManager::Instance(harness.GetEngine())->PlatformParamsIndex(), before);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 #include "level_objects/PoolManager.h"
 
 namespace skyhop {
@@ -63,21 +64,21 @@ TEST_F(PoolManagerTest, AnActiveCloneUnderAnInactiveParentIsBusy) {
 }
 
 TEST_F(PoolManagerTest, AKindWithoutATemplateFailsWithOneErrorLine) {
-  testing::internal::CaptureStderr();
+  const LogSink log;
   EXPECT_EQ(pools->GetItemController(ItemType::SHIELD), nullptr);
-  const std::string error = testing::internal::GetCapturedStderr();
-  EXPECT_NE(error.find("no item template"), std::string::npos) << error;
+  ASSERT_EQ(log.Lines().size(), 1U) << log.Text();
+  EXPECT_EQ(log.CountContaining("no item template of kind SHIELD"), 1U) << log.Text();
 }
 
 TEST_F(PoolManagerTest, TheNewestPoolManagerWins) {
-  PoolManager* older = PoolManager::Instance();
+  PoolManager* older = PoolManager::Instance(engine);
   ASSERT_EQ(older, pools);
   GameObject& second = engine.CreateObject("second-pools");
   auto& newer = second.AddComponent<PoolManager>();
-  EXPECT_EQ(PoolManager::Instance(), &newer);
+  EXPECT_EQ(PoolManager::Instance(engine), &newer);
   EXPECT_EQ(engine.Objects().FindObject("pools"), nullptr) << "the older one's object is destroyed";
   engine.Destroy(second);
-  EXPECT_EQ(PoolManager::Instance(), nullptr);
+  EXPECT_EQ(PoolManager::Instance(engine), nullptr);
 }
 
 }  // namespace

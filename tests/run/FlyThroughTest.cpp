@@ -36,14 +36,15 @@ TEST_P(FlyThroughTest, PlacesEveryPlanPlatformOnceWithBoundedPoolsAndTheFinishLa
     harness.RunFrames(1);
     ++frames;
     std::size_t live = 0;
-    for (const auto& platform : PoolManager::Instance()->ListPlatformController()) {
+    for (const auto& platform :
+         PoolManager::Instance(harness.GetEngine())->ListPlatformController()) {
       live += platform && platform->Owner().ActiveSelf() ? 1 : 0;
     }
     maxLive = std::max(maxLive, live);
   }
   ASSERT_TRUE(harness.GetEngine().QuitRequested()) << "the pilot never reached the finish";
 
-  const IngameManager& run = *IngameManager::Instance();
+  const IngameManager& run = *IngameManager::Instance(harness.GetEngine());
   const auto planLength = static_cast<int>(run.ListPlatformParamsConfig().size());
   EXPECT_EQ(run.PlatformParamsIndex(), planLength);
   EXPECT_LE(maxLive, 16U) << "the chain stays short";
@@ -53,7 +54,8 @@ TEST_P(FlyThroughTest, PlacesEveryPlanPlatformOnceWithBoundedPoolsAndTheFinishLa
   for (const auto& record : run.ListPlatformParamsConfig()) {
     sizes.insert(record->PlatformSize());
   }
-  const std::size_t pooled = PoolManager::Instance()->ListPlatformController().size();
+  const std::size_t pooled =
+      PoolManager::Instance(harness.GetEngine())->ListPlatformController().size();
   EXPECT_LE(pooled, maxLive * (sizes.size() + 1));
   if (static_cast<std::size_t>(planLength) > 3 * maxLive) {
     EXPECT_LT(pooled, static_cast<std::size_t>(planLength)) << "platforms are reused";

@@ -2,6 +2,7 @@
 // first stretch of platforms and the switch to play.
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/KeyValueStore.h"
 #include "level_objects/FinishPlatformController.h"
@@ -44,10 +45,11 @@ PlatformConfiguration Group(int min, int max, PlatformCreationType type,
 class LevelStartTest : public testing::Test {
  protected:
   void Load() { harness.Load("Ingame"); }
-  IngameManager& Run() { return *IngameManager::Instance(); }
+  IngameManager& Run() { return *IngameManager::Instance(harness.GetEngine()); }
   int ActivePlatforms() {
     int active = 0;
-    for (const auto& platform : PoolManager::Instance()->ListPlatformController()) {
+    for (const auto& platform :
+         PoolManager::Instance(harness.GetEngine())->ListPlatformController()) {
       active += platform && platform->Owner().ActiveSelf() ? 1 : 0;
     }
     return active;
@@ -92,14 +94,13 @@ TEST_F(LevelStartTest, TheFirstBandCoveringTheLevelWinsAndUncoveredLevelsPlayThe
 
   GameHarness other{7};
   other.Load("Ingame");
-  IngameManager& run = *IngameManager::Instance();
+  IngameManager& run = *IngameManager::Instance(other.GetEngine());
   run.listLevelConfiguration = {Band({Group(2, 3, PlatformCreationType::RANDOM)}, 1, 5),
                                 Band({Group(3, 4, PlatformCreationType::RANDOM)}, 5, 9)};
   run.testingLevel = 12;
-  testing::internal::CaptureStderr();
+  const LogSink log;
   other.RunFrames(1);
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("no level band covers level 12"),
-            std::string::npos);
+  EXPECT_EQ(log.CountContaining("no level band covers level 12"), 1U) << log.Text();
   EXPECT_EQ(run.CurrentLevelConfigs(), &run.listLevelConfiguration[1]);
 }
 
@@ -115,7 +116,8 @@ TEST_F(LevelStartTest, ThePlanFollowsTheGroupsAndTheDrawOrder) {
   const float points = static_cast<float>(replay.Range(20, 24));
   EXPECT_EQ(Run().PlayerParams()->PlayerMovementSpeed(), speed);
   EXPECT_EQ(Run().PlayerParams()->PlayerJumpingPoints(), points);
-  EXPECT_EQ(PlayerController::Instance()->PlayerParams(), Run().PlayerParams().get());
+  EXPECT_EQ(PlayerController::Instance(harness.GetEngine())->PlayerParams(),
+            Run().PlayerParams().get());
 
   const int firstCount = replay.Range(2, 4);
   std::vector<PlatformSize> sizes;

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "common/GameLayers.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/runtime/Engine.h"
 #include "run/IngameManager.h"
 #include "support/GameHarness.h"
 
@@ -20,7 +20,7 @@ class PlatformChainTest : public testing::Test {
  protected:
   PlatformChainTest() {
     harness.Load("Ingame");
-    run = IngameManager::Instance();
+    run = IngameManager::Instance(harness.GetEngine());
   }
 
   // A platform collider in a side lane, its centre at z.

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "content/GameOptions.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 struct GameData;

@@ -5,9 +5,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/render/FrameImage.h"
+#include "engine/gfx/FrameImage.h"
+#include "engine/gfx/Mesh.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 
 namespace skyhop {
 class Camera;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "support/LeakChecking.h"
 
 namespace skyhop::testing_support {

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "engine/gfx/FrameImage.h"
 #include "engine/platform/WindowBackend.h"
-#include "engine/render/FrameImage.h"
 #include "support/XvfbDisplay.h"
 
 namespace skyhop {

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 

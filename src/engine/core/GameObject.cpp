@@ -1,8 +1,8 @@
 #include "engine/core/GameObject.h"
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 

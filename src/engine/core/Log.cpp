@@ -1,26 +1,56 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <string>
 
 namespace skyhop {
 
 namespace {
-void WriteLine(std::string_view message) {
+// The log is one service for the whole process, like stderr itself; null writes to stderr.
+LogSink* attachedSink = nullptr;
+}  // namespace
+
+void LogSink::Write(std::string_view message) {
+  if (attachedSink != nullptr) {
+    attachedSink->lines_.emplace_back(message);
+    return;
+  }
   std::string line = "skyhop: ";
   line.append(message);
   line.push_back('\n');
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
 }
-}  // namespace
 
 void LogError(std::string_view message) {
-  WriteLine(message);
+  LogSink::Write(message);
 }
 
 void LogInfo(std::string_view message) {
-  WriteLine(message);
+  LogSink::Write(message);
+}
+
+LogSink::LogSink() : previous_(attachedSink) {
+  attachedSink = this;
+}
+
+LogSink::~LogSink() {
+  attachedSink = previous_;
+}
+
+std::string LogSink::Text() const {
+  std::string text;
+  for (const std::string& line : lines_) {
+    text += line;
+    text.push_back('\n');
+  }
+  return text;
+}
+
+std::size_t LogSink::CountContaining(std::string_view part) const {
+  return static_cast<std::size_t>(std::count_if(
+      lines_.begin(), lines_.end(),
+      [part](const std::string& line) { return line.find(part) != std::string::npos; }));
 }
 
 }  // namespace skyhop

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/CloneRemap.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 

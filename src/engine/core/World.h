@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/InstanceSlots.h"
 #include "engine/core/Ref.h"
 
 namespace skyhop {
@@ -67,6 +68,9 @@ class World {
   [[nodiscard]] std::size_t RootCount() const { return roots_.size(); }
   [[nodiscard]] GameObject& Root(std::size_t index) const { return *roots_.at(index); }
   [[nodiscard]] GameObject* FindObject(std::string_view name) const;
+  // The components reached through their class's static Instance, in this world only.
+  [[nodiscard]] InstanceSlots& Instances() { return instances_; }
+  [[nodiscard]] const InstanceSlots& Instances() const { return instances_; }
 
   // Frame passes.
   void RunFixedUpdates();
@@ -98,6 +102,7 @@ class World {
 
   Engine& engine_;
   Scheduler& scheduler_;
+  InstanceSlots instances_;  // before the objects: their destruction steps release slots
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<Ref<GameObject>> withDeadComponents_;

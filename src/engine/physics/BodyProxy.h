@@ -7,8 +7,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/gfx/Mesh.h"
 #include "engine/physics/ColliderShape.h"
-#include "engine/render/Mesh.h"
 
 class btCompoundShape;
 class btRigidBody;

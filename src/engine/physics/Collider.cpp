@@ -1,8 +1,8 @@
 #include "engine/physics/Collider.h"
 
-#include "engine/core/Engine.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 

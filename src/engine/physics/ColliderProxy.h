@@ -7,10 +7,10 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/gfx/Mesh.h"
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/render/Mesh.h"
 
 class btCollisionObject;
 

@@ -7,7 +7,7 @@
 #include <btBulletCollisionCommon.h>
 #include <glm/geometric.hpp>
 
-#include "engine/render/Mesh.h"
+#include "engine/gfx/Mesh.h"
 
 namespace skyhop {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Backend.h"
+#include "engine/platform/Backend.h"
 
 namespace skyhop {
 

@@ -8,13 +8,13 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/PngWriter.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PointerFeed.h"
 #include "engine/platform/WindowActivity.h"
-#include "engine/render/PngWriter.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/video/VideoSystem.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/core/Backend.h"
-#include "engine/render/FrameImage.h"
+#include "engine/gfx/FrameImage.h"
+#include "engine/platform/Backend.h"
 
 namespace skyhop {
 

@@ -8,8 +8,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 

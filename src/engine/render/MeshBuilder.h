@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/render/Mesh.h"
+#include "engine/gfx/Mesh.h"
 
 namespace skyhop {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
-#include "engine/render/Mesh.h"
+#include "engine/gfx/Mesh.h"
 
 namespace skyhop {
 

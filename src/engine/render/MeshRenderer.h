@@ -6,8 +6,8 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/gfx/Mesh.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 
 namespace skyhop {
 

@@ -1,9 +1,9 @@
 #include "engine/render/MeshVertexCache.h"
 
 #include "engine/core/Transform.h"
+#include "engine/gfx/Mesh.h"
 #include "engine/render/BatchWriter.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace skyhop {

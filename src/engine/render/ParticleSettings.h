@@ -7,10 +7,10 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Random.h"
+#include "engine/gfx/Mesh.h"
 #include "engine/render/ColorGradient.h"
 #include "engine/render/FloatCurve.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 
 // The authored settings of a ParticleSystem, grouped as a particle editor would show them.
 namespace skyhop {

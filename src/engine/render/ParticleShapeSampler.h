@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/render/Mesh.h"
+#include "engine/gfx/Mesh.h"
 
 namespace skyhop {
 

@@ -6,9 +6,9 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshBuilder.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 

@@ -8,7 +8,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/BatchWriter.h"
 #include "engine/render/Camera.h"
@@ -16,11 +15,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/WorldText.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/GlyphAtlas.h"
+#include "engine/runtime/Engine.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/Utf8.h"
 
 namespace skyhop {
 

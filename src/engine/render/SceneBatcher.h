@@ -10,10 +10,10 @@
 #include <glm/vec4.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/render/Mesh.h"
+#include "engine/gfx/Mesh.h"
 #include "engine/render/MeshVertexCache.h"
 #include "engine/render/RenderVertex.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/text/TextLayout.h"
 
 namespace skyhop {
 

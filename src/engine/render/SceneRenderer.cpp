@@ -7,16 +7,16 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/ShaderProgram.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/SceneBatcher.h"
 #include "engine/render/SceneShaders.h"
-#include "engine/render/ShaderProgram.h"
 #include "engine/render/SkyBackground.h"
-#include "engine/ui/GlyphAtlas.h"
+#include "engine/runtime/Engine.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/UiSystem.h"
 
 namespace skyhop {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/ui/Utf8.h"
 
 namespace skyhop {
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextLayout.h"
 
 namespace skyhop {
 

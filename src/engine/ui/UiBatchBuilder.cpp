@@ -7,13 +7,13 @@
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/GlyphAtlas.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPlacement.h"
 

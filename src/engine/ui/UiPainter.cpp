@@ -8,8 +8,8 @@
 
 #include <epoxy/gl.h>
 
-#include "engine/render/ShaderProgram.h"
-#include "engine/ui/GlyphAtlas.h"
+#include "engine/gfx/ShaderProgram.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiShaders.h"

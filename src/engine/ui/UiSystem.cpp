@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/GlyphAtlas.h"
 #include "engine/ui/UiBatchBuilder.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiLayout.h"

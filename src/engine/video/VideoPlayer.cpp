@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoSystem.h"
 

@@ -5,7 +5,7 @@
 
 #include <epoxy/gl.h>
 
-#include "engine/render/ShaderProgram.h"
+#include "engine/gfx/ShaderProgram.h"
 #include "engine/video/Letterbox.h"
 #include "engine/video/VideoFrame.h"
 

@@ -1,9 +1,9 @@
-#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 
 namespace skyhop {
 namespace {
@@ -34,12 +34,11 @@ struct BadFormat {
 class AudioClipFormatTest : public testing::TestWithParam<BadFormat> {};
 
 TEST_P(AudioClipFormatTest, GivesOneErrorLineAndASilentClip) {
-  testing::internal::CaptureStderr();
+  const LogSink log;
   const AudioClip clip("jingle", GetParam().channels, GetParam().sampleRate,
                        std::vector<std::int16_t>(600));
-  const std::string errors = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-  EXPECT_NE(errors.find("jingle"), std::string::npos) << errors;
+  ASSERT_EQ(log.Lines().size(), 1U) << log.Text();
+  EXPECT_EQ(log.CountContaining("jingle"), 1U) << log.Text();
   EXPECT_TRUE(clip.IsEmpty());
   EXPECT_EQ(clip.Duration(), 0.0);
 }

@@ -9,9 +9,10 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTestClips.h"
-#include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Backend.h"
+#include "engine/runtime/Engine.h"
+#include "support/StderrCapture.h"
 
 namespace skyhop {
 namespace {
@@ -43,11 +44,10 @@ TEST(AudioDeviceTest, FallsBackToSilenceQuietlyWhereNoDeviceOpens) {
   if (!UseOpenAlDrivers("no-such-driver")) {
     GTEST_SKIP() << "OpenAL was configured by an earlier test in this process";
   }
-  testing::internal::CaptureStderr();
+  const testing_support::StderrCapture stderrText;
   const AudioDevice device(false);
-  const std::string errors = testing::internal::GetCapturedStderr();
   EXPECT_TRUE(device.IsSilent());
-  EXPECT_EQ(errors, "");
+  EXPECT_EQ(stderrText.Text(), "") << "neither the log nor the sound libraries say a word";
 }
 
 TEST(AudioDeviceTest, ASilentDeviceOpensNothing) {

@@ -7,9 +7,9 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioTestClips.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {
@@ -153,9 +154,9 @@ TEST_F(RoutineTest, LambdaRoutinesKeepTheirCapturesAlive) {
 
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
   object.SetActive(false);
-  testing::internal::CaptureStderr();
+  const LogSink log;
   const RoutineHandle handle = host.StartRoutine(host.EveryFrame(1));
-  EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
+  EXPECT_EQ(log.Lines().size(), 1U) << log.Text();
   EXPECT_FALSE(handle.IsValid());
   EXPECT_EQ(host.aliveFrames, 0);
 }

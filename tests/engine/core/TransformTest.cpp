@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {
@@ -45,9 +46,9 @@ TEST_F(TransformTest, ReparentingKeepsWorldOrLocalPlacement) {
 }
 
 TEST_F(TransformTest, RefusesToParentAnObjectBelowItsOwnDescendant) {
-  testing::internal::CaptureStderr();
+  const LogSink log;
   p.SetParent(&c);
-  EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
+  EXPECT_EQ(log.Lines().size(), 1U) << log.Text();
   EXPECT_EQ(child.Parent(), &parent);
   EXPECT_EQ(parent.Parent(), nullptr);
 }

@@ -8,13 +8,14 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/gfx/Mesh.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsTestKit.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Mesh.h"
+#include "engine/platform/Backend.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {
@@ -42,17 +43,16 @@ TEST_P(BadMeshTest, ColliderTakesPartInNothing) {
   auto mesh = std::make_shared<Mesh>();
   mesh->positions = GetParam().positions;
   mesh->indices = GetParam().indices;
-  testing::internal::CaptureStderr();
+  const LogSink log;
   auto& collider = object.AddComponent<MeshCollider>(mesh);
   engine.RunFrame();
-  const std::string errors = testing::internal::GetCapturedStderr();
 
   EXPECT_FALSE(collider.IsInWorld());
   EXPECT_FALSE(engine.Physics().Raycast({0, 0, 0}, {0, 0, 1}, 100));
   EXPECT_TRUE(
       engine.Physics().OverlapBox({0, 0, 5}, glm::vec3(2.0F), glm::quat(1, 0, 0, 0)).empty());
-  EXPECT_NE(errors.find("mesh collider on object 'Wall' has no usable triangle"), std::string::npos)
-      << errors;
+  EXPECT_EQ(log.CountContaining("mesh collider on object 'Wall' has no usable triangle"), 1U)
+      << log.Text();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,9 +68,9 @@ TEST(MeshColliderTest, WithoutAMeshYetItWaitsQuietly) {
   Engine engine{EngineConfig{}};
   GameObject& object = engine.CreateObject("Wall");
   object.GetTransform().SetPosition({0, 0, 5});
-  testing::internal::CaptureStderr();
+  const LogSink log;
   auto& collider = object.AddComponent<MeshCollider>();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_TRUE(log.Lines().empty()) << log.Text();
   EXPECT_FALSE(collider.IsInWorld());
 
   collider.SetMesh(MakeSquare(1.0F));
@@ -84,11 +84,10 @@ TEST(MeshColliderTest, BrokenTrianglesAreSkippedAndReported) {
   mesh->indices.insert(mesh->indices.end(), {0, 1, 99});
   GameObject& object = engine.CreateObject("Wall");
   object.GetTransform().SetPosition({0, 0, 5});
-  testing::internal::CaptureStderr();
+  const LogSink log;
   object.AddComponent<MeshCollider>(mesh);
-  const std::string errors = testing::internal::GetCapturedStderr();
 
-  EXPECT_NE(errors.find("'Wall' skips 1 triangle"), std::string::npos) << errors;
+  EXPECT_EQ(log.CountContaining("'Wall' skips 1 triangle"), 1U) << log.Text();
   const std::optional<RaycastHit> hit = engine.Physics().Raycast({0, 0, 0}, {0, 0, 1}, 100);
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->distance, 5.0F, kTolerance);

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "common/GameLayers.h"
-#include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsTestKit.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/platform/Backend.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {

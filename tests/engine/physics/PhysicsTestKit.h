@@ -7,10 +7,10 @@
 #include <glm/vec3.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
+#include "engine/gfx/Mesh.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/render/Mesh.h"
+#include "engine/platform/Backend.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop::physics_test {
 

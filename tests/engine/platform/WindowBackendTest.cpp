@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/platform/WindowBackend.h"
+#include "engine/runtime/Engine.h"
 #include "support/ChildProcess.h"
 #include "support/WindowedTestEngine.h"
 #include "support/XvfbDisplay.h"

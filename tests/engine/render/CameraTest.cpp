@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Backend.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {

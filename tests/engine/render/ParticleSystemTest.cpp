@@ -4,11 +4,11 @@
 #include <glm/trigonometric.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Backend.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {

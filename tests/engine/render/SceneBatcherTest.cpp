@@ -4,15 +4,15 @@
 #include <glm/common.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/core/Backend.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SceneBatcher.h"
 #include "engine/render/WorldText.h"
-#include "engine/ui/GlyphAtlas.h"
+#include "engine/runtime/Engine.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/UiSystem.h"
 #include "support/SceneParts.h"
 

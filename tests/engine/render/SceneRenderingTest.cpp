@@ -3,7 +3,6 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -13,6 +12,7 @@
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SkyBackground.h"
 #include "engine/render/WorldText.h"
+#include "engine/runtime/Engine.h"
 #include "support/SceneParts.h"
 #include "support/WindowedTestEngine.h"
 

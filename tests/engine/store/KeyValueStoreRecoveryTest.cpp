@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/TempFolder.h"
 
@@ -130,16 +131,15 @@ TEST_P(StoreDamageTest, IsMovedAsideWithALineSayingWhereAndTheStoreStartsEmpty) 
   GetParam().damage(temp_.Path());
   const std::map<std::string, std::string> before = Contents();
 
-  testing::internal::CaptureStderr();
   {
+    const LogSink log;
     KeyValueStore store(temp_.Path());
-    const std::string log = testing::internal::GetCapturedStderr();
 
     const std::vector<std::filesystem::path> moved = MovedSaves();
-    ASSERT_EQ(moved.size(), 1U) << log;
-    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-    EXPECT_THAT(log, HasSubstr(moved[0].string()));
-    EXPECT_THAT(log, HasSubstr(store.File().string()));
+    ASSERT_EQ(moved.size(), 1U) << log.Text();
+    ASSERT_EQ(log.Lines().size(), 1U) << log.Text();
+    EXPECT_THAT(log.Lines()[0], HasSubstr(moved[0].string()));
+    EXPECT_THAT(log.Lines()[0], HasSubstr(store.File().string()));
     for (const auto& [name, bytes] : before) {
       std::filesystem::path kept = moved[0];
       kept += name.substr(std::string("save.db").size());
@@ -159,12 +159,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoreDamageTest, testing::ValuesIn(kDamageCases)
 
 TEST(KeyValueStoreDamageTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
   const TempFolder temp;
-  testing::internal::CaptureStderr();
-  WriteBytes(temp.Path() / "save.db", Repeat("first", 200));
-  { const KeyValueStore first(temp.Path()); }
-  WriteBytes(temp.Path() / "save.db", Repeat("second", 200));
-  { const KeyValueStore second(temp.Path()); }
-  testing::internal::GetCapturedStderr();
+  {
+    const LogSink quiet;
+    WriteBytes(temp.Path() / "save.db", Repeat("first", 200));
+    { const KeyValueStore first(temp.Path()); }
+    WriteBytes(temp.Path() / "save.db", Repeat("second", 200));
+    { const KeyValueStore second(temp.Path()); }
+  }
 
   std::vector<std::string> kept;
   for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) {

@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/TempFolder.h"
 
@@ -130,14 +131,13 @@ TEST_P(StoreWriteFailureTest, SaysSoOnceKeepsValuesAndWritesThemAllOnceWritingWo
       return;
     }
   }
-  testing::internal::CaptureStderr();
+  const LogSink log;
   KeyValueStore store(dataDir_);
   store.SetInt("before", 1);
   store.CommitFrame();
   if (!blocker_->BlocksOpening()) {
     Block();
     if (IsSkipped()) {
-      testing::internal::GetCapturedStderr();
       return;
     }
   }
@@ -148,10 +148,9 @@ TEST_P(StoreWriteFailureTest, SaysSoOnceKeepsValuesAndWritesThemAllOnceWritingWo
   store.SetInt("level", 4);
   store.Save();
   store.Checkpoint();
-  const std::string log = testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
-  EXPECT_THAT(log, HasSubstr(store.File().string()));
+  ASSERT_EQ(log.Lines().size(), 1U) << log.Text();
+  EXPECT_THAT(log.Text(), HasSubstr(store.File().string()));
   EXPECT_EQ(store.GetInt("level"), 4);
   EXPECT_EQ(store.GetString("name"), name);
 

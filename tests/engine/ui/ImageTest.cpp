@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 
@@ -38,11 +39,10 @@ TEST(ImageTest, StartsFullAndFlatWhite) {
 TEST(SpriteTest, RefusesPixelsThatDoNotMatchItsSize) {
   const std::vector<std::uint8_t> pixels(4 * 2 * 2, 255);
   EXPECT_NE(Sprite::FromRgba(2, 2, pixels, "ok"), nullptr);
-  testing::internal::CaptureStderr();
+  const LogSink log;
   EXPECT_EQ(Sprite::FromRgba(3, 2, pixels, "badge"), nullptr);
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_NE(log.find("sprite 'badge'"), std::string::npos) << log;
-  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  ASSERT_EQ(log.Lines().size(), 1U) << log.Text();
+  EXPECT_EQ(log.CountContaining("sprite 'badge'"), 1U) << log.Text();
 }
 
 }  // namespace

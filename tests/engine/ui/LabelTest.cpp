@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
-#include "engine/ui/GlyphAtlas.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"

@@ -7,7 +7,7 @@
 
 #include "OffscreenGl.h"
 #include "UiTestScene.h"
-#include "engine/render/ShaderProgram.h"
+#include "engine/gfx/ShaderProgram.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/video/VideoClip.h"
 
 namespace skyhop {
@@ -141,13 +142,12 @@ TEST_P(BadVideoClipTest, GivesOneErrorLineNamingTheFileAndAnInvalidClip) {
               static_cast<std::streamsize>(bytes.size()));
   }
 
-  testing::internal::CaptureStderr();
+  const LogSink log;
   VideoClip clip(file);
-  const std::string errors = testing::internal::GetCapturedStderr();
 
   EXPECT_FALSE(clip.IsValid());
-  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-  EXPECT_NE(errors.find(file.string()), std::string::npos) << errors;
+  ASSERT_EQ(log.Lines().size(), 1U) << log.Text();
+  EXPECT_EQ(log.CountContaining(file.string()), 1U) << log.Text();
   EXPECT_EQ(clip.FrameCount(), 0);
   EXPECT_EQ(clip.Duration(), 0.0);
   EXPECT_FALSE(clip.AdvanceTo(0));

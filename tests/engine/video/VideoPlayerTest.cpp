@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -6,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/runtime/Engine.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoSystem.h"
@@ -136,12 +136,11 @@ TEST_P(UnplayableClipTest, GivesOneErrorLineAndEndsInTheFirstFrame) {
   }
   VideoPlayer& player = AddPlayer(file);
 
-  testing::internal::CaptureStderr();
+  const LogSink log;
   engine_.RunFrame();
-  const std::string errors = testing::internal::GetCapturedStderr();
 
-  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
-  EXPECT_NE(errors.find(file.string()), std::string::npos) << errors;
+  ASSERT_EQ(log.Lines().size(), 1U) << log.Text();
+  EXPECT_EQ(log.CountContaining(file.string()), 1U) << log.Text();
   ASSERT_EQ(endTimes_.size(), 1U);
   EXPECT_DOUBLE_EQ(endTimes_[0], engine_.Clock().Time());
   EXPECT_FALSE(player.IsPlaying());

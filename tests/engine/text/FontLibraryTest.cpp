@@ -1,25 +1,21 @@
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/FontLibrary.h"
+#include "engine/core/Log.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiTestScene.h"
 
 namespace skyhop {
 namespace {
 
 using namespace testing_ui;
-
-int LineCount(const std::string& text) {
-  return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-}
 
 // A fresh empty folder under the system's temporary folder, removed afterwards.
 class TempFolder {
@@ -61,13 +57,13 @@ TEST_P(MissingFontTest, IsOneErrorLineNamingThePackageToInstall) {
   TempFolder empty;
   FontLibrary library;
   library.SetSearchFolders({empty.Path()});
-  testing::internal::CaptureStderr();
+  const LogSink log;
   EXPECT_EQ(library.Get(GetParam().font), nullptr);
   EXPECT_EQ(library.Get(GetParam().font), nullptr);
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(LineCount(log), 1) << log;
-  EXPECT_NE(log.find("install the Debian package " + GetParam().package), std::string::npos) << log;
-  EXPECT_NE(log.find(empty.Path().string()), std::string::npos) << "says where it looked";
+  ASSERT_EQ(log.Lines().size(), 1U) << log.Text();
+  EXPECT_EQ(log.CountContaining("install the Debian package " + GetParam().package), 1U)
+      << log.Text();
+  EXPECT_EQ(log.CountContaining(empty.Path().string()), 1U) << "says where it looked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, MissingFontTest,
@@ -80,11 +76,10 @@ TEST(FontLibraryTest, AnUnreadableFontFileIsOneErrorLine) {
   std::ofstream(folder.Path() / "Comfortaa-Regular.ttf") << "not a font";
   FontLibrary library;
   library.SetSearchFolders({folder.Path()});
-  testing::internal::CaptureStderr();
+  const LogSink log;
   EXPECT_EQ(library.Get(UiFont::Regular), nullptr);
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(LineCount(log), 1) << log;
-  EXPECT_NE(log.find("cannot read the font"), std::string::npos) << log;
+  ASSERT_EQ(log.Lines().size(), 1U) << log.Text();
+  EXPECT_EQ(log.CountContaining("cannot read the font"), 1U) << log.Text();
 }
 
 TEST(FontLibraryTest, WithTheFontMissingALabelDrawsNothingAndTheFrameGoesOn) {
@@ -95,14 +90,13 @@ TEST(FontLibraryTest, WithTheFontMissingALabelDrawsNothingAndTheFrameGoesOn) {
   auto& label = MakePanel(engine, canvas, {0, 0}, {600, 100}).Owner().AddComponent<Label>();
   label.SetText("Level: 7");
 
-  testing::internal::CaptureStderr();
+  const LogSink log;
   engine.RunFrame();
   const UiDrawList& first = engine.Ui().BuildDrawList(540, 960);
   EXPECT_TRUE(first.vertices.empty());
   EXPECT_EQ(label.PreferredSize(), glm::vec2(0.0F));
   engine.Ui().BuildDrawList(540, 960);
-  const std::string log = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(LineCount(log), 1) << log;
+  EXPECT_EQ(log.Lines().size(), 1U) << log.Text();
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
-#include "engine/ui/GlyphAtlas.h"
+#include "engine/text/GlyphAtlas.h"
 
 #include <algorithm>
 #include <cstring>
 #include <functional>
 
 #include "engine/core/Log.h"
-#include "engine/ui/DistanceField.h"
-#include "engine/ui/Font.h"
+#include "engine/text/DistanceField.h"
+#include "engine/text/Font.h"
 
 namespace skyhop {
 

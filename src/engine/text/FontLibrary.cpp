@@ -1,11 +1,11 @@
-#include "engine/ui/FontLibrary.h"
+#include "engine/text/FontLibrary.h"
 
 #include <string>
 #include <string_view>
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/ui/Font.h"
+#include "engine/text/Font.h"
 
 // The build passes the paths it found; these are where Debian installs them.
 #ifndef SKYHOP_FONT_REGULAR

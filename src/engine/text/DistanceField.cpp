@@ -1,10 +1,10 @@
-#include "engine/ui/DistanceField.h"
+#include "engine/text/DistanceField.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "engine/ui/Font.h"
+#include "engine/text/Font.h"
 
 namespace skyhop {
 

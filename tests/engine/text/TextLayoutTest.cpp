@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/Font.h"
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextLayout.h"
 
 namespace skyhop {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/ui/TextLayout.h"
+#include "engine/text/TextLayout.h"
 
 #include <algorithm>
 
-#include "engine/ui/Font.h"
+#include "engine/text/Font.h"
 
 namespace skyhop {
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/DistanceField.h"
-#include "engine/ui/Font.h"
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/GlyphAtlas.h"
+#include "engine/text/DistanceField.h"
+#include "engine/text/Font.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace skyhop {
 namespace {

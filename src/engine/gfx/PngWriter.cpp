@@ -1,4 +1,4 @@
-#include "engine/render/PngWriter.h"
+#include "engine/gfx/PngWriter.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC  // private copy: no clash with another user of the library
@@ -7,7 +7,7 @@
 #include <stb_image_write.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/FrameImage.h"
+#include "engine/gfx/FrameImage.h"
 
 namespace skyhop {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <cstdint>
 

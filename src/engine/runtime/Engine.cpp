@@ -1,8 +1,8 @@
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Backend.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiSystem.h"

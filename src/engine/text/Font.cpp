@@ -1,4 +1,4 @@
-#include "engine/ui/Font.h"
+#include "engine/text/Font.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -7,13 +7,13 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Backend.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
+#include "engine/platform/Backend.h"
 
 namespace skyhop {
 

@@ -1,4 +1,4 @@
-#include "engine/render/ShaderProgram.h"
+#include "engine/gfx/ShaderProgram.h"
 
 #include <algorithm>
 #include <vector>
