@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "content/Scenes.h"
-#include "engine/core/Engine.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 namespace {
