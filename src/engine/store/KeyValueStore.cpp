@@ -223,7 +223,8 @@ bool KeyValueStore::Impl::Quarantine(const std::string& reason) {
 }
 
 void KeyValueStore::Impl::ReportUnwritable(const SaveFile::Outcome& outcome) {
-  if (reportedFailure) {
+  // Without saving there is nothing to retry; whatever turned it off has said so.
+  if (reportedFailure || !persistent) {
     return;
   }
   reportedFailure = true;
