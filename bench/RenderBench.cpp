@@ -21,8 +21,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SceneBatcher.h"
-#include "engine/render/SceneRenderer.h"
 #include "engine/render/SkyBackground.h"
 #include "engine/runtime/Engine.h"
 
@@ -152,22 +152,23 @@ void BM_RenderFrame(benchmark::State& state) {
   Engine engine(config, std::move(window));
   BuildScene(engine);
   engine.RunFrame();  // first frame: shader variants, buffers
+  const FrameDraw draw = [&engine](int width, int height) { engine.DrawFrame(width, height); };
 
   std::vector<double> frames;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    backend.Render(engine);  // batch, draw, swap: the swap waits for the rasteriser
+    backend.Render(draw);  // batch, draw, swap: the swap waits for the rasteriser
     frames.push_back(
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  const SceneBatcher::Counts& counts = backend.Renderer().Batcher().Stats();
+  const SceneBatcher::Counts& counts = engine.Rendering().Batcher().Stats();
   state.counters["median_ms"] = MedianMs(frames);
   state.counters["meshes"] = static_cast<double>(counts.renderersDrawn);
   state.counters["particles"] = static_cast<double>(counts.particles);
   state.counters["shadows"] = static_cast<double>(counts.blobShadows);
   state.counters["vsync"] = backend.HasVsync() ? 1.0 : 0.0;
   if (const char* shot = std::getenv("SKYHOP_BENCH_SCREENSHOT"); shot != nullptr && *shot != '\0') {
-    backend.SaveScreenshot(shot);
+    engine.SaveScreenshot(shot);
   }
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -177,16 +178,43 @@ void BM_BatchFrame(benchmark::State& state) {
   Engine engine{EngineConfig{}};
   BuildScene(engine);
   engine.RunFrame();
-  Camera* camera = Camera::Main(engine);
+  const RenderSystem& scene = engine.Rendering();
+  Camera* camera = scene.MainCamera();
   SceneBatcher batcher;
   for (auto _ : state) {
-    batcher.Build(engine, *camera, 540.0F / 960.0F);
+    batcher.Build(scene, *camera, 540.0F / 960.0F);
     benchmark::DoNotOptimize(batcher.Opaque().vertices.data());
   }
   state.counters["opaque_vertices"] = static_cast<double>(batcher.Opaque().vertices.size());
   state.counters["blended_vertices"] = static_cast<double>(batcher.Blended().vertices.size());
 }
 BENCHMARK(BM_BatchFrame)->Unit(benchmark::kMicrosecond);
+
+// A component that draws nothing, as most of a level's are (colliders, controllers).
+class Idle final : public Cloneable<Idle> {};
+
+// Finding the camera and batching the same scene among `idle` objects that draw nothing: the
+// frame must not pay for them.
+void BM_GatherAndBatchAmongIdle(benchmark::State& state) {
+  Engine engine{EngineConfig{}};
+  BuildScene(engine);
+  for (int i = 0; i < state.range(0); ++i) {
+    engine.CreateObject("Idle").AddComponent<Idle>();
+  }
+  engine.RunFrame();
+  const RenderSystem& scene = engine.Rendering();
+  SceneBatcher batcher;
+  for (auto _ : state) {
+    const Camera* camera = scene.MainCamera();
+    batcher.Build(scene, *camera, 540.0F / 960.0F);
+    benchmark::DoNotOptimize(batcher.Opaque().vertices.data());
+  }
+}
+BENCHMARK(BM_GatherAndBatchAmongIdle)
+    ->ArgName("idle")
+    ->Arg(0)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond);
 
 // One frame's simulation step of 400 particles.
 void BM_SimulateParticles(benchmark::State& state) {

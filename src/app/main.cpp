@@ -21,6 +21,7 @@
 #include "engine/platform/Backend.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/WindowBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 
 namespace {
@@ -159,12 +160,11 @@ int main(int argc, char** argv) {
   engine.Run(options.frames, [&stopSignals] { return stopSignals.Requested(); });
 
   // The window reports its own failures; headless there is simply nothing to read back.
-  if (options.screenshot && !engine.GetBackend().SaveScreenshot(*options.screenshot) &&
-      engine.IsHeadless()) {
+  if (options.screenshot && !engine.SaveScreenshot(*options.screenshot) && engine.IsHeadless()) {
     LogError("no screenshot written to " + options.screenshot->string() +
              ": screenshots need a window (run without --headless, under X)");
   }
   engine.Shutdown();
   stopSignals.Finished();
-  return 0;
+  return engine.Rendering().GraphicsFailed() ? 1 : 0;  // the shader compiler's line says why
 }

@@ -38,7 +38,8 @@ std::string WindowedTestEngine::Error() const {
 
 FrameImage WindowedTestEngine::RenderFrame() {
   engine_->RunFrame();
-  return window_->CaptureFrame(*engine_);
+  return window_->CaptureFrame(
+      [this](int width, int height) { engine_->DrawFrame(width, height); });
 }
 
 bool Near(const Color32& actual, const Color32& expected, int tolerance) {

@@ -4,8 +4,9 @@
 #include <utility>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/SystemRegistry.h"
 
 namespace skyhop {
 
@@ -126,11 +127,11 @@ void AudioSource::OnDisable() {
 
 double AudioSource::Now() const {
   // An inactive source plays nothing, so it needs no clock (and may not be on an object yet).
-  return IsActiveAndEnabled() ? GetEngine().Clock().Time() : 0.0;
+  return IsActiveAndEnabled() ? Systems().Get<FrameClock>().Time() : 0.0;
 }
 
 AudioDevice& AudioSource::Device() const {
-  return GetEngine().Audio();
+  return Systems().Get<AudioDevice>();
 }
 
 float AudioSource::GainFor(float volumeScale) const {

@@ -2,13 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
-#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 
 Transform& Component::GetTransform() const {
   return owner_->GetTransform();
+}
+
+const SystemRegistry& Component::Systems() const {
+  return owner_->GetWorld().Systems();
 }
 
 Engine& Component::GetEngine() const {
@@ -21,7 +25,7 @@ void Component::SetEnabled(bool enabled) {
   }
   enabled_ = enabled;
   if (owner_ != nullptr) {
-    GetEngine().Objects().RefreshEnabled(*this);
+    owner_->GetWorld().RefreshEnabled(*this);
   }
 }
 
@@ -39,23 +43,23 @@ RoutineHandle Component::StartKeptRoutine(Routine routine, std::shared_ptr<void>
     LogError("routine not started: object '" + owner_->Name() + "' is not active in the scene");
     return {};
   }
-  return GetEngine().Routines().Start(*this, std::move(routine), std::move(keepAlive));
+  return owner_->GetWorld().Routines().Start(*this, std::move(routine), std::move(keepAlive));
 }
 
 void Component::StopRoutine(RoutineHandle routine) {
-  GetEngine().Routines().Stop(routine);
+  owner_->GetWorld().Routines().Stop(routine);
 }
 
 void Component::StopAllRoutines() {
-  GetEngine().Routines().StopAll(*this);
+  owner_->GetWorld().Routines().StopAll(*this);
 }
 
 void Component::Invoke(std::function<void()> call, double seconds) {
-  GetEngine().Routines().Delay(*this, std::move(call), seconds);
+  owner_->GetWorld().Routines().Delay(*this, std::move(call), seconds);
 }
 
 void Component::CancelInvokes() {
-  GetEngine().Routines().CancelDelayedCalls(*this);
+  owner_->GetWorld().Routines().CancelDelayedCalls(*this);
 }
 
 }  // namespace skyhop

@@ -13,6 +13,7 @@ namespace skyhop {
 
 class Engine;
 class GameObject;
+class SystemRegistry;
 class Transform;
 
 // Behaviour attached to a scene object. The engine calls the lifecycle steps below; a
@@ -24,7 +25,12 @@ class Component : public Object {
 
   [[nodiscard]] GameObject& Owner() const { return *owner_; }
   [[nodiscard]] Transform& GetTransform() const;
+  // The engine, for game code; the engine's own components reach their system through Systems().
   [[nodiscard]] Engine& GetEngine() const;
+  [[nodiscard]] const SystemRegistry& Systems() const;
+  // Place among the components created so far; the numbers change as the scene compacts, the
+  // order never does (it is the order a scan of the scene finds components in).
+  [[nodiscard]] std::size_t CreationRank() const { return registryIndex_; }
 
   // A disabled component keeps its object but gets no steps.
   [[nodiscard]] bool Enabled() const { return enabled_; }

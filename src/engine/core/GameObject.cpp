@@ -2,21 +2,29 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 
-GameObject::GameObject(Engine& engine, std::string name)
-    : engine_(&engine), name_(std::move(name)) {}
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // Last added first, as members go: a component may hold on to one added before it on the
+  // same object (a subscription to its event).
+  while (!components_.empty()) {
+    components_.pop_back();
+  }
+}
+
+Engine& GameObject::GetEngine() const {
+  return world_->GetEngine();
+}
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) {
     return;
   }
   activeSelf_ = active;
-  engine_->Objects().RefreshActivation(*this);
+  world_->RefreshActivation(*this);
 }
 
 void GameObject::SetLayer(int layer) {
@@ -62,7 +70,7 @@ bool GameObject::IsDescendantOf(const GameObject& ancestor) const {
 }
 
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
-  return engine_->Objects().Attach(*this, std::move(component));
+  return world_->Attach(*this, std::move(component));
 }
 
 }  // namespace skyhop

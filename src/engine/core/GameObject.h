@@ -13,17 +13,19 @@
 namespace skyhop {
 
 class Engine;
+class World;
 
 // An entry of the scene: a name, an active flag, a layer, a transform and components, with
 // child objects below it. Objects are owned by the scene; point at them with Ref<GameObject>.
 class GameObject final : public Object {
  public:
-  GameObject(Engine& engine, std::string name);
+  GameObject(World& world, std::string name);
   ~GameObject() override;
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
 
-  [[nodiscard]] Engine& GetEngine() const { return *engine_; }
+  [[nodiscard]] Engine& GetEngine() const;
+  [[nodiscard]] World& GetWorld() const { return *world_; }
   [[nodiscard]] const std::string& Name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
@@ -68,7 +70,7 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
 
-  Engine* engine_;
+  World* world_;
   std::string name_;
   bool activeSelf_ = true;
   bool activeInScene_ = false;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 
@@ -69,11 +68,10 @@ SceneLoadStatus SceneManager::LoadNow(Engine& engine, std::string_view name) {
 }
 
 void SceneManager::Switch(Engine& engine, std::size_t index) {
-  World& world = engine.Objects();
-  world.DestroySceneObjects();
+  world_.DestroySceneObjects();
   activeName_ = scenes_[index].name;
   {
-    auto batch = world.DeferActivation();
+    auto batch = world_.DeferActivation();
     scenes_[index].builder(engine);
   }
   for (const auto& operation : waiting_) {

@@ -10,6 +10,7 @@
 namespace skyhop {
 
 class Engine;
+class World;
 
 // Builds a scene's objects. Runs inside an activation batch, so the objects it creates are
 // activated together once it returns.
@@ -33,6 +34,9 @@ class SceneLoadOperation {
 // loads is destroyed, then the new scene is built.
 class SceneManager {
  public:
+  // Scenes are built into, and unloaded from, `world`.
+  explicit SceneManager(World& world) : world_(world) {}
+
   void Register(std::string name, SceneBuilder builder);
   [[nodiscard]] std::size_t SceneCount() const { return scenes_.size(); }
   [[nodiscard]] std::optional<std::size_t> IndexOf(std::string_view name) const;
@@ -60,6 +64,7 @@ class SceneManager {
   };
   void Switch(Engine& engine, std::size_t index);
 
+  World& world_;
   std::vector<Scene> scenes_;
   std::optional<std::size_t> pending_;
   std::vector<std::shared_ptr<SceneLoadOperation>> waiting_;

@@ -6,7 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/World.h"
 
 namespace skyhop {
 
@@ -53,8 +53,7 @@ Transform* Transform::Parent() const {
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
-  owner_->GetEngine().Objects().Reparent(*owner_, parent != nullptr ? &parent->Owner() : nullptr,
-                                         keepWorld);
+  owner_->GetWorld().Reparent(*owner_, parent != nullptr ? &parent->Owner() : nullptr, keepWorld);
 }
 
 void Transform::MarkMoved() {

@@ -6,7 +6,6 @@
 #include "engine/core/CloneRemap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
-#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 
@@ -22,14 +21,15 @@ std::vector<GameObject*> Snapshot(const std::vector<std::unique_ptr<GameObject>>
 }
 }  // namespace
 
-World::World(Engine& engine, Scheduler& scheduler) : engine_(engine), scheduler_(scheduler) {}
+World::World(Engine& engine, Scheduler& scheduler, const SystemRegistry& systems)
+    : engine_(engine), scheduler_(scheduler), systems_(systems) {}
 
 World::~World() {
   DestroyAll();
 }
 
 GameObject& World::Create(std::string name, GameObject* parent) {
-  auto object = std::make_unique<GameObject>(engine_, std::move(name));
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
   object->dormant_ = true;
   GameObject& adopted = Adopt(std::move(object), parent);
   if (batchDepth_ > 0) {
@@ -71,7 +71,7 @@ GameObject& World::Clone(const GameObject& source, const glm::vec3& position,
 }
 
 std::unique_ptr<GameObject> World::CopyTree(const GameObject& source, CloneRemap& remap) {
-  auto copy = std::make_unique<GameObject>(engine_, source.name_);
+  auto copy = std::make_unique<GameObject>(*this, source.name_);
   remap.MapCopy(source, *copy);
   copy->activeSelf_ = source.activeSelf_;
   copy->layer_ = source.layer_;

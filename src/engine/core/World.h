@@ -16,16 +16,23 @@ namespace skyhop {
 
 class Engine;
 class Scheduler;
+class SystemRegistry;
 
 // Owns every scene object and drives their lifecycle: activation through the hierarchy,
 // cloning, immediate destruction (memory released at the end of the frame), the per-frame
 // passes over components, and the objects kept across scene loads.
 class World {
  public:
-  World(Engine& engine, Scheduler& scheduler);
+  // `engine` is only handed on to game code (Component::GetEngine); the world never calls it.
+  World(Engine& engine, Scheduler& scheduler, const SystemRegistry& systems);
   ~World();
   World(const World&) = delete;
   World& operator=(const World&) = delete;
+
+  [[nodiscard]] Engine& GetEngine() const { return engine_; }
+  [[nodiscard]] Scheduler& Routines() const { return scheduler_; }
+  // The engine's systems, for components to find the one they belong to.
+  [[nodiscard]] const SystemRegistry& Systems() const { return systems_; }
 
   // Creates an active object at the root, or below `parent`.
   GameObject& Create(std::string name, GameObject* parent = nullptr);
@@ -102,6 +109,7 @@ class World {
 
   Engine& engine_;
   Scheduler& scheduler_;
+  const SystemRegistry& systems_;
   InstanceSlots instances_;  // before the objects: their destruction steps release slots
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;

@@ -1,8 +1,8 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/SystemRegistry.h"
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 
@@ -11,20 +11,20 @@ bool Collider::IsInWorld() const {
 }
 
 void Collider::OnEnable() {
-  GetEngine().Physics().Register(*this);
+  Systems().Get<PhysicsWorld>().Register(*this);
 }
 
 void Collider::OnDisable() {
-  GetEngine().Physics().Unregister(*this);
+  Systems().Get<PhysicsWorld>().Unregister(*this);
 }
 
 void Collider::OnDestroy() {
-  GetEngine().Physics().Unregister(*this);
+  Systems().Get<PhysicsWorld>().Unregister(*this);
 }
 
 void Collider::ShapeChanged() {
   if (proxy_ != nullptr) {
-    GetEngine().Physics().Rebuild(*this);
+    Systems().Get<PhysicsWorld>().Rebuild(*this);
   }
 }
 

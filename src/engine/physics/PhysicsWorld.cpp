@@ -101,7 +101,7 @@ std::optional<RaycastHit> Sweep(btCollisionWorld& world, const btConvexShape& sh
 }
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Engine& /*engine*/)
+PhysicsWorld::PhysicsWorld()
     : scene_(std::make_unique<BulletScene>()), meshes_(std::make_unique<MeshShapeCache>()) {}
 
 PhysicsWorld::~PhysicsWorld() {

@@ -17,7 +17,6 @@ class BodyProxy;
 class BulletScene;
 class Collider;
 class ColliderProxy;
-class Engine;
 class GameObject;
 class MeshShapeCache;
 class Rigidbody;
@@ -31,7 +30,7 @@ class PhysicsWorld {
   // Gravity's pull in m/s², along -y.
   static constexpr float kGravity = 9.81F;
 
-  explicit PhysicsWorld(Engine& engine);
+  PhysicsWorld();
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SystemRegistry.h"
 #include "engine/physics/BodyProxy.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 
@@ -24,7 +24,7 @@ void Rigidbody::SetKinematic(bool kinematic) {
   }
   kinematic_ = kinematic;
   if (proxy_ != nullptr) {
-    GetEngine().Physics().Retype(*this);
+    Systems().Get<PhysicsWorld>().Retype(*this);
   }
 }
 
@@ -61,15 +61,15 @@ glm::vec3 Rigidbody::AngularVelocity() const {
 }
 
 void Rigidbody::OnEnable() {
-  GetEngine().Physics().Register(*this);
+  Systems().Get<PhysicsWorld>().Register(*this);
 }
 
 void Rigidbody::OnDisable() {
-  GetEngine().Physics().Unregister(*this);
+  Systems().Get<PhysicsWorld>().Unregister(*this);
 }
 
 void Rigidbody::OnDestroy() {
-  GetEngine().Physics().Unregister(*this);
+  Systems().Get<PhysicsWorld>().Unregister(*this);
 }
 
 }  // namespace skyhop

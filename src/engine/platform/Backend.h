@@ -1,30 +1,42 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "engine/core/Screen.h"
 
 namespace skyhop {
 
-class Engine;
 class Pointer;
 
-// What the frame loop needs from the platform: events, the frame's length, drawing and pacing.
+// Draws one frame into the current framebuffer of width × height pixels.
+using FrameDraw = std::function<void(int width, int height)>;
+
+// What the frame loop needs from the platform: events, the frame's length, a place to draw and
+// pacing. The engine hands the backend what to draw; the backend knows nothing of the systems.
 // The headless backend advances exactly 1/60 s per frame and draws nothing.
 class Backend {
  public:
   virtual ~Backend() = default;
 
   [[nodiscard]] virtual bool IsHeadless() const = 0;
-  // Reads the platform's events into the pointer; false once the user asked to quit.
-  virtual bool PumpEvents(Engine& engine) = 0;
+  // Reads the platform's events into `input`; false once the user asked to quit.
+  virtual bool PumpEvents(Pointer& input) = 0;
+  // The drawable's size in pixels; nothing where there is no drawable (the configured size holds).
+  [[nodiscard]] virtual std::optional<Screen> DrawableSize() const { return std::nullopt; }
   // True while frames must not run (window hidden or minimised).
   [[nodiscard]] virtual bool IsSuspended() const { return false; }
   // Length of the frame about to run, in seconds (game time and real time).
   virtual double NextFrameDelta(int targetFrameRate) = 0;
-  virtual void Render(Engine& /*engine*/) {}
+  // Runs `draw` with the GL context current, then shows what it drew.
+  virtual void Render(const FrameDraw& /*draw*/) {}
   // Waits, if needed, so frames come at the target rate.
   virtual void EndFrame(int /*targetFrameRate*/) {}
-  // Writes the last drawn frame as PNG; false where nothing is drawn.
-  virtual bool SaveScreenshot(const std::filesystem::path& /*file*/) { return false; }
+  // Draws the frame again with `draw` and writes it as PNG; false where nothing is drawn.
+  virtual bool SaveScreenshot(const std::filesystem::path& /*file*/, const FrameDraw& /*draw*/) {
+    return false;
+  }
 };
 
 }  // namespace skyhop

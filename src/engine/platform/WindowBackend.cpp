@@ -8,15 +8,13 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "engine/core/EngineConfig.h"
 #include "engine/core/Log.h"
+#include "engine/core/Pointer.h"
 #include "engine/gfx/PngWriter.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PointerFeed.h"
 #include "engine/platform/WindowActivity.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/runtime/Engine.h"
-#include "engine/ui/UiSystem.h"
-#include "engine/video/VideoSystem.h"
 
 namespace skyhop {
 
@@ -70,18 +68,16 @@ struct WindowBackend::Impl {
   bool videoStarted = false;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
-  std::unique_ptr<SceneRenderer> renderer;
   FramePacer pacer;
   WindowActivity activity;
   std::optional<PointerFeed> pointer;
   std::filesystem::path dataDir;
-  Engine* drawnEngine = nullptr;  // the engine of the last frame drawn (it owns this backend)
+  bool drawn = false;  // a frame was drawn, so a screenshot has something to show
   bool vsync = false;
   bool quit = false;
   bool screenshotRequested = false;
 
   ~Impl() {
-    renderer.reset();  // GL objects go while their context still exists
     Close();
     if (videoStarted) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -122,6 +118,122 @@ struct WindowBackend::Impl {
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
     SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
     return {glm::vec2(windowWidth, windowHeight), glm::vec2(drawableWidth, drawableHeight)};
+  }
+
+  // One platform event: quitting, the window's state, the pointer, the two function keys.
+  void Handle(const SDL_Event& event, const PointerFeed::Space& space) {
+    switch (event.type) {
+      case SDL_QUIT:
+        quit = true;
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(event.window.event);
+        break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        activity.Hidden();
+        pointer->Cancel();
+        break;
+      case SDL_APP_DIDENTERFOREGROUND:
+        activity.Shown();
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        HandleMouseButton(event.button, space);
+        break;
+      case SDL_MOUSEMOTION:
+        pointer->MouseMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
+                           event.motion.which == SDL_TOUCH_MOUSEID, space);
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION:
+        HandleFinger(event.type, event.tfinger, space);
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.repeat == 0) {
+          HandleKey(event.key.keysym.sym);
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  void HandleWindowEvent(Uint8 change) {
+    switch (change) {
+      case SDL_WINDOWEVENT_CLOSE:
+        quit = true;
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        activity.FocusLost();
+        pointer->Cancel();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        activity.FocusGained();
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        activity.Minimized();
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        activity.Restored();
+        break;
+      case SDL_WINDOWEVENT_HIDDEN:
+        activity.Hidden();
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+        activity.Shown();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void HandleMouseButton(const SDL_MouseButtonEvent& button, const PointerFeed::Space& space) {
+    if (button.button != SDL_BUTTON_LEFT) {
+      return;
+    }
+    const glm::vec2 at(static_cast<float>(button.x), static_cast<float>(button.y));
+    const bool fromTouch = button.which == SDL_TOUCH_MOUSEID;
+    if (button.type == SDL_MOUSEBUTTONDOWN) {
+      pointer->MouseDown(at, fromTouch, space);
+    } else {
+      pointer->MouseUp(at, fromTouch, space);
+    }
+  }
+
+  void HandleFinger(Uint32 type, const SDL_TouchFingerEvent& finger,
+                    const PointerFeed::Space& space) {
+    const glm::vec2 at(finger.x, finger.y);
+    const bool fromMouse = finger.touchId == SDL_MOUSE_TOUCHID;
+    const auto id = static_cast<std::int64_t>(finger.fingerId);
+    if (type == SDL_FINGERDOWN) {
+      pointer->FingerDown(id, at, fromMouse, space);
+    } else if (type == SDL_FINGERUP) {
+      pointer->FingerUp(id, at, fromMouse, space);
+    } else {
+      pointer->FingerMove(id, at, fromMouse, space);
+    }
+  }
+
+  void HandleKey(SDL_Keycode key) {
+    if (key == SDLK_F11) {
+      const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+      if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        LogError("cannot switch full screen (" + SdlError() + ")");
+      }
+    } else if (key == SDLK_F12) {
+      screenshotRequested = true;  // taken from the next frame before it is shown
+    }
+  }
+
+  // Draws a frame into the window's back buffer.
+  void Draw(const FrameDraw& draw) {
+    int width = 1;
+    int height = 1;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    draw(width, height);
+    drawn = true;
   }
 
   [[nodiscard]] FrameImage ReadBack() const {
@@ -208,10 +320,6 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
   }
   // Adaptive vsync where offered, plain vsync next; otherwise EndFrame paces by sleeping.
   impl->vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
-  impl->renderer = SceneRenderer::Create();
-  if (impl->renderer == nullptr) {
-    return nullptr;  // the shader compiler's line says why
-  }
   return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(impl)));
 }
 
@@ -227,10 +335,6 @@ bool WindowBackend::HasVsync() const {
   return impl_->vsync;
 }
 
-const SceneRenderer& WindowBackend::Renderer() const {
-  return *impl_->renderer;
-}
-
 int WindowBackend::DrawableWidth() const {
   return static_cast<int>(impl_->PointerSpace().drawable.x);
 }
@@ -239,122 +343,29 @@ int WindowBackend::DrawableHeight() const {
   return static_cast<int>(impl_->PointerSpace().drawable.y);
 }
 
-bool WindowBackend::PumpEvents(Engine& engine) {
+bool WindowBackend::PumpEvents(Pointer& input) {
   Impl& impl = *impl_;
-  if (!impl.pointer || &impl.pointer->Target() != &engine.Input()) {
-    impl.pointer.emplace(engine.Input());
+  if (!impl.pointer || &impl.pointer->Target() != &input) {
+    impl.pointer.emplace(input);
   }
   const bool wasSuspended = impl.activity.IsSuspended();
   const PointerFeed::Space space = impl.PointerSpace();
-  const auto handle = [&](const SDL_Event& event) {
-    PointerFeed& pointer = *impl.pointer;
-    switch (event.type) {
-      case SDL_QUIT:
-        impl.quit = true;
-        break;
-      case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-          case SDL_WINDOWEVENT_CLOSE:
-            impl.quit = true;
-            break;
-          case SDL_WINDOWEVENT_FOCUS_LOST:
-            impl.activity.FocusLost();
-            pointer.Cancel();
-            break;
-          case SDL_WINDOWEVENT_FOCUS_GAINED:
-            impl.activity.FocusGained();
-            break;
-          case SDL_WINDOWEVENT_MINIMIZED:
-            impl.activity.Minimized();
-            break;
-          case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_MAXIMIZED:
-            impl.activity.Restored();
-            break;
-          case SDL_WINDOWEVENT_HIDDEN:
-            impl.activity.Hidden();
-            break;
-          case SDL_WINDOWEVENT_SHOWN:
-            impl.activity.Shown();
-            break;
-          default:
-            break;
-        }
-        break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        impl.activity.Hidden();
-        pointer.Cancel();
-        break;
-      case SDL_APP_DIDENTERFOREGROUND:
-        impl.activity.Shown();
-        break;
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) {
-          const glm::vec2 at(static_cast<float>(event.button.x),
-                             static_cast<float>(event.button.y));
-          const bool fromTouch = event.button.which == SDL_TOUCH_MOUSEID;
-          if (event.type == SDL_MOUSEBUTTONDOWN) {
-            pointer.MouseDown(at, fromTouch, space);
-          } else {
-            pointer.MouseUp(at, fromTouch, space);
-          }
-        }
-        break;
-      case SDL_MOUSEMOTION:
-        pointer.MouseMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
-                          event.motion.which == SDL_TOUCH_MOUSEID, space);
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERUP:
-      case SDL_FINGERMOTION: {
-        const glm::vec2 at(event.tfinger.x, event.tfinger.y);
-        const bool fromMouse = event.tfinger.touchId == SDL_MOUSE_TOUCHID;
-        const auto finger = static_cast<std::int64_t>(event.tfinger.fingerId);
-        if (event.type == SDL_FINGERDOWN) {
-          pointer.FingerDown(finger, at, fromMouse, space);
-        } else if (event.type == SDL_FINGERUP) {
-          pointer.FingerUp(finger, at, fromMouse, space);
-        } else {
-          pointer.FingerMove(finger, at, fromMouse, space);
-        }
-        break;
-      }
-      case SDL_KEYDOWN:
-        if (event.key.repeat == 0) {
-          HandleKey(event.key.keysym.sym);
-        }
-        break;
-      default:
-        break;
-    }
-  };
-
   SDL_Event event;
   if (wasSuspended && SDL_WaitEventTimeout(&event, kSuspendedWaitMs) == 1) {
-    handle(event);
+    impl.Handle(event, space);
   }
   while (SDL_PollEvent(&event) == 1) {
-    handle(event);
+    impl.Handle(event, space);
   }
   if (wasSuspended && !impl.activity.IsSuspended()) {
     impl.pacer.Reset();  // the time away is not game time
   }
-  const PointerFeed::Space now = impl.PointerSpace();
-  engine.GetScreen().width = static_cast<int>(now.drawable.x);
-  engine.GetScreen().height = static_cast<int>(now.drawable.y);
   return !impl.quit;
 }
 
-void WindowBackend::HandleKey(int key) {
-  if (key == SDLK_F11) {
-    const bool full = (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
-    if (SDL_SetWindowFullscreen(impl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-      LogError("cannot switch full screen (" + SdlError() + ")");
-    }
-  } else if (key == SDLK_F12) {
-    impl_->screenshotRequested = true;  // taken from the next frame before it is shown
-  }
+std::optional<Screen> WindowBackend::DrawableSize() const {
+  const glm::vec2 drawable = impl_->PointerSpace().drawable;
+  return Screen{static_cast<int>(drawable.x), static_cast<int>(drawable.y)};
 }
 
 double WindowBackend::NextFrameDelta(int targetFrameRate) {
@@ -365,20 +376,8 @@ void WindowBackend::EndFrame(int targetFrameRate) {
   impl_->pacer.EndFrame(targetFrameRate, impl_->vsync);
 }
 
-void WindowBackend::DrawFrame(Engine& engine) {
-  int width = 1;
-  int height = 1;
-  SDL_GL_GetDrawableSize(impl_->window, &width, &height);
-  engine.GetScreen().width = width;
-  engine.GetScreen().height = height;
-  impl_->renderer->Draw(engine, width, height);
-  engine.Videos().Draw(width, height);
-  engine.Ui().Draw(width, height);
-  impl_->drawnEngine = &engine;
-}
-
-void WindowBackend::Render(Engine& engine) {
-  DrawFrame(engine);
+void WindowBackend::Render(const FrameDraw& draw) {
+  impl_->Draw(draw);
   if (impl_->screenshotRequested) {
     impl_->screenshotRequested = false;
     if (impl_->dataDir.empty()) {
@@ -393,18 +392,18 @@ void WindowBackend::Render(Engine& engine) {
   SDL_GL_SwapWindow(impl_->window);
 }
 
-FrameImage WindowBackend::CaptureFrame(Engine& engine) {
-  DrawFrame(engine);
+FrameImage WindowBackend::CaptureFrame(const FrameDraw& draw) {
+  impl_->Draw(draw);
   return impl_->ReadBack();
 }
 
-bool WindowBackend::SaveScreenshot(const std::filesystem::path& file) {
-  if (impl_->drawnEngine == nullptr) {
+bool WindowBackend::SaveScreenshot(const std::filesystem::path& file, const FrameDraw& draw) {
+  if (!impl_->drawn) {
     LogError("no screenshot written to " + file.string() +
              ": no frame was drawn (run at least one frame)");
     return false;
   }
-  return PngWriter::Write(CaptureFrame(*impl_->drawnEngine), file);
+  return PngWriter::Write(CaptureFrame(draw), file);
 }
 
 std::unique_ptr<Backend> CreateWindowBackend(const EngineConfig& config) {

@@ -10,7 +10,6 @@
 namespace skyhop {
 
 struct EngineConfig;
-class SceneRenderer;
 
 // Which OpenGL flavour the window asks for.
 enum class GraphicsApi {
@@ -19,7 +18,7 @@ enum class GraphicsApi {
 };
 
 // The windowed backend: an SDL2 window with a GL context, mouse and touch input, pacing,
-// suspension while hidden or unfocused, and the 3D scene, video and UI drawn each frame.
+// suspension while hidden or unfocused, and the frame the engine hands it drawn and shown.
 // F11 switches full screen; F12 saves a screenshot in the data folder.
 class WindowBackend final : public Backend {
  public:
@@ -31,27 +30,24 @@ class WindowBackend final : public Backend {
   WindowBackend& operator=(const WindowBackend&) = delete;
 
   [[nodiscard]] bool IsHeadless() const override { return false; }
-  bool PumpEvents(Engine& engine) override;
+  bool PumpEvents(Pointer& input) override;
+  [[nodiscard]] std::optional<Screen> DrawableSize() const override;
   [[nodiscard]] bool IsSuspended() const override;
   double NextFrameDelta(int targetFrameRate) override;
-  void Render(Engine& engine) override;
+  void Render(const FrameDraw& draw) override;
   void EndFrame(int targetFrameRate) override;
-  bool SaveScreenshot(const std::filesystem::path& file) override;
+  bool SaveScreenshot(const std::filesystem::path& file, const FrameDraw& draw) override;
 
-  // Draws the current state of `engine` again and reads it back (tests, screenshots).
-  [[nodiscard]] FrameImage CaptureFrame(Engine& engine);
+  // Draws a frame with `draw` and reads it back (tests, screenshots).
+  [[nodiscard]] FrameImage CaptureFrame(const FrameDraw& draw);
   // Drawable size in pixels.
   [[nodiscard]] int DrawableWidth() const;
   [[nodiscard]] int DrawableHeight() const;
   [[nodiscard]] bool HasVsync() const;
-  // The scene renderer (its batcher tells what the last frame held).
-  [[nodiscard]] const SceneRenderer& Renderer() const;
 
  private:
   struct Impl;
   explicit WindowBackend(std::unique_ptr<Impl> impl);
-  void DrawFrame(Engine& engine);
-  void HandleKey(int key);
 
   std::unique_ptr<Impl> impl_;
 };

@@ -8,26 +8,12 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "engine/core/Screen.h"
+#include "engine/core/SystemRegistry.h"
 #include "engine/core/Transform.h"
-#include "engine/runtime/Engine.h"
+#include "engine/render/RenderSystem.h"
 
 namespace skyhop {
-
-Camera* Camera::Main(Engine& engine) {
-  Camera* first = nullptr;
-  for (Camera* camera : engine.Objects().FindComponents<Camera>()) {
-    if (!camera->Enabled()) {
-      continue;
-    }
-    if (camera->isMain) {
-      return camera;
-    }
-    if (first == nullptr) {
-      first = camera;
-    }
-  }
-  return first;
-}
 
 glm::mat4 Camera::ViewMatrix() const {
   const Transform& transform = GetTransform();
@@ -42,7 +28,7 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
 }
 
 glm::vec2 Camera::ScreenSize() const {
-  const Screen& screen = GetEngine().GetScreen();
+  const Screen& screen = Systems().Get<Screen>();
   return {static_cast<float>(std::max(screen.width, 1)),
           static_cast<float>(std::max(screen.height, 1))};
 }
@@ -67,6 +53,14 @@ glm::vec3 Camera::WorldToScreen(const glm::vec3& world) const {
   }
   const glm::vec2 ndc = glm::vec2(clip) / clip.w;
   return {(ndc + 1.0F) * 0.5F * size, depth};
+}
+
+void Camera::OnEnable() {
+  Systems().Get<RenderSystem>().Add(*this);
+}
+
+void Camera::OnDisable() {
+  Systems().Get<RenderSystem>().Remove(*this);
 }
 
 }  // namespace skyhop

@@ -9,17 +9,11 @@
 
 namespace skyhop {
 
-class Engine;
-
 // A perspective view of the scene from its object's placement, looking along the object's
 // forward (+z) with +x to the right of the screen. Screen points are in drawable pixels with
 // the origin at the bottom left, like the pointer's.
 class Camera final : public Cloneable<Camera> {
  public:
-  // The camera the scene is drawn with: the first active one marked main, else the first
-  // active camera; null when there is none.
-  static Camera* Main(Engine& engine);
-
   // Vertical field of view, degrees.
   float fieldOfView = 60.0F;
   float nearClip = 0.3F;
@@ -39,6 +33,11 @@ class Camera final : public Cloneable<Camera> {
   [[nodiscard]] glm::vec3 ScreenToWorld(const glm::vec2& screenPoint, float depth) const;
   // Screen pixel position (x, y) of a world point and its depth in front of the camera (z).
   [[nodiscard]] glm::vec3 WorldToScreen(const glm::vec3& world) const;
+
+ protected:
+  // Registers with the render system while active and enabled.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace skyhop

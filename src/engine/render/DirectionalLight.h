@@ -16,6 +16,11 @@ class DirectionalLight final : public Cloneable<DirectionalLight> {
   float intensity = 0.45F;
   Color skyAmbient{0.7F, 0.72F, 0.8F, 1.0F};
   Color groundAmbient{0.46F, 0.44F, 0.46F, 1.0F};
+
+ protected:
+  // Registers with the render system while active and enabled.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace skyhop

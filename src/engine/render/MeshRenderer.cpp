@@ -5,7 +5,9 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SystemRegistry.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/RenderSystem.h"
 
 namespace skyhop {
 
@@ -63,6 +65,14 @@ Bounds TransformBounds(const Bounds& bounds, const glm::mat4& transform) {
     }
   }
   return {center - world, center + world};
+}
+
+void MeshRenderer::OnEnable() {
+  Systems().Get<RenderSystem>().Add(*this);
+}
+
+void MeshRenderer::OnDisable() {
+  Systems().Get<RenderSystem>().Remove(*this);
 }
 
 }  // namespace skyhop

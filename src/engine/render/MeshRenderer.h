@@ -46,6 +46,11 @@ class MeshRenderer final : public Cloneable<MeshRenderer> {
   [[nodiscard]] const Mesh* GetMesh() const;
   [[nodiscard]] std::shared_ptr<const Mesh> GetSharedMesh() const;
 
+ protected:
+  // Registers with the render system while active and enabled.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   std::shared_ptr<skyhop::Material> material_;
   bool ownsMaterial_ = false;

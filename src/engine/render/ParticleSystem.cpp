@@ -6,9 +6,12 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/FrameClock.h"
+#include "engine/core/Random.h"
+#include "engine/core/SystemRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshBuilder.h"
-#include "engine/runtime/Engine.h"
+#include "engine/render/RenderSystem.h"
 
 namespace skyhop {
 
@@ -21,6 +24,7 @@ ParticleSystem::ParticleSystem(const ParticleSystem& other)
       look(other.look) {}
 
 void ParticleSystem::OnEnable() {
+  Systems().Get<RenderSystem>().Add(*this);
   if (main.playOnEnable) {
     Play();
   }
@@ -29,10 +33,11 @@ void ParticleSystem::OnEnable() {
 void ParticleSystem::OnDisable() {
   // A switched-off effect (back in its pool) must not show old particles when it returns.
   Stop(true);
+  Systems().Get<RenderSystem>().Remove(*this);
 }
 
 void ParticleSystem::Update() {
-  Simulate(GetEngine().Clock().DeltaTime());
+  Simulate(Systems().Get<FrameClock>().DeltaTime());
 }
 
 void ParticleSystem::Play() {
@@ -117,7 +122,7 @@ void ParticleSystem::EmitBursts(float from, float to, bool includeFrom) {
   const int firstCycle =
       main.looping ? static_cast<int>(std::floor(std::max(from, 0.0F) / duration)) : 0;
   const int lastCycle = main.looping ? static_cast<int>(std::floor(to / duration)) : 0;
-  Random& random = GetEngine().Rng();
+  Random& random = Systems().Get<Random>();
   for (int cycle = firstCycle; cycle <= lastCycle; ++cycle) {
     const float cycleStart = static_cast<float>(cycle) * duration;
     for (const ParticleBurst& burst : emission.bursts) {
@@ -154,7 +159,7 @@ void ParticleSystem::EmitOne(const glm::mat4& shapeToSimulation) {
   if (particles_.size() >= static_cast<std::size_t>(std::max(main.maxParticles, 0))) {
     return;
   }
-  Random& random = GetEngine().Rng();
+  Random& random = Systems().Get<Random>();
   const ParticleShapeSampler::Sample sample = sampler_.Draw(shape, random);
   Particle particle;
   particle.position = glm::vec3(shapeToSimulation * glm::vec4(sample.position, 1.0F));

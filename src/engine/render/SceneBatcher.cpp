@@ -14,13 +14,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/WorldText.h"
-#include "engine/runtime/Engine.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/TextSystem.h"
 #include "engine/text/Utf8.h"
-#include "engine/ui/UiSystem.h"
 
 namespace skyhop {
 
@@ -48,7 +48,7 @@ std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
 
 }  // namespace
 
-void SceneBatcher::Build(Engine& engine, const Camera& camera, float aspect) {
+void SceneBatcher::Build(const RenderSystem& scene, const Camera& camera, float aspect) {
   opaque_.Clear();
   blended_.Clear();
   blendedRuns_.clear();
@@ -71,10 +71,10 @@ void SceneBatcher::Build(Engine& engine, const Camera& camera, float aspect) {
   view_.up = rotation * glm::vec3(0, 1, 0);
   frustum_ = FrustumPlanes(view_.viewProjection);
 
-  CollectRenderers(engine);
+  CollectRenderers(scene);
   PlaceShadows();
-  CollectParticles(engine);
-  CollectTexts(engine);
+  CollectParticles(scene);
+  CollectTexts(scene);
 
   std::sort(opaqueOrder_.begin(), opaqueOrder_.end(),
             [this](std::size_t a, std::size_t b) { return entries_[a].depth < entries_[b].depth; });
@@ -114,11 +114,8 @@ bool SceneBatcher::InFrustum(const Bounds& bounds) const {
   return true;
 }
 
-void SceneBatcher::CollectRenderers(Engine& engine) {
-  for (const MeshRenderer* renderer : engine.Objects().FindComponents<MeshRenderer>()) {
-    if (!renderer->IsActiveAndEnabled()) {
-      continue;
-    }
+void SceneBatcher::CollectRenderers(const RenderSystem& scene) {
+  for (const MeshRenderer* renderer : scene.Renderers()) {
     const Mesh* mesh = renderer->GetMesh();
     if (mesh == nullptr || mesh->indices.empty()) {
       continue;
@@ -190,9 +187,9 @@ void SceneBatcher::PlaceShadows() {
   }
 }
 
-void SceneBatcher::CollectParticles(Engine& engine) {
-  for (const ParticleSystem* system : engine.Objects().FindComponents<ParticleSystem>()) {
-    if (!system->IsActiveAndEnabled() || system->ParticleCount() == 0) {
+void SceneBatcher::CollectParticles(const RenderSystem& scene) {
+  for (const ParticleSystem* system : scene.ParticleSystems()) {
+    if (system->ParticleCount() == 0) {
       continue;
     }
     ParticleSource source;
@@ -223,19 +220,19 @@ void SceneBatcher::CollectParticles(Engine& engine) {
   }
 }
 
-void SceneBatcher::CollectTexts(Engine& engine) {
+void SceneBatcher::CollectTexts(const RenderSystem& scene) {
   font_ = nullptr;
   atlas_ = nullptr;
-  for (const WorldText* text : engine.Objects().FindComponents<WorldText>()) {
-    if (!text->IsActiveAndEnabled() || text->text.empty()) {
+  for (const WorldText* text : scene.Texts()) {
+    if (text->text.empty()) {
       continue;
     }
     if (font_ == nullptr) {
-      font_ = engine.Ui().Fonts().Get(UiFont::Bold);
+      font_ = scene.Text().Fonts().Get(UiFont::Bold);
       if (font_ == nullptr) {
         return;  // reported once by the font library
       }
-      atlas_ = &engine.Ui().Glyphs();
+      atlas_ = &scene.Text().Glyphs();
     }
     TextStyle style;
     style.size = 1.0F;  // em units: the text's height scales them into the world

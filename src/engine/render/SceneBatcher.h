@@ -18,12 +18,12 @@
 namespace skyhop {
 
 class Camera;
-class Engine;
 class Font;
 class GlyphAtlas;
 class Material;
 class MeshRenderer;
 class ParticleSystem;
+class RenderSystem;
 class WorldText;
 
 // The camera's view of one frame.
@@ -52,9 +52,10 @@ class SceneBatcher {
     std::size_t glyphs = 0;
   };
 
-  // Collects what `camera` sees on a screen of `aspect` (width / height). World text takes its
-  // glyphs from the UI's atlas (rasterising new ones there) and is left out without its font.
-  void Build(Engine& engine, const Camera& camera, float aspect);
+  // Collects what `camera` sees of `scene` on a screen of `aspect` (width / height). World text
+  // takes its glyphs from the shared atlas (rasterising new ones there) and is left out without
+  // its font.
+  void Build(const RenderSystem& scene, const Camera& camera, float aspect);
 
   // A stretch of the blended batch's indices drawn with one program: text needs the glyph
   // image, everything else must not pay for it.
@@ -99,16 +100,16 @@ class SceneBatcher {
     float meshScale = 1.0F;  // turns a particle's size into its mesh's scale
   };
 
-  void CollectRenderers(Engine& engine);
+  void CollectRenderers(const RenderSystem& scene);
   void PlaceShadows();
-  void CollectParticles(Engine& engine);
+  void CollectParticles(const RenderSystem& scene);
   // A world text laid out in em, from the bottom-left corner of its block.
   struct TextSource {
     const WorldText* text = nullptr;
     TextLayout layout;
   };
 
-  void CollectTexts(Engine& engine);
+  void CollectTexts(const RenderSystem& scene);
   void EmitPiece(const Piece& piece);
   void EmitParticle(VertexBatch& batch, const ParticleSource& source, std::size_t index);
   void EmitText(const TextSource& source);

@@ -9,15 +9,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/GlStateScope.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SceneBatcher.h"
 #include "engine/render/SceneShaders.h"
 #include "engine/render/SkyBackground.h"
-#include "engine/runtime/Engine.h"
 #include "engine/text/GlyphAtlas.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/text/TextSystem.h"
 
 namespace skyhop {
 
@@ -152,16 +153,10 @@ struct SceneUniforms {
   }
 };
 
-SceneUniforms GatherUniforms(Engine& engine, const ViewSetup& view, const SkyBackground* sky) {
+SceneUniforms GatherUniforms(const DirectionalLight* light, const ViewSetup& view,
+                             const SkyBackground* sky) {
   SceneUniforms uniforms;
   uniforms.view = view;
-  const DirectionalLight* light = nullptr;
-  for (const DirectionalLight* candidate : engine.Objects().FindComponents<DirectionalLight>()) {
-    if (candidate->Enabled()) {
-      light = candidate;
-      break;
-    }
-  }
   if (light != nullptr) {
     uniforms.toLight = -light->GetTransform().Forward();
     uniforms.lightColor = Rgb(light->color) * light->intensity;
@@ -249,31 +244,26 @@ void SceneRenderer::UploadGlyphs(const GlyphAtlas& atlas) {
   uploadedGlyphRevision_ = atlas.Revision();
 }
 
-void SceneRenderer::Draw(Engine& engine, int width, int height) {
+void SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
+  const GlStateScope saved;
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  const Camera* camera = Camera::Main(engine);
-  const SkyBackground* sky = nullptr;
-  for (const SkyBackground* candidate : engine.Objects().FindComponents<SkyBackground>()) {
-    if (candidate->Enabled()) {
-      sky = candidate;
-      break;
-    }
-  }
+  const Camera* camera = scene.MainCamera();
+  const SkyBackground* sky = scene.Sky();
+  SceneBatcher& batcher = scene.Batcher();
   const Color clear = camera != nullptr ? camera->backgroundColor : kNoCameraColor;
   glClearColor(clear.r, clear.g, clear.b, 1.0F);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   SceneUniforms uniforms;
   if (camera != nullptr) {
-    batcher_.Build(
-        engine, *camera,
-        static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)));
-    if (batcher_.Stats().glyphs > 0) {
-      UploadGlyphs(engine.Ui().Glyphs());
+    batcher.Build(scene, *camera,
+                  static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)));
+    if (batcher.Stats().glyphs > 0) {
+      UploadGlyphs(scene.Text().Glyphs());
     }
-    uniforms = GatherUniforms(engine, batcher_.View(), sky);
+    uniforms = GatherUniforms(scene.Light(), batcher.View(), sky);
     uniforms.Apply(gpu_->opaqueProgram);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -281,9 +271,9 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // see Mesh: clockwise from outside in this left-handed world
     glDisable(GL_BLEND);
-    if (!batcher_.Opaque().indices.empty()) {
-      gpu_->opaque.Upload(batcher_.Opaque());
-      StreamedBatch::DrawRange(0, static_cast<std::uint32_t>(batcher_.Opaque().indices.size()));
+    if (!batcher.Opaque().indices.empty()) {
+      gpu_->opaque.Upload(batcher.Opaque());
+      StreamedBatch::DrawRange(0, static_cast<std::uint32_t>(batcher.Opaque().indices.size()));
     }
   }
 
@@ -300,7 +290,7 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
 
-  if (camera != nullptr && !batcher_.Blended().indices.empty()) {
+  if (camera != nullptr && !batcher.Blended().indices.empty()) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_FALSE);
@@ -309,9 +299,9 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied (see the blended fragment stage)
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu_->glyphTexture);
-    gpu_->blended.Upload(batcher_.Blended());
+    gpu_->blended.Upload(batcher.Blended());
     const SceneProgram* current = nullptr;
-    for (const SceneBatcher::BlendedRun& run : batcher_.BlendedRuns()) {
+    for (const SceneBatcher::BlendedRun& run : batcher.BlendedRuns()) {
       const SceneProgram& wanted = run.text ? gpu_->textProgram : gpu_->blendedProgram;
       if (current != &wanted) {
         uniforms.Apply(wanted);
@@ -320,14 +310,6 @@ void SceneRenderer::Draw(Engine& engine, int width, int height) {
       StreamedBatch::DrawRange(run.firstIndex, run.indexCount);
     }
   }
-
-  glDisable(GL_BLEND);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDepthMask(GL_TRUE);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glBindVertexArray(0);
-  glUseProgram(0);
 }
 
 }  // namespace skyhop

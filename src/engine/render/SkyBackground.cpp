@@ -1,5 +1,8 @@
 #include "engine/render/SkyBackground.h"
 
+#include "engine/core/SystemRegistry.h"
+#include "engine/render/RenderSystem.h"
+
 namespace skyhop {
 
 Color SkyBackground::TopColor() const {
@@ -15,6 +18,14 @@ Color SkyBackground::Property(std::string_view name) const {
     return {};
   }
   return material_->GetColor(name);
+}
+
+void SkyBackground::OnEnable() {
+  Systems().Get<RenderSystem>().Add(*this);
+}
+
+void SkyBackground::OnDisable() {
+  Systems().Get<RenderSystem>().Remove(*this);
 }
 
 }  // namespace skyhop

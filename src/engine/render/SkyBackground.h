@@ -41,6 +41,11 @@ class SkyBackground final : public Cloneable<SkyBackground> {
   FogColor fogColorSource = FogColor::SkyGradient;
   Color fixedFogColor{0.8F, 0.85F, 0.9F, 1.0F};
 
+ protected:
+  // Registers with the render system while active and enabled.
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   [[nodiscard]] Color Property(std::string_view name) const;
   std::shared_ptr<Material> material_;

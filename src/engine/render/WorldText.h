@@ -12,8 +12,8 @@ enum class WorldTextAlign { Left, Center, Right };
 
 // Text standing in the 3D scene (a sign over the finish, a floating score). It lies in its
 // object's xy plane, readable from a camera looking along the object's +z, centred
-// vertically on the object; or it turns to face the camera. Drawn in the UI's bold font from
-// the UI's distance-field glyph atlas, so it stays crisp at any distance.
+// vertically on the object; or it turns to face the camera. Drawn in the bold UI font from
+// the distance-field glyph atlas the UI shares (TextSystem), so it stays crisp at any distance.
 class WorldText final : public Cloneable<WorldText> {
  public:
   std::string text;
@@ -23,6 +23,11 @@ class WorldText final : public Cloneable<WorldText> {
   WorldTextAlign align = WorldTextAlign::Center;
   bool faceCamera = false;
   bool fogged = true;
+
+ protected:
+  // Registers with the render system while active and enabled.
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace skyhop

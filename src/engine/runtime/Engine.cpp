@@ -2,9 +2,10 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Backend.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/text/TextSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/video/VideoSystem.h"
 
@@ -18,15 +19,30 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
     : config_(config),
       random_(config.seed),
-      world_(*this, scheduler_),
+      world_(*this, scheduler_, systems_),
+      scenes_(world_),
       backend_(backend != nullptr ? std::move(backend) : std::make_unique<HeadlessBackend>()),
       store_(std::make_unique<KeyValueStore>(config.dataDir)),
-      physics_(std::make_unique<PhysicsWorld>(*this)),
-      ui_(std::make_unique<UiSystem>(*this)),
+      physics_(std::make_unique<PhysicsWorld>()),
+      text_(std::make_unique<TextSystem>()),
+      ui_(std::make_unique<UiSystem>(screen_, pointer_, *text_)),
+      rendering_(std::make_unique<RenderSystem>(*text_)),
       audio_(std::make_unique<AudioDevice>(config.mute || backend_->IsHeadless())),
-      video_(std::make_unique<VideoSystem>(*this)) {
+      video_(std::make_unique<VideoSystem>()),
+      drawFrame_([this](int width, int height) { DrawFrame(width, height); }) {
   screen_.width = config.windowWidth;
   screen_.height = config.windowHeight;
+  systems_.Provide(clock_);
+  systems_.Provide(pointer_);
+  systems_.Provide(screen_);
+  systems_.Provide(random_);
+  systems_.Provide(*store_);
+  systems_.Provide(*physics_);
+  systems_.Provide(*text_);
+  systems_.Provide(*ui_);
+  systems_.Provide(*rendering_);
+  systems_.Provide(*audio_);
+  systems_.Provide(*video_);
 }
 
 Engine::~Engine() {
@@ -39,12 +55,20 @@ bool Engine::IsHeadless() const {
   return backend_->IsHeadless();
 }
 
+bool Engine::PumpEvents() {
+  const bool open = backend_->PumpEvents(pointer_);
+  if (const std::optional<Screen> drawable = backend_->DrawableSize()) {
+    screen_ = *drawable;
+  }
+  return open;
+}
+
 void Engine::RunFrame() {
   const double delta = backend_->NextFrameDelta(clock_.TargetFrameRate());
   clock_.BeginFrame(delta, delta);
   scheduler_.SetClock(clock_.FrameCount(), clock_.Time(), clock_.RealTime());
 
-  if (!backend_->PumpEvents(*this)) {
+  if (!PumpEvents()) {
     RequestQuit();
   }
   pointer_.BeginFrame();
@@ -57,7 +81,7 @@ void Engine::RunFrame() {
   if (scenes_.ApplyPending(*this)) {
     store_->Checkpoint();  // a scene load hides the pause
   }
-  backend_->Render(*this);
+  backend_->Render(drawFrame_);
   store_->CommitFrame();
   world_.ReleaseDestroyed();
   backend_->EndFrame(clock_.TargetFrameRate());
@@ -73,12 +97,26 @@ void Engine::RunFixedSteps() {
   }
 }
 
+void Engine::DrawFrame(int width, int height) {
+  screen_.width = width;
+  screen_.height = height;
+  if (!rendering_->Draw(width, height)) {
+    RequestQuit();  // the shader compiler's line says why
+  }
+  video_->Draw(width, height);
+  ui_->Draw(width, height);
+}
+
+bool Engine::SaveScreenshot(const std::filesystem::path& file) {
+  return backend_->SaveScreenshot(file, drawFrame_);
+}
+
 std::int64_t Engine::Run(std::optional<std::int64_t> frames,
                          const std::function<bool()>& shouldStop) {
   std::int64_t ran = 0;
   while (!quitRequested_ && (!frames || ran < *frames) && (!shouldStop || !shouldStop())) {
     if (backend_->IsSuspended()) {
-      if (!backend_->PumpEvents(*this)) {
+      if (!PumpEvents()) {
         RequestQuit();
       }
       continue;

@@ -7,11 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/EngineConfig.h"
 #include "engine/core/FrameClock.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Screen.h"
+#include "engine/core/SystemRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/Backend.h"
 
@@ -20,29 +23,14 @@ namespace skyhop {
 class AudioDevice;
 class KeyValueStore;
 class PhysicsWorld;
+class RenderSystem;
+class TextSystem;
 class UiSystem;
 class VideoSystem;
 
-// How the engine starts: which backend, the random seed, where the save store lives.
-struct EngineConfig {
-  bool headless = true;
-  std::uint64_t seed = 1;
-  // Folder of the save store; empty keeps the store in memory (tests that do not care).
-  std::filesystem::path dataDir;
-  int windowWidth = 540;
-  int windowHeight = 960;
-  bool fullscreen = false;
-  bool mute = false;
-};
-
-// Window or framebuffer size in pixels.
-struct Screen {
-  int width = 540;
-  int height = 960;
-};
-
-// The platform the game runs on: owns the scene, the services and the frame loop. Game code
-// reaches it through its components (Component::GetEngine()).
+// The platform the game runs on: owns the scene, the systems and the frame loop, and sits above
+// them all (their components find them through Component::Systems(), never through this
+// class). Game code reaches it through its components (Component::GetEngine()).
 class Engine {
  public:
   // A null backend means headless.
@@ -66,6 +54,8 @@ class Engine {
   [[nodiscard]] KeyValueStore& Store() { return *store_; }
   [[nodiscard]] PhysicsWorld& Physics() { return *physics_; }
   [[nodiscard]] UiSystem& Ui() { return *ui_; }
+  [[nodiscard]] RenderSystem& Rendering() { return *rendering_; }
+  [[nodiscard]] TextSystem& Text() { return *text_; }
   [[nodiscard]] AudioDevice& Audio() { return *audio_; }
   [[nodiscard]] VideoSystem& Videos() { return *video_; }
   [[nodiscard]] Backend& GetBackend() { return *backend_; }
@@ -91,8 +81,17 @@ class Engine {
   // Commits the store and folds its log, as on quitting.
   void Shutdown();
 
+  // Draws the 3D scene, any video and the UI, in that order, into the current framebuffer of
+  // width × height pixels; the backend calls it with its GL context current.
+  void DrawFrame(int width, int height);
+  // Draws the frame again and writes it as PNG; false where nothing is drawn (headless, or
+  // before the first frame).
+  bool SaveScreenshot(const std::filesystem::path& file);
+
  private:
   void RunFixedSteps();
+  // The backend's events into the pointer and its drawable size into the screen; false on quit.
+  bool PumpEvents();
 
   EngineConfig config_;
   FrameClock clock_;
@@ -100,14 +99,19 @@ class Engine {
   Screen screen_;
   Random random_;
   Scheduler scheduler_;
+  SystemRegistry systems_;
   World world_;
   SceneManager scenes_;
+  // Declared before the systems, so their GPU objects go while its GL context still exists.
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<PhysicsWorld> physics_;
+  std::unique_ptr<TextSystem> text_;
   std::unique_ptr<UiSystem> ui_;
+  std::unique_ptr<RenderSystem> rendering_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<VideoSystem> video_;
+  FrameDraw drawFrame_;
   bool quitRequested_ = false;
   bool shutDown_ = false;
 };

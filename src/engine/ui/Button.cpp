@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SystemRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace skyhop {
@@ -48,7 +50,7 @@ void Button::SetPressed(bool pressed) {
 }
 
 void Button::Update() {
-  const float dt = GetEngine().Clock().UnscaledDeltaTime();
+  const float dt = Systems().Get<FrameClock>().UnscaledDeltaTime();
   const float rate = pressSeconds_ > 0.0F ? dt / pressSeconds_ : 1.0F;
   if (pressed_ || finishPress_) {
     progress_ = std::min(1.0F, progress_ + rate);

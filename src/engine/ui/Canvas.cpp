@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/SystemRegistry.h"
 #include "engine/ui/UiSystem.h"
 
 namespace skyhop {
@@ -16,11 +16,11 @@ float Canvas::ScaleFor(glm::vec2 screen) {
 }
 
 void Canvas::OnEnable() {
-  GetEngine().Ui().AddCanvas(*this);
+  Systems().Get<UiSystem>().AddCanvas(*this);
 }
 
 void Canvas::OnDisable() {
-  GetEngine().Ui().RemoveCanvas(*this);
+  Systems().Get<UiSystem>().RemoveCanvas(*this);
 }
 
 }  // namespace skyhop

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/SystemRegistry.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/TextSystem.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/UiSystem.h"
 
@@ -56,7 +58,7 @@ void Label::SetShadow(Color color, glm::vec2 offset) {
 }
 
 const Font* Label::ResolveFont() const {
-  return GetEngine().Ui().Fonts().Get(font_);
+  return Systems().Get<TextSystem>().Fonts().Get(font_);
 }
 
 const TextLayout& Label::LayoutIn(glm::vec2 box) {

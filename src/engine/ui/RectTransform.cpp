@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "engine/runtime/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/SystemRegistry.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiPlacement.h"
 
@@ -38,7 +40,7 @@ UiRect RectTransform::ScreenRect() const {
   if (canvas == nullptr) {
     return {};
   }
-  const Screen& screen = GetEngine().GetScreen();
+  const Screen& screen = Systems().Get<Screen>();
   UiPlacement placement =
       PlaceCanvas({static_cast<float>(screen.width), static_cast<float>(screen.height)});
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {

@@ -8,6 +8,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/gfx/GlStateScope.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Sprite.h"
@@ -41,40 +42,6 @@ void Attribute(GLuint location, GLint components, GLenum type, bool normalised,
                         sizeof(UiVertex), reinterpret_cast<const void*>(offset));
 }
 
-// Restores the switches the UI pass changes, so the 3D pass finds them as it left them.
-class SavedState {
- public:
-  SavedState()
-      : depth_(glIsEnabled(GL_DEPTH_TEST)),
-        cull_(glIsEnabled(GL_CULL_FACE)),
-        blend_(glIsEnabled(GL_BLEND)),
-        scissor_(glIsEnabled(GL_SCISSOR_TEST)) {
-    glGetIntegerv(GL_VIEWPORT, viewport_);
-  }
-  SavedState(const SavedState&) = delete;
-  SavedState& operator=(const SavedState&) = delete;
-  ~SavedState() {
-    Set(GL_DEPTH_TEST, depth_);
-    Set(GL_CULL_FACE, cull_);
-    Set(GL_BLEND, blend_);
-    Set(GL_SCISSOR_TEST, scissor_);
-    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
-  }
-
- private:
-  static void Set(GLenum capability, GLboolean on) {
-    if (on == GL_TRUE) {
-      glEnable(capability);
-    } else {
-      glDisable(capability);
-    }
-  }
-  GLboolean depth_;
-  GLboolean cull_;
-  GLboolean blend_;
-  GLboolean scissor_;
-  GLint viewport_[4] = {0, 0, 0, 0};
-};
 }  // namespace
 
 struct UiPainter::Gpu {
@@ -209,7 +176,7 @@ void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width
     return;
   }
   Gpu& gpu = *gpu_;
-  const SavedState saved;
+  const GlStateScope saved;
   gpu.DropFreedSprites();
   gpu.UploadAtlas(atlas);
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Engine.h"
-#include "engine/text/FontLibrary.h"
-#include "engine/text/GlyphAtlas.h"
+#include "engine/core/Pointer.h"
+#include "engine/core/Screen.h"
+#include "engine/text/TextSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBatchBuilder.h"
@@ -14,16 +14,24 @@
 
 namespace skyhop {
 
-UiSystem::UiSystem(Engine& engine)
-    : engine_(engine),
-      fonts_(std::make_unique<FontLibrary>()),
-      atlas_(std::make_unique<GlyphAtlas>()),
+UiSystem::UiSystem(const Screen& screen, const Pointer& pointer, TextSystem& text)
+    : screen_(screen),
+      pointer_(pointer),
+      text_(text),
       layout_(std::make_unique<UiLayout>()),
-      builder_(std::make_unique<UiBatchBuilder>(*fonts_, *atlas_)),
+      builder_(std::make_unique<UiBatchBuilder>(text.Fonts(), text.Glyphs())),
       drawList_(std::make_unique<UiDrawList>()),
       painter_(std::make_unique<UiPainter>()) {}
 
 UiSystem::~UiSystem() = default;
+
+FontLibrary& UiSystem::Fonts() {
+  return text_.Fonts();
+}
+
+GlyphAtlas& UiSystem::Glyphs() {
+  return text_.Glyphs();
+}
 
 void UiSystem::AddCanvas(Canvas& canvas) {
   std::erase_if(canvases_, [&](const Ref<Canvas>& ref) { return !ref || ref.Get() == &canvas; });
@@ -48,8 +56,7 @@ void UiSystem::LayOutForScreen(glm::vec2 screen) {
 }
 
 UiTapTarget UiSystem::TapAt(glm::vec2 point) {
-  const Screen& screen = engine_.GetScreen();
-  LayOutForScreen({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+  LayOutForScreen({static_cast<float>(screen_.width), static_cast<float>(screen_.height)});
   return layout_->HitTest(point);
 }
 
@@ -58,7 +65,7 @@ Button* UiSystem::ButtonAt(glm::vec2 point) {
 }
 
 void UiSystem::DispatchPointer() {
-  const Pointer& pointer = engine_.Input();
+  const Pointer& pointer = pointer_;
   if (!pointer.WentDown() && !pointer.WentUp() && !pressed_) {
     return;
   }
@@ -108,7 +115,7 @@ const UiDrawList& UiSystem::BuildDrawList(int width, int height) {
 
 void UiSystem::Draw(int width, int height) {
   const UiDrawList& list = BuildDrawList(width, height);
-  painter_->Paint(list, *atlas_, width, height);
+  painter_->Paint(list, text_.Glyphs(), width, height);
 }
 
 void UiSystem::ReleaseGraphics() {

@@ -11,20 +11,23 @@ namespace skyhop {
 
 class Button;
 class Canvas;
-class Engine;
 class FontLibrary;
 class GlyphAtlas;
+class Pointer;
+class TextSystem;
 class UiBatchBuilder;
 class UiLayout;
 class UiPainter;
 struct UiDrawList;
+struct Screen;
 struct UiTapTarget;
 
 // The UI layer over the 3D scene: lays out the canvases, hands pointer presses to buttons,
 // keeps the selected control, and draws every canvas in one batch after the scene.
 class UiSystem {
  public:
-  explicit UiSystem(Engine& engine);
+  // Lays out for `screen`, answers `pointer`, draws its text from `text`; all outlive it.
+  UiSystem(const Screen& screen, const Pointer& pointer, TextSystem& text);
   ~UiSystem();
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
@@ -47,9 +50,9 @@ class UiSystem {
   // Draw sends to the GPU (headless too: tests and benchmarks read it).
   const UiDrawList& BuildDrawList(int width, int height);
 
-  // The UI fonts and the glyph atlas, shared with world-space text.
-  [[nodiscard]] FontLibrary& Fonts() { return *fonts_; }
-  [[nodiscard]] GlyphAtlas& Glyphs() { return *atlas_; }
+  // The fonts and the glyph atlas of the engine's TextSystem, shared with world-space text.
+  [[nodiscard]] FontLibrary& Fonts();
+  [[nodiscard]] GlyphAtlas& Glyphs();
 
   // Frees the GPU objects while the GL context is still current (before the window closes).
   void ReleaseGraphics();
@@ -63,9 +66,9 @@ class UiSystem {
   void LayOutForScreen(glm::vec2 screen);
   UiTapTarget TapAt(glm::vec2 point);
 
-  Engine& engine_;
-  std::unique_ptr<FontLibrary> fonts_;
-  std::unique_ptr<GlyphAtlas> atlas_;
+  const Screen& screen_;
+  const Pointer& pointer_;
+  TextSystem& text_;
   std::unique_ptr<UiLayout> layout_;
   std::unique_ptr<UiBatchBuilder> builder_;
   std::unique_ptr<UiDrawList> drawList_;

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/FrameClock.h"
 #include "engine/core/GameObject.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/SystemRegistry.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoSystem.h"
 
@@ -41,7 +42,7 @@ void VideoPlayer::Play() {
   startTime_ = Now();
   decodedIndex_ = -1;
   ++pictureStamp_;
-  GetEngine().Videos().Register(*this);
+  Systems().Get<VideoSystem>().Register(*this);
 }
 
 void VideoPlayer::Stop() {
@@ -50,7 +51,7 @@ void VideoPlayer::Stop() {
   }
   playing_ = false;
   ++pictureStamp_;
-  GetEngine().Videos().Unregister(*this);
+  Systems().Get<VideoSystem>().Unregister(*this);
 }
 
 double VideoPlayer::Time() const {
@@ -88,7 +89,7 @@ void VideoPlayer::OnDisable() {
 }
 
 double VideoPlayer::Now() const {
-  return GetEngine().Clock().Time();
+  return Systems().Get<FrameClock>().Time();
 }
 
 void VideoPlayer::EndPlayback() {

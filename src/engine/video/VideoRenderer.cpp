@@ -5,6 +5,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/gfx/GlStateScope.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/video/Letterbox.h"
 #include "engine/video/VideoFrame.h"
@@ -46,72 +47,6 @@ void main() {
 
 constexpr std::array<const char*, 3> kSamplerNames = {"lumaPlane", "blueDifferencePlane",
                                                       "redDifferencePlane"};
-
-// Restores, when it goes away, the GL state a video pass changes.
-class SavedState {
- public:
-  SavedState() {
-    glGetIntegerv(GL_VIEWPORT, viewport_.data());
-    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor_.data());
-    glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
-    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray_);
-    glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture_);
-    for (int unit = 0; unit < 3; ++unit) {
-      glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-      glGetIntegerv(GL_TEXTURE_BINDING_2D, &textures_[static_cast<std::size_t>(unit)]);
-    }
-    depthTest_ = glIsEnabled(GL_DEPTH_TEST);
-    blend_ = glIsEnabled(GL_BLEND);
-    cullFace_ = glIsEnabled(GL_CULL_FACE);
-    scissorTest_ = glIsEnabled(GL_SCISSOR_TEST);
-    desktop_ = epoxy_is_desktop_gl();
-    if (desktop_) {
-      srgbWrites_ = glIsEnabled(GL_FRAMEBUFFER_SRGB);
-    }
-  }
-  ~SavedState() {
-    for (int unit = 0; unit < 3; ++unit) {
-      glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
-      glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(textures_[static_cast<std::size_t>(unit)]));
-    }
-    glActiveTexture(static_cast<GLenum>(activeTexture_));
-    glBindVertexArray(static_cast<GLuint>(vertexArray_));
-    glUseProgram(static_cast<GLuint>(program_));
-    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
-    glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
-    Set(GL_DEPTH_TEST, depthTest_);
-    Set(GL_BLEND, blend_);
-    Set(GL_CULL_FACE, cullFace_);
-    Set(GL_SCISSOR_TEST, scissorTest_);
-    if (desktop_) {
-      Set(GL_FRAMEBUFFER_SRGB, srgbWrites_);
-    }
-  }
-  SavedState(const SavedState&) = delete;
-  SavedState& operator=(const SavedState&) = delete;
-
- private:
-  static void Set(GLenum capability, GLboolean on) {
-    if (on == GL_TRUE) {
-      glEnable(capability);
-    } else {
-      glDisable(capability);
-    }
-  }
-
-  std::array<GLint, 4> viewport_{};
-  std::array<GLfloat, 4> clearColor_{};
-  GLint program_ = 0;
-  GLint vertexArray_ = 0;
-  GLint activeTexture_ = GL_TEXTURE0;
-  std::array<GLint, 3> textures_{};
-  GLboolean depthTest_ = GL_FALSE;
-  GLboolean blend_ = GL_FALSE;
-  GLboolean cullFace_ = GL_FALSE;
-  GLboolean scissorTest_ = GL_FALSE;
-  GLboolean srgbWrites_ = GL_FALSE;
-  bool desktop_ = true;
-};
 
 }  // namespace
 
@@ -190,7 +125,7 @@ void VideoRenderer::Draw(int width, int height, double pictureAspect) {
   if (!IsUsable() || !uploaded_) {
     return;
   }
-  const SavedState saved;
+  const GlStateScope saved;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

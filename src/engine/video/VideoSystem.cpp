@@ -8,7 +8,7 @@
 
 namespace skyhop {
 
-VideoSystem::VideoSystem(Engine& /*engine*/) {}
+VideoSystem::VideoSystem() = default;
 
 VideoSystem::~VideoSystem() = default;
 

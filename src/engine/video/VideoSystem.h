@@ -8,7 +8,6 @@
 
 namespace skyhop {
 
-class Engine;
 class VideoPlayer;
 class VideoRenderer;
 
@@ -16,7 +15,7 @@ class VideoRenderer;
 // draw, so nothing here touches the GPU unless Draw is called.
 class VideoSystem {
  public:
-  explicit VideoSystem(Engine& engine);
+  VideoSystem();
   // GPU objects are left to the GL context, which may already be gone (see ReleaseGraphics).
   ~VideoSystem();
   VideoSystem(const VideoSystem&) = delete;

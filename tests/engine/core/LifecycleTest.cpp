@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Event.h"
 #include "engine/runtime/Engine.h"
 
 namespace skyhop {
@@ -33,6 +34,35 @@ class Recorder final : public Cloneable<Recorder> {
  private:
   void Write(const char* step) { log_->push_back(Owner().Name() + ":" + step); }
   std::shared_ptr<Log> log_;
+};
+
+// A component with an event, and one that listens to it from the same object; each notes in the
+// log when its memory goes.
+class Speaker final : public Cloneable<Speaker> {
+ public:
+  explicit Speaker(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+  Speaker(const Speaker&) = default;
+  ~Speaker() override { log_->push_back("speaker released"); }
+  Event<> said;
+
+ private:
+  std::shared_ptr<Log> log_;
+};
+
+class Listener final : public Cloneable<Listener> {
+ public:
+  explicit Listener(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+  Listener(const Listener&) = default;
+  ~Listener() override { log_->push_back("listener released"); }
+
+ protected:
+  void OnCreate() override {
+    heard_ = Subscription<>(Owner().GetComponent<Speaker>()->said, [] {});
+  }
+
+ private:
+  std::shared_ptr<Log> log_;
+  Subscription<> heard_;  // unsubscribes as the listener goes: the speaker must still be there
 };
 
 class LifecycleTest : public testing::Test {
@@ -114,6 +144,15 @@ TEST_F(LifecycleTest, DestroyIsImmediateForTheObjectAndItsChildren) {
   EXPECT_EQ(*log, (Log{"child:disable", "child:destroy"}));
   engine.RunFrame();
   EXPECT_EQ(engine.Objects().RootCount(), 0U);
+}
+
+TEST_F(LifecycleTest, ComponentsAreReleasedLastAddedFirst) {
+  GameObject& object = engine.CreateObject("object");
+  object.AddComponent<Speaker>(log);
+  object.AddComponent<Listener>(log);
+  engine.Destroy(object);
+  engine.RunFrame();
+  EXPECT_EQ(*log, (Log{"listener released", "speaker released"}));
 }
 
 TEST_F(LifecycleTest, DestroyingOthersOrOneselfDuringUpdateIsSafe) {

@@ -81,9 +81,9 @@ TEST(WindowBackendTest, SavesTheDrawnFrameAsPng) {
   ASSERT_TRUE(window.Ok()) << window.Error();
   const TempFolder folder;
   const std::filesystem::path file = folder.Path() / "shots" / "frame.png";
-  EXPECT_FALSE(window.Window().SaveScreenshot(file));  // nothing drawn yet
+  EXPECT_FALSE(window.GetEngine().SaveScreenshot(file));  // nothing drawn yet
   window.GetEngine().RunFrame();
-  ASSERT_TRUE(window.Window().SaveScreenshot(file));
+  ASSERT_TRUE(window.GetEngine().SaveScreenshot(file));
   EXPECT_EQ(PngSize(file), std::make_pair(120, 160));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Backend.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 
 namespace skyhop {
@@ -73,11 +74,11 @@ TEST_F(CameraTest, MainIsTheCameraMarkedMain) {
   Camera& side = AddCamera({}, {});
   side.isMain = false;
   Camera& main = AddCamera({}, {});
-  EXPECT_EQ(Camera::Main(engine_), &main);
+  EXPECT_EQ(engine_.Rendering().MainCamera(), &main);
   main.Owner().SetActive(false);
-  EXPECT_EQ(Camera::Main(engine_), &side);
+  EXPECT_EQ(engine_.Rendering().MainCamera(), &side);
   side.Owner().SetActive(false);
-  EXPECT_EQ(Camera::Main(engine_), nullptr);
+  EXPECT_EQ(engine_.Rendering().MainCamera(), nullptr);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SceneBatcher.h"
 #include "engine/render/WorldText.h"
 #include "engine/runtime/Engine.h"
@@ -25,7 +26,7 @@ using testing_support::AddMesh;
 // What a frame would hold, worked out without a GPU.
 class SceneBatcherTest : public testing::Test {
  protected:
-  void Build() { batcher_.Build(engine_, *camera_, 540.0F / 960.0F); }
+  void Build() { batcher_.Build(engine_.Rendering(), *camera_, 540.0F / 960.0F); }
 
   Engine engine_{EngineConfig{}};
   Camera* camera_ = &AddCamera(engine_, {0.0F, 0.0F, 0.0F}, {0.0F, 0.0F, 1.0F});

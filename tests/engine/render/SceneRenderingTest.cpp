@@ -8,6 +8,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SceneBatcher.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SkyBackground.h"
@@ -172,7 +173,7 @@ TEST_F(SceneRenderingTest, BlobShadowDarkensThePlatformUnderASmallObject) {
   const FrameImage frame = window_.RenderFrame();
   EXPECT_LT(Luminance(PixelAtWorld(frame, camera, shaded)) + 15.0,
             Luminance(PixelAtWorld(frame, camera, clear)));
-  EXPECT_EQ(window_.Window().Renderer().Batcher().Stats().blobShadows, 1U);
+  EXPECT_EQ(window_.GetEngine().Rendering().Batcher().Stats().blobShadows, 1U);
 }
 
 TEST_F(SceneRenderingTest, ParticleBurstShowsOnScreen) {
@@ -196,7 +197,7 @@ TEST_F(SceneRenderingTest, ParticleBurstShowsOnScreen) {
     }
   }
   EXPECT_GT(bright, 50);
-  EXPECT_EQ(window_.Window().Renderer().Batcher().Stats().particles, 40U);
+  EXPECT_EQ(window_.GetEngine().Rendering().Batcher().Stats().particles, 40U);
 }
 
 TEST_F(SceneRenderingTest, WorldTextDrawsGlyphsWhereItStands) {
@@ -213,7 +214,7 @@ TEST_F(SceneRenderingTest, WorldTextDrawsGlyphsWhereItStands) {
     inked += Luminance(PixelAt(frame, center.x + static_cast<float>(dx), center.y)) > 180.0 ? 1 : 0;
   }
   EXPECT_GT(inked, 4);
-  EXPECT_GT(window_.Window().Renderer().Batcher().Stats().glyphs, 2U);
+  EXPECT_GT(window_.GetEngine().Rendering().Batcher().Stats().glyphs, 2U);
 }
 
 TEST(SceneRenderingEsTest, SceneDrawsTheSameOnAnOpenGlEsContext) {

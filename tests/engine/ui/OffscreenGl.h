@@ -1,7 +1,8 @@
 #pragma once
 
 // Test-only: the GL side of UI tests and benchmarks until the window backend can open a hidden
-// window itself. The only place outside src/engine that includes SDL2 and GL headers.
+// window itself. The only place outside src/engine that includes SDL2 and GL headers (the GL
+// state tests read GL through it too).
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
