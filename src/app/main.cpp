@@ -1,6 +1,7 @@
 // Entry point: reads the command line, picks a backend, registers the scenes, runs the loop.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -42,7 +43,7 @@ constexpr std::chrono::milliseconds kStopGrace{3000};
   _exit(1);
 }
 
-// The name of a scene the game has, or nothing after one error line naming them all.
+// Whether the game has a scene of that name; when not, one error line names those it has.
 bool IsKnownScene(const std::string& name) {
   using skyhop::kSceneNames;
   if (std::find(kSceneNames.begin(), kSceneNames.end(), name) != kSceneNames.end()) {
