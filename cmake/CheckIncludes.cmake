@@ -25,9 +25,9 @@ set(may_include_engine/runtime
 # The game over the engine: common/ at its bottom, the subsystems over common/ and each other,
 # content/ over the game, app/ on top of everything.
 set(engine_folders ${may_include_engine/runtime} engine/runtime)
-set(game_folders common run level_objects player effects services views ads)
+set(game_folders common run level_objects player autopilot effects services views ads)
 set(may_include_common ${engine_folders})
-foreach(folder IN ITEMS run level_objects player effects services views ads)
+foreach(folder IN ITEMS run level_objects player autopilot effects services views ads)
   set(may_include_${folder} ${engine_folders} ${game_folders})
 endforeach()
 set(may_include_content ${engine_folders} ${game_folders})

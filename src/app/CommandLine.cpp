@@ -45,6 +45,11 @@ struct OptionRow {
   std::string (*read)(const std::string& value, Options& options);
   // When not empty, at least one of these options must be given too.
   std::array<std::string_view, 2> needsOneOf = {};
+  // An option that cannot go with this one, and why ("each drive the player").
+  struct Exclusion {
+    std::string_view name;
+    std::string_view why;
+  } excludes = {};
   std::string_view alias = {};  // a short spelling --help does not list
 };
 
@@ -56,6 +61,7 @@ constexpr OptionRow kOptions[] = {
        o.help = true;
        return std::string();
      },
+     {},
      {},
      "-h"},
     {"--version", "", "show the version and exit",
@@ -143,12 +149,34 @@ constexpr OptionRow kOptions[] = {
      }},
     {"--report",
      "FILE|-",
-     "write one JSON line per placed platform (with --fly-through)",
+     "write one JSON line per placed platform (with --fly-through),\nor one line for the run "
+     "when it ends (with --autoplay)",
      [](const std::string& text, Options& o) {
        o.report = text;
        return std::string();
      },
-     {"--fly-through"}},
+     {"--fly-through", "--autoplay"}},
+    {"--autoplay",
+     "",
+     "let the autopilot play the level through the pointer, then quit",
+     [](const std::string&, Options& o) {
+       o.autoplay = true;
+       return std::string();
+     },
+     {},
+     {"--fly-through", "each drive the player"}},
+    {"--autoplay-skill",
+     "S",
+     "how the autopilot plays: perfect (default) or human (each\nrelease up to 60 ms early or "
+     "late, drawn from --seed)",
+     [](const std::string& text, Options& o) {
+       if (text != "perfect" && text != "human") {
+         return "--autoplay-skill takes perfect or human" + Got(text);
+       }
+       o.autoplaySkill = text;
+       return std::string();
+     },
+     {"--autoplay"}},
 };
 
 // Where --help starts the help text of an option.
@@ -219,16 +247,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     result.error = row->read(value, result.options);
     given.push_back(row);
   }
-  for (const OptionRow* row : given) {
-    if (!result.error.empty() || row->needsOneOf[0].empty()) {
-      continue;
-    }
-    const bool partnered = std::any_of(given.begin(), given.end(), [&](const OptionRow* other) {
-      return std::find(row->needsOneOf.begin(), row->needsOneOf.end(), other->name) !=
-             row->needsOneOf.end();
+  const auto isGiven = [&](std::string_view name) {
+    return !name.empty() && std::any_of(given.begin(), given.end(), [&](const OptionRow* other) {
+      return other->name == name;
     });
-    if (!partnered) {
-      result.error = std::string(row->name) + " only works with " + Alternatives(row->needsOneOf);
+  };
+  for (const OptionRow* row : given) {
+    if (!result.error.empty()) {
+      break;
+    }
+    if (!row->needsOneOf[0].empty() &&
+        std::none_of(row->needsOneOf.begin(), row->needsOneOf.end(), isGiven)) {
+      result.error = std::string(row->name) + " needs " + Alternatives(row->needsOneOf);
+    } else if (isGiven(row->excludes.name)) {
+      result.error = std::string(row->name) + " and " + std::string(row->excludes.name) + " " +
+                     std::string(row->excludes.why) + "; choose one";
     }
   }
   return result;

@@ -26,6 +26,8 @@ struct Options {
   std::optional<int> level;
   bool flyThrough = false;
   std::optional<std::string> report;  // a file, or "-" for stdout
+  bool autoplay = false;
+  std::optional<std::string> autoplaySkill;  // "perfect" or "human"
 };
 
 struct ParseResult {

@@ -133,6 +133,14 @@ int main(int argc, char** argv) {
   EngineConfig config;
   config.headless = options.headless;
   config.seed = options.seed ? *options.seed : std::random_device{}();
+  gameOptions.seed = config.seed;
+  if (options.autoplay) {
+    gameOptions.autoplay = options.autoplaySkill == std::optional<std::string>("human")
+                               ? AutopilotSkill::Human
+                               : AutopilotSkill::Perfect;
+    // In a window the outcome stays on screen a moment; headless runs end at once.
+    gameOptions.autoplayLingerSeconds = options.headless ? 0.0 : 2.0;
+  }
   config.dataDir = options.dataDir ? *options.dataDir : DefaultDataFolder();
   config.windowWidth = options.windowWidth;
   config.windowHeight = options.windowHeight;
@@ -150,10 +158,12 @@ int main(int argc, char** argv) {
   Engine engine(config, std::move(backend));
   RegisterScenes(engine.Scenes(), std::get<std::shared_ptr<const GameData>>(loaded),
                  std::move(gameOptions));
-  // A fly-through is a walk through a level, so it starts there unless told otherwise.
-  const std::string firstScene = options.scene        ? *options.scene
-                                 : options.flyThrough ? std::string("Ingame")
-                                                      : engine.Scenes().NameAt(0);
+  // A fly-through or an autopilot run is a walk through a level, so it starts there unless
+  // told otherwise.
+  const std::string firstScene = options.scene ? *options.scene
+                                 : options.flyThrough || options.autoplay
+                                     ? std::string("Ingame")
+                                     : engine.Scenes().NameAt(0);
   if (engine.Scenes().LoadNow(engine, firstScene) != SceneLoadStatus::Scheduled) {
     LogError("the scene '" + firstScene + "' cannot be loaded");
     return 1;

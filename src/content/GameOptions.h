@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <ostream>
+
+#include "autopilot/Autopilot.h"
 
 namespace skyhop {
 
@@ -12,7 +15,13 @@ struct GameOptions {
   std::optional<int> level;
   // Carries the player through the level untouched (level design).
   bool flyThrough = false;
-  // Where the fly-through writes its report; null for none.
+  // Plays the run with the autopilot at this skill, then ends the program.
+  std::optional<AutopilotSkill> autoplay;
+  // The run's seed: the autopilot seeds its own draws from it and names it in its report.
+  std::uint64_t seed = 1;
+  // The autopilot waits this long on the outcome before quitting (to be watched in a window).
+  double autoplayLingerSeconds = 0.0;
+  // Where the fly-through or the autopilot writes its report; null for none.
   std::shared_ptr<std::ostream> report;
 };
 

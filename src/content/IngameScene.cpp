@@ -4,13 +4,17 @@
 #include <utility>
 #include <vector>
 
+#include "autopilot/Autopilot.h"
+#include "autopilot/RunReport.h"
 #include "common/EnumNames.h"
 #include "common/GameLayers.h"
+#include "content/EffectTemplates.h"
 #include "content/GameData.h"
 #include "content/GameOptions.h"
 #include "content/LevelArt.h"
 #include "content/LevelTemplates.h"
 #include "content/Palette.h"
+#include "content/PlayerTemplate.h"
 #include "content/SharedServices.h"
 #include "content/TemplateCheck.h"
 #include "engine/core/Log.h"
@@ -32,19 +36,8 @@
 namespace skyhop {
 
 namespace {
-
-GameObject& MakePlayer(Engine& engine) {
-  GameObject& player = engine.CreateObject("Player");
-  player.SetLayer(GameLayers::kPlayer);
-  player.AddComponent<PlayerController>();
-  GameObject& body = engine.CreateObject("Body", &player);
-  body.SetLayer(GameLayers::kPlayer);
-  body.GetTransform().SetLocalPosition({0.0F, 0.48F, 0.0F});
-  body.AddComponent<MeshFilter>(level_art::PlayerBody());
-  body.AddComponent<MeshRenderer>(std::make_shared<Material>(Color{})).SetCastsBlobShadow(true);
-  return player;
-}
-
+constexpr glm::vec3 kCameraOffset{0.0F, 9.0F, -13.0F};
+constexpr glm::vec3 kCameraLooksAt{0.0F, 0.0F, 14.0F};
 }  // namespace
 
 void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& options) {
@@ -60,17 +53,21 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   light.GetTransform().SetEulerAngles({52.0F, -28.0F, 0.0F});
   light.AddComponent<DirectionalLight>();
 
-  GameObject& player = MakePlayer(engine);
+  GameObject& player = player_template::MakePlayer(engine).Owner();
 
+  // Behind and above the player, looking down the run; the follow keeps this offset.
   GameObject& camera = engine.CreateObject("Main Camera");
+  camera.GetTransform().SetPosition(kCameraOffset);
+  camera.GetTransform().LookAt(kCameraLooksAt);
   camera.AddComponent<Camera>().fieldOfView = 55.0F;
-  camera.AddComponent<CameraController>().target = player;
+  camera.AddComponent<CameraController>();
 
   GameObject& templates = engine.CreateObject("Templates");
   auto& pools = engine.CreateObject("PoolManager").AddComponent<PoolManager>();
   pools.platformTemplateConfigurations = level_templates::MakePlatforms(engine, templates, data);
   pools.obstacleControllerTemplates = level_templates::MakeObstacles(engine, templates, data);
   pools.itemControllerTemplates = level_templates::MakeItems(engine, templates);
+  effect_templates::MakeEffectManager(engine, templates);
   for (const std::string& problem : MissingTemplates(pools, data)) {
     LogError(problem);
   }
@@ -84,6 +81,16 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   run.platformLayerMask = GameLayers::kPlatformMask;
   if (options.level) {
     run.testingLevel = *options.level;
+  }
+
+  if (options.autoplay) {
+    auto& pilot = engine.CreateObject("Autopilot").AddComponent<Autopilot>();
+    pilot.skill = *options.autoplay;
+    pilot.seed = options.seed;
+    auto& report = run.Owner().AddComponent<RunReport>();
+    report.output = options.report;
+    report.seed = options.seed;
+    report.lingerSeconds = options.autoplayLingerSeconds;
   }
 
   if (options.flyThrough) {

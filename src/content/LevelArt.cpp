@@ -167,4 +167,10 @@ std::shared_ptr<const Mesh> FinishArch() {
   return builder.BuildShared();
 }
 
+std::shared_ptr<const Mesh> ShieldBubble() {
+  MB builder;
+  builder.Add(MB::Sphere(0.95F, 8, 14), At({}), Color{});
+  return builder.BuildShared();
+}
+
 }  // namespace skyhop::level_art

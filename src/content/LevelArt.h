@@ -28,5 +28,7 @@ inline constexpr float kPlatformThickness = 1.0F;
 [[nodiscard]] std::shared_ptr<const Mesh> Shield();
 [[nodiscard]] std::shared_ptr<const Mesh> PlayerBody();
 [[nodiscard]] std::shared_ptr<const Mesh> FinishArch();
+// A bubble around the player while the shield runs.
+[[nodiscard]] std::shared_ptr<const Mesh> ShieldBubble();
 
 }  // namespace skyhop::level_art

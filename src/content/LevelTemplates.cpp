@@ -144,9 +144,12 @@ std::vector<Ref<ItemController>> MakeItems(Engine& engine, GameObject& holder) {
     GameObject& object = Template(engine, std::string(EnumName(type)), holder);
     GameObject& art = engine.CreateObject("Art", &object);
     art.GetTransform().SetLocalPosition({0.0F, kHoverHeight, 0.0F});
-    AddMesh(art, mesh, material).SetCastsBlobShadow(true);
+    MeshRenderer& renderer = AddMesh(art, mesh, material);
+    renderer.SetCastsBlobShadow(true);
     auto& item = object.AddComponent<ItemController>();
     item.itemType = type;
+    item.meshRenderer = renderer;
+    item.playerLayerMask = GameLayers::kPlayerMask;
     templates.emplace_back(item);
   }
   return templates;
@@ -163,9 +166,12 @@ FinishPlatformController& MakeFinish(Engine& engine, const GameData& data) {
   area.SetLayer(GameLayers::kFinish);
   area.GetTransform().SetLocalPosition({0.0F, 0.0F, hugeLength * 0.5F});
   AddMesh(area, level_art::PlatformSlab(PlatformType::WHITE, hugeLength), VertexColoured());
-  area.AddComponent<BoxCollider>(
-      glm::vec3(0.0F, -level_art::kPlatformThickness * 0.5F, 0.0F),
-      glm::vec3(level_art::kPlatformWidth, level_art::kPlatformThickness, hugeLength));
+  // The finish is felt by the body crossing the line, not by standing on the slab: its volume
+  // reaches from the slab's underside up through the body's height.
+  constexpr float kFinishVolumeHeight = 3.0F;
+  const float volumeHeight = level_art::kPlatformThickness + kFinishVolumeHeight;
+  area.AddComponent<BoxCollider>(glm::vec3(0.0F, kFinishVolumeHeight - volumeHeight * 0.5F, 0.0F),
+                                 glm::vec3(level_art::kPlatformWidth, volumeHeight, hugeLength));
   finish.hugePlatformsTrans.emplace_back(area);
 
   GameObject& arch = engine.CreateObject("Arch", &root);

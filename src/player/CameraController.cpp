@@ -1,28 +1,50 @@
 #include "player/CameraController.h"
 
+#include "engine/core/SmoothDamp.h"
+#include "engine/core/Transform.h"
+#include "engine/runtime/Engine.h"
+#include "player/PlayerController.h"
+
 namespace skyhop {
 
-namespace {
-// The camera stays over the centre lane and follows only the run, so lane hops read as hops.
-glm::vec3 FollowPoint(const glm::vec3& target) {
-  return {0.0F, 0.0F, target.z};
-}
-}  // namespace
-
-void CameraController::OnCreate() {
-  NewestInstance<CameraController>::Claim(*this);
-  LateUpdate();
+void CameraController::Start() {
+  if (const PlayerController* player = PlayerController::Instance(GetEngine())) {
+    offset_ = GetTransform().Position() - player->GetTransform().Position();
+  }
 }
 
 void CameraController::LateUpdate() {
-  const GameObject* followed = target.Get();
-  if (followed == nullptr) {
+  const PlayerController* player = PlayerController::Instance(GetEngine());
+  if (player == nullptr || !player->IsLiving()) {
     return;
   }
-  const glm::vec3 anchor = FollowPoint(followed->GetTransform().Position());
   Transform& transform = GetTransform();
-  transform.SetPosition(anchor + offset);
-  transform.LookAt(anchor + lookAhead);
+  const glm::vec3 current = transform.Position();
+  const glm::vec3 followed = player->GetTransform().Position();
+  // Height stays as authored: hops and falls must not bob the view.
+  const glm::vec3 target{followed.x + offset_.x, current.y, followed.z + offset_.z};
+  transform.SetPosition(
+      SmoothDamp(current, target, velocity_, smoothTime, GetEngine().Clock().DeltaTime()));
+}
+
+void CameraController::Shake() {
+  (void)StartRoutine(CRShake());
+}
+
+Routine CameraController::CRShake() {
+  co_await WaitSeconds(kShakeDelay);
+  Transform& transform = GetTransform();
+  const glm::vec3 captured = transform.Position();
+  float shakeDurationTemp = shakeDuration;
+  Random& random = GetEngine().Rng();
+  while (shakeDurationTemp > 0.0F) {
+    const glm::vec3 r = random.InsideUnitSphere();
+    transform.SetPosition(
+        {captured.x + r.x * shakeAmount, captured.y + r.y * shakeAmount, captured.z});
+    co_await NextFrame();
+    shakeDurationTemp -= GetEngine().Clock().DeltaTime() * decreaseFactor;
+  }
+  transform.SetPosition(captured);
 }
 
 }  // namespace skyhop

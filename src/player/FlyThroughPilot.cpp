@@ -28,6 +28,18 @@ float LaneAt(const PoolManager& pools, float z, float fallback) {
 }
 }  // namespace
 
+void FlyThroughPilot::OnEnable() {
+  if (PlayerController* player = Owner().GetComponent<PlayerController>()) {
+    player->SetOwnControl(false);
+  }
+}
+
+void FlyThroughPilot::OnDisable() {
+  if (PlayerController* player = Owner().GetComponent<PlayerController>()) {
+    player->SetOwnControl(true);
+  }
+}
+
 void FlyThroughPilot::Update() {
   PlayerController* player = Owner().GetComponent<PlayerController>();
   const PoolManager* pools = PoolManager::Instance(GetEngine());

@@ -21,6 +21,9 @@ class FlyThroughPilot final : public Cloneable<FlyThroughPilot> {
   [[nodiscard]] bool HasFinished() const { return finished_; }
 
  protected:
+  // The pilot carries the player: the player's own running, swipes, hits and falls are off.
+  void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
 
  private:

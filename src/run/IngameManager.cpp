@@ -21,6 +21,8 @@ namespace skyhop {
 
 namespace {
 constexpr int kTargetFrameRate = 60;
+// The end-of-level view comes a moment after the death or the finish, once it has been seen.
+constexpr float kOutcomeViewDelay = 1.0F;
 // The WAVE look-back sweeps a 2 x 2 x 2 box behind the previous platform.
 constexpr glm::vec3 kLookBackHalfExtents{1.0F, 1.0F, 1.0F};
 
@@ -162,6 +164,28 @@ void IngameManager::PlayingGame() {
     if (services != nullptr) {
       services->GetSoundManager().ResumeMusic(0.5F);
     }
+  }
+}
+
+void IngameManager::HandlePlayerDied() {
+  SetIngameState(IngameState::Ingame_GameOver);
+  (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kOutcomeViewDelay));
+}
+
+void IngameManager::SetContinueGame() {
+  isRevived_ = true;
+  Invoke([this] { PlayingGame(); }, kContinueDelay);
+}
+
+void IngameManager::CompletedLevel() {
+  SetIngameState(IngameState::Ingame_CompleteLevel);
+  (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kOutcomeViewDelay));
+  if (FinishPlatformController* finish = finishPlatformController.Get()) {
+    finish->PlayEffect();
+  }
+  if (testingLevel == 0) {
+    KeyValueStore& store = GetEngine().Store();
+    store.SetInt(StoreKeys::PPK_SAVED_LEVEL, store.GetInt(StoreKeys::PPK_SAVED_LEVEL, 0) + 1);
   }
 }
 

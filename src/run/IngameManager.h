@@ -31,6 +31,7 @@ class IngameManager final : public Cloneable<IngameManager> {
   static constexpr float kSideThreshold = 0.5F;
   static constexpr double kInitialPlatformInterval = 0.25;
   static constexpr double kPlayDelay = 0.15;
+  static constexpr double kContinueDelay = 0.05;
 
   // Raised with the new state on every change of the run's state.
   static inline Event<IngameState> IngameStateChanged;
@@ -74,6 +75,13 @@ class IngameManager final : public Cloneable<IngameManager> {
   // x of the next platform from its group's lane pattern and the previous platform.
   [[nodiscard]] float CalculateXAxis(PlatformCreationType creationType,
                                      const glm::vec3& previousPlatformPos);
+  // The player's report at the end of every death routine. Until the revive offer exists, the
+  // first death already ends the run.
+  void HandlePlayerDied();
+  // The revive offer was accepted: play resumes a moment later with the player revived.
+  void SetContinueGame();
+  // The player reached the finish: the level is complete and the next one is stored.
+  void CompletedLevel();
   // Shows a view after a delay (a timed wait is taken even for 0).
   Routine CRShowViewWithDelay(ViewType viewType, float delay);
 

@@ -31,30 +31,57 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(o.checkData);
 }
 
+struct AutoplayCase {
+  std::vector<std::string> arguments;
+  bool autoplay;
+  std::optional<std::string> skill;
+};
+
+class AutoplayCommandLineTest : public testing::TestWithParam<AutoplayCase> {};
+
+TEST_P(AutoplayCommandLineTest, ReadsTheAutopilotAndItsSkill) {
+  const ParseResult result = ParseCommandLine(GetParam().arguments);
+  ASSERT_EQ(result.error, "");
+  EXPECT_EQ(result.options.autoplay, GetParam().autoplay);
+  EXPECT_EQ(result.options.autoplaySkill, GetParam().skill);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AutoplayCommandLineTest,
+    testing::Values(AutoplayCase{{}, false, std::nullopt},
+                    AutoplayCase{{"--autoplay"}, true, std::nullopt},
+                    AutoplayCase{{"--autoplay", "--autoplay-skill", "human"}, true, "human"},
+                    AutoplayCase{{"--autoplay-skill", "perfect", "--autoplay"}, true, "perfect"},
+                    AutoplayCase{{"--autoplay", "--report", "-"}, true, std::nullopt}));
+
 class BadCommandLineTest : public testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(BadCommandLineTest, IsRefusedWithAReason) {
   EXPECT_NE(ParseCommandLine(GetParam()).error, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadCommandLineTest,
-                         testing::Values(std::vector<std::string>{"--bogus"},
-                                         std::vector<std::string>{"--frames"},
-                                         std::vector<std::string>{"--frames", "-1"},
-                                         std::vector<std::string>{"--frames", "ten"},
-                                         std::vector<std::string>{"--frames", "10x"},
-                                         std::vector<std::string>{"--seed", "-5"},
-                                         std::vector<std::string>{"--level", "0"},
-                                         std::vector<std::string>{"--level", "99999999999"},
-                                         std::vector<std::string>{"--window", "540"},
-                                         std::vector<std::string>{"--window", "0x960"},
-                                         std::vector<std::string>{"--data-dir", ""},
-                                         std::vector<std::string>{"--report", "-"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLineTest,
+    testing::Values(
+        std::vector<std::string>{"--bogus"}, std::vector<std::string>{"--frames"},
+        std::vector<std::string>{"--frames", "-1"}, std::vector<std::string>{"--frames", "ten"},
+        std::vector<std::string>{"--frames", "10x"}, std::vector<std::string>{"--seed", "-5"},
+        std::vector<std::string>{"--level", "0"},
+        std::vector<std::string>{"--level", "99999999999"},
+        std::vector<std::string>{"--window", "540"}, std::vector<std::string>{"--window", "0x960"},
+        std::vector<std::string>{"--data-dir", ""}, std::vector<std::string>{"--report", "-"},
+        std::vector<std::string>{"--autoplay-skill", "human"},
+        std::vector<std::string>{"--autoplay", "--autoplay-skill", "expert"},
+        std::vector<std::string>{"--autoplay", "--autoplay-skill"},
+        std::vector<std::string>{"--autoplay", "--fly-through"}));
 
 TEST(CommandLineTest, AReportAsksForTheModeThatWritesIt) {
   EXPECT_EQ(ParseCommandLine({"--report", "out.json", "--headless"}).error,
-            "--report only works with --fly-through");
+            "--report needs --fly-through or --autoplay");
   EXPECT_EQ(ParseCommandLine({"--report", "-", "--fly-through"}).error, "");
+  EXPECT_EQ(ParseCommandLine({"--autoplay", "--report", "-"}).error, "");
+  EXPECT_EQ(ParseCommandLine({"--fly-through", "--autoplay"}).error,
+            "--autoplay and --fly-through each drive the player; choose one");
 }
 
 }  // namespace

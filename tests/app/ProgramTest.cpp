@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -70,6 +71,16 @@ TEST_F(ProgramTest, ABadOptionPrintsUsageAndExitsTwo) {
   EXPECT_EQ(outcome.status, 2);
   EXPECT_NE(outcome.output.find("--frames takes"), std::string::npos) << outcome.output;
   EXPECT_NE(outcome.output.find("Usage:"), std::string::npos);
+}
+
+TEST_F(ProgramTest, AnAutopilotRunWritesItsLineAndEndsOnItsOwn) {
+  const Outcome outcome =
+      RunSkyhop("--headless --autoplay --level 2 --seed 5 --report - " + Data());
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  // The run sweeps up coins on its way.
+  const std::regex line(
+      R"(\{"level":2,"seed":5,"result":"completed","coins":[1-9][0-9]*,"frames":[0-9]+,"deaths":0\}\n)");
+  EXPECT_TRUE(std::regex_match(outcome.output, line)) << outcome.output;
 }
 
 TEST_F(ProgramTest, AnUnknownSceneNamesTheKnownOnes) {

@@ -7,6 +7,7 @@
 #include "level_objects/ObstacleController.h"
 #include "level_objects/SpinnerRotator.h"
 #include "player/PlayerController.h"
+#include "support/PlayerTestSeam.h"
 
 namespace skyhop {
 namespace {
@@ -15,7 +16,8 @@ class ObstacleTest : public testing::Test {
  protected:
   ObstacleTest() {
     player = &engine.CreateObject("player").AddComponent<PlayerController>();
-    player->SetPlayerState(PlayerState::Player_Living);
+    engine.RunFrame();  // the player's start step puts it in its preparing state first
+    PlayerTestSeam::LiveHeldStill(*player);
   }
 
   ObstacleController& MakeObstacle(ObstacleType type, GameObject* parent = nullptr) {
@@ -69,7 +71,7 @@ TEST_P(ObstaclePassByTest, SwitchesOffOnceTheLivingPlayerIsMoreThanTenPast) {
   obstacle.GetTransform().SetPosition({0, 0, 20});
   obstacle.Owner().SetActive(true);
   player->GetTransform().SetPosition({0, 0, GetParam().playerZ});
-  player->SetPlayerState(GetParam().state);
+  PlayerTestSeam::SetState(*player, GetParam().state);
   engine.RunFrame();
   EXPECT_EQ(!obstacle.Owner().ActiveSelf(), GetParam().switchedOff);
 }

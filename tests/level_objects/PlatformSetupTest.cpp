@@ -155,9 +155,9 @@ TEST_P(LeaveBehindTest, SwitchesOffTwentyUnitsBehindTheLivingPlayerAndAsksForThe
   harness.RunSeconds(3.0);  // the level start, then play
   PlatformController& platform = Place(PlatformSize::NORMAL, 500.0F);
   const int before = IngameManager::Instance(harness.GetEngine())->PlatformParamsIndex();
-  PlayerController::Instance(harness.GetEngine())
-      ->GetTransform()
-      .SetPosition({0.0F, 0.0F, 500.0F + GetParam().playerOffset});
+  PlayerController& player = *PlayerController::Instance(harness.GetEngine());
+  player.SetOwnControl(false);  // held where the case puts it
+  player.GetTransform().SetPosition({0.0F, 0.0F, 500.0F + GetParam().playerOffset});
   harness.RunFrames(1);
   EXPECT_EQ(!platform.Owner().ActiveSelf(), GetParam().switchesOff);
   if (GetParam().switchesOff) {

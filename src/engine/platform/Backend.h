@@ -9,6 +9,7 @@
 namespace skyhop {
 
 class Pointer;
+class Keyboard;
 
 // Draws one frame into the current framebuffer of width × height pixels.
 using FrameDraw = std::function<void(int width, int height)>;
@@ -22,7 +23,7 @@ class Backend {
 
   [[nodiscard]] virtual bool IsHeadless() const = 0;
   // Reads the platform's events into `input`; false once the user asked to quit.
-  virtual bool PumpEvents(Pointer& input) = 0;
+  virtual bool PumpEvents(Pointer& input, Keyboard& keys) = 0;
   // The drawable's size in pixels; nothing where there is no drawable (the configured size holds).
   [[nodiscard]] virtual std::optional<Screen> DrawableSize() const { return std::nullopt; }
   // True while frames must not run (window hidden or minimised).

@@ -10,7 +10,7 @@ class HeadlessBackend final : public Backend {
   static constexpr double kFrameSeconds = 1.0 / 60.0;
 
   [[nodiscard]] bool IsHeadless() const override { return true; }
-  bool PumpEvents(Pointer& /*input*/) override { return true; }
+  bool PumpEvents(Pointer& /*input*/, Keyboard& /*keys*/) override { return true; }
   double NextFrameDelta(int /*targetFrameRate*/) override { return kFrameSeconds; }
 };
 

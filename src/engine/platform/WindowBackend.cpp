@@ -9,6 +9,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/EngineConfig.h"
+#include "engine/core/Keyboard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Pointer.h"
 #include "engine/gfx/PngWriter.h"
@@ -71,6 +72,7 @@ struct WindowBackend::Impl {
   FramePacer pacer;
   WindowActivity activity;
   std::optional<PointerFeed> pointer;
+  Keyboard* keys = nullptr;  // the engine's keys, handed in with every pump
   std::filesystem::path dataDir;
   bool drawn = false;  // a frame was drawn, so a screenshot has something to show
   bool vsync = false;
@@ -217,7 +219,11 @@ struct WindowBackend::Impl {
   }
 
   void HandleKey(SDL_Keycode key) {
-    if (key == SDLK_F11) {
+    if (key == SDLK_LEFT || key == SDLK_a) {
+      keys->QueuePress(Keyboard::Key::Left);
+    } else if (key == SDLK_RIGHT || key == SDLK_d) {
+      keys->QueuePress(Keyboard::Key::Right);
+    } else if (key == SDLK_F11) {
       const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
       if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         LogError("cannot switch full screen (" + SdlError() + ")");
@@ -343,8 +349,9 @@ int WindowBackend::DrawableHeight() const {
   return static_cast<int>(impl_->PointerSpace().drawable.y);
 }
 
-bool WindowBackend::PumpEvents(Pointer& input) {
+bool WindowBackend::PumpEvents(Pointer& input, Keyboard& keys) {
   Impl& impl = *impl_;
+  impl.keys = &keys;
   if (!impl.pointer || &impl.pointer->Target() != &input) {
     impl.pointer.emplace(input);
   }

@@ -30,7 +30,7 @@ class WindowBackend final : public Backend {
   WindowBackend& operator=(const WindowBackend&) = delete;
 
   [[nodiscard]] bool IsHeadless() const override { return false; }
-  bool PumpEvents(Pointer& input) override;
+  bool PumpEvents(Pointer& input, Keyboard& keys) override;
   [[nodiscard]] std::optional<Screen> DrawableSize() const override;
   [[nodiscard]] bool IsSuspended() const override;
   double NextFrameDelta(int targetFrameRate) override;

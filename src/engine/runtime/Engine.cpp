@@ -56,7 +56,7 @@ bool Engine::IsHeadless() const {
 }
 
 bool Engine::PumpEvents() {
-  const bool open = backend_->PumpEvents(pointer_);
+  const bool open = backend_->PumpEvents(pointer_, keyboard_);
   if (const std::optional<Screen> drawable = backend_->DrawableSize()) {
     screen_ = *drawable;
   }
@@ -72,6 +72,7 @@ void Engine::RunFrame() {
     RequestQuit();
   }
   pointer_.BeginFrame();
+  keyboard_.BeginFrame();
   RunFixedSteps();
   ui_->DispatchPointer();
   world_.RunStarts();

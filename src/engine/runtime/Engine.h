@@ -9,6 +9,7 @@
 
 #include "engine/core/EngineConfig.h"
 #include "engine/core/FrameClock.h"
+#include "engine/core/Keyboard.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -47,6 +48,7 @@ class Engine {
   [[nodiscard]] FrameClock& Clock() { return clock_; }
   [[nodiscard]] const FrameClock& Clock() const { return clock_; }
   [[nodiscard]] Pointer& Input() { return pointer_; }
+  [[nodiscard]] Keyboard& Keys() { return keyboard_; }
   [[nodiscard]] Screen& GetScreen() { return screen_; }
   [[nodiscard]] Random& Rng() { return random_; }
   [[nodiscard]] Scheduler& Routines() { return scheduler_; }
@@ -96,6 +98,7 @@ class Engine {
   EngineConfig config_;
   FrameClock clock_;
   Pointer pointer_;
+  Keyboard keyboard_;
   Screen screen_;
   Random random_;
   Scheduler scheduler_;

@@ -32,7 +32,7 @@ bool UseOpenAlDrivers(const char* drivers) {
 class RealTimeBackend final : public Backend {
  public:
   [[nodiscard]] bool IsHeadless() const override { return false; }
-  bool PumpEvents(Pointer& /*input*/) override { return true; }
+  bool PumpEvents(Pointer& /*input*/, Keyboard& /*keys*/) override { return true; }
   double NextFrameDelta(int /*targetFrameRate*/) override { return kFrameSeconds; }
   void EndFrame(int /*targetFrameRate*/) override {
     std::this_thread::sleep_for(std::chrono::duration<double>(kFrameSeconds));

@@ -1,0 +1,87 @@
+// The player's costs: a headless level frame with the autopilot running and hopping, and a
+// whole autopilot run of the real program, process start included.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "autopilot/Autopilot.h"
+#include "content/GameDataLoader.h"
+#include "content/GameOptions.h"
+#include "content/Scenes.h"
+#include "engine/runtime/Engine.h"
+
+namespace skyhop {
+namespace {
+
+std::shared_ptr<const GameData> PlayerBenchData() {
+  static const std::shared_ptr<const GameData> data = [] {
+    auto loaded = LoadGameData(std::filesystem::path(SKYHOP_SOURCE_DIR) / "data");
+    return std::make_shared<const GameData>(std::move(*loaded.value));
+  }();
+  return data;
+}
+
+// One frame of a level while the player runs, swipes and hops under the autopilot's hand: the
+// player's three queries, the jump arc, the camera follow, the chain and its pools. The run is
+// restarted (untimed) whenever it ends.
+void BM_PlayerFrame(benchmark::State& state) {
+  GameOptions options;
+  options.level = 20;
+  options.autoplay = AutopilotSkill::Perfect;
+  std::unique_ptr<Engine> engine;
+  auto restart = [&] {
+    engine = std::make_unique<Engine>(EngineConfig{});
+    RegisterScenes(engine->Scenes(), PlayerBenchData(), options);
+    (void)engine->Scenes().LoadNow(*engine, "Ingame");
+    for (int i = 0; i < 60 * 4; ++i) {  // the level start, then play at full speed
+      engine->RunFrame();
+    }
+  };
+  restart();
+  for (auto _ : state) {
+    if (engine->QuitRequested()) {
+      state.PauseTiming();
+      restart();
+      state.ResumeTiming();
+    }
+    engine->RunFrame();
+  }
+}
+BENCHMARK(BM_PlayerFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
+
+// A whole headless autopilot run of level 10 by the real program, start-up to exit. Reports
+// game seconds played per wall second (the real-time factor).
+void BM_AutoplayWholeLevel(benchmark::State& state) {
+  const std::string command = std::string(SKYHOP_BINARY) +
+                              " --headless --autoplay --level 10 --seed 3 --report - "
+                              "--data-dir /tmp/skyhop-bench-autoplay";
+  double gameSeconds = 0.0;
+  double wallSeconds = 0.0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+      state.SkipWithError("cannot start skyhop");
+      break;
+    }
+    char line[512] = {};
+    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    pclose(pipe);
+    wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    long frames = 0;
+    if (const char* at = read ? std::strstr(line, "\"frames\":") : nullptr) {
+      frames = std::strtol(at + 9, nullptr, 10);
+    }
+    gameSeconds += static_cast<double>(frames) / 60.0;
+  }
+  state.counters["realtime_factor"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
+}
+BENCHMARK(BM_AutoplayWholeLevel)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+}  // namespace skyhop

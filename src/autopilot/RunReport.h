@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+
+#include "common/SharedEnums.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace skyhop {
+
+// The autopilot's account of a run: when the run ends (completed or failed) it writes one JSON
+// line with the level, seed, result, coins, frames and deaths, and ends the program.
+class RunReport final : public Cloneable<RunReport> {
+ public:
+  // Where the line goes; null writes nothing (the run still ends the program).
+  std::shared_ptr<std::ostream> output;
+  // The seed the run was started with, repeated in the line.
+  std::uint64_t seed = 0;
+  // Game seconds to linger on the outcome before quitting (a demo in a window).
+  double lingerSeconds = 0.0;
+
+  [[nodiscard]] bool HasEnded() const { return ended_; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnRunStateChanged(IngameState state);
+
+  Subscription<IngameState> runState_;
+  Subscription<PlayerState> playerState_;
+  int deaths_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace skyhop

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace skyhop {
+
+// The few keys the game listens to on a desktop, read once per frame. The window backend (or a
+// test) queues presses; they take effect at the start of the next frame, like the pointer's.
+class Keyboard {
+ public:
+  enum class Key : std::size_t { Left, Right, Count };
+
+  // True in the frame after the key was pressed (auto-repeat is not a press).
+  [[nodiscard]] bool WentDown(Key key) const { return wentDown_[static_cast<std::size_t>(key)]; }
+
+  void QueuePress(Key key) { queue_.push_back(key); }
+  // Applies the queued presses.
+  void BeginFrame() {
+    wentDown_.fill(false);
+    for (const Key key : queue_) {
+      wentDown_[static_cast<std::size_t>(key)] = true;
+    }
+    queue_.clear();
+  }
+
+ private:
+  std::vector<Key> queue_;
+  std::array<bool, static_cast<std::size_t>(Key::Count)> wentDown_{};
+};
+
+}  // namespace skyhop
