@@ -177,6 +177,14 @@ constexpr OptionRow kOptions[] = {
        return std::string();
      },
      {"--autoplay"}},
+    {"--export-audio", "DIR", "write every sound effect and music loop as a WAV file, and exit",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--export-audio needs a folder");
+       }
+       o.exportAudio = text;
+       return std::string();
+     }},
 };
 
 // Where --help starts the help text of an option.

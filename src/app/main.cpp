@@ -15,6 +15,7 @@
 
 #include "app/CommandLine.h"
 #include "app/StopSignals.h"
+#include "content/AudioExport.h"
 #include "content/AuthoredDataFolder.h"
 #include "content/GameDataLoader.h"
 #include "content/Scenes.h"
@@ -119,6 +120,10 @@ int main(int argc, char** argv) {
   auto loaded = LoadData(options.checkData);
   if (const int* stop = std::get_if<int>(&loaded)) {
     return *stop;
+  }
+  if (options.exportAudio) {
+    const auto& data = *std::get<std::shared_ptr<const GameData>>(loaded);
+    return ExportAudio(data, *options.exportAudio, std::cout) ? 0 : 1;
   }
   GameOptions gameOptions;
   gameOptions.level = options.level;

@@ -6,13 +6,29 @@ namespace skyhop {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  const ParseResult result =
-      ParseCommandLine({"--headless",  "--frames",      "240",      "--seed",
-                        "99",          "--data-dir",    "/tmp/x",   "--scene",
-                        "Ingame",      "--window",      "720x1280", "--fullscreen",
-                        "--mute",      "--screenshot",  "a.png",    "--level",
-                        "7",           "--fly-through", "--report", "-",
-                        "--check-data"});
+  const ParseResult result = ParseCommandLine({"--headless",
+                                               "--frames",
+                                               "240",
+                                               "--seed",
+                                               "99",
+                                               "--data-dir",
+                                               "/tmp/x",
+                                               "--scene",
+                                               "Ingame",
+                                               "--window",
+                                               "720x1280",
+                                               "--fullscreen",
+                                               "--mute",
+                                               "--screenshot",
+                                               "a.png",
+                                               "--level",
+                                               "7",
+                                               "--fly-through",
+                                               "--report",
+                                               "-",
+                                               "--check-data",
+                                               "--export-audio",
+                                               "sounds"});
   ASSERT_EQ(result.error, "");
   const Options& o = result.options;
   EXPECT_TRUE(o.headless);
@@ -29,6 +45,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(o.flyThrough);
   EXPECT_EQ(o.report, "-");
   EXPECT_TRUE(o.checkData);
+  EXPECT_EQ(o.exportAudio, std::filesystem::path("sounds"));
 }
 
 struct AutoplayCase {
@@ -73,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--autoplay-skill", "human"},
         std::vector<std::string>{"--autoplay", "--autoplay-skill", "expert"},
         std::vector<std::string>{"--autoplay", "--autoplay-skill"},
-        std::vector<std::string>{"--autoplay", "--fly-through"}));
+        std::vector<std::string>{"--autoplay", "--fly-through"},
+        std::vector<std::string>{"--export-audio"},
+        std::vector<std::string>{"--export-audio", ""}));
 
 TEST(CommandLineTest, AReportAsksForTheModeThatWritesIt) {
   EXPECT_EQ(ParseCommandLine({"--report", "out.json", "--headless"}).error,

@@ -300,6 +300,10 @@ void KeyValueStore::Checkpoint() {
   }
 }
 
+bool KeyValueStore::IsIntact() const {
+  return impl_->persistent && impl_->save.IsIntact();
+}
+
 const std::filesystem::path& KeyValueStore::File() const {
   return impl_->file;
 }
