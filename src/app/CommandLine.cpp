@@ -111,11 +111,13 @@ constexpr OptionRow kOptions[] = {
        if (!ParseWindowSize(text, o.windowWidth, o.windowHeight)) {
          return "--window takes a size such as 540x960" + Got(text);
        }
+       o.windowPlacementGiven = true;
        return std::string();
      }},
     {"--fullscreen", "", "start in full screen (F11 switches)",
      [](const std::string&, Options& o) {
        o.fullscreen = true;
+       o.windowPlacementGiven = true;
        return std::string();
      }},
     {"--mute", "", "no sound output",

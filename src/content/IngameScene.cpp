@@ -15,6 +15,7 @@
 #include "content/LevelArt.h"
 #include "content/LevelTemplates.h"
 #include "content/Palette.h"
+#include "content/PauseOverlay.h"
 #include "content/PlayerTemplate.h"
 #include "content/SharedServices.h"
 #include "content/TemplateCheck.h"
@@ -88,6 +89,8 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   if (options.level) {
     run.testingLevel = *options.level;
   }
+
+  pause_overlay::MakePauseOverlay(engine);
 
   if (options.autoplay) {
     auto& pilot = engine.CreateObject("Autopilot").AddComponent<Autopilot>();
