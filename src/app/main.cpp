@@ -1,5 +1,6 @@
 // Entry point: reads the command line, picks a backend, registers the scenes, runs the loop.
-#include <atomic>
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,10 @@
 #include <variant>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/CommandLine.h"
+#include "app/StopSignals.h"
 #include "content/AudioExport.h"
 #include "content/AuthoredDataFolder.h"
 #include "content/GameDataLoader.h"
@@ -25,15 +29,35 @@
 
 namespace {
 
-// Set from the signal handler, read by the frame loop: the one place a signal can talk to.
-volatile std::sig_atomic_t stopSignal = 0;
-
-void OnStopSignal(int /*signal*/) {
-  stopSignal = 1;
-}
-
 constexpr int kUsageError = 2;
 constexpr int kDataError = 2;
+// A frame still running this long after SIGINT or SIGTERM is stuck, not slow.
+constexpr std::chrono::milliseconds kStopGrace{3000};
+
+// Leaves at once, from the signal thread, when the frame loop cannot get to the stop request.
+// What the last finished frame wrote is already committed.
+[[noreturn]] void LeaveDuringAStuckFrame(int signal) {
+  const std::string line = "skyhop: a frame was still running " +
+                           std::to_string(kStopGrace.count() / 1000) + " s after " +
+                           (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                           "; quitting without it (progress is saved up to the frame before)\n";
+  (void)!write(STDERR_FILENO, line.data(), line.size());
+  _exit(1);
+}
+
+// Whether the game has a scene of that name; when not, one error line names those it has.
+bool IsKnownScene(const std::string& name) {
+  using skyhop::kSceneNames;
+  if (std::find(kSceneNames.begin(), kSceneNames.end(), name) != kSceneNames.end()) {
+    return true;
+  }
+  std::string known;
+  for (const std::string_view scene : kSceneNames) {
+    known += (known.empty() ? "" : ", ") + std::string(scene);
+  }
+  skyhop::LogError("there is no scene '" + name + "'; the scenes are " + known);
+  return false;
+}
 
 // Reads every data file and prints one line per problem. Gives the data to play with, or the
 // exit status to stop with (0 after a clean --check-data).
@@ -71,11 +95,9 @@ std::shared_ptr<std::ostream> OpenReport(const std::string& target) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // First of all: a stop asked for while the data, the window or the first scene are still
-  // loading ends the game at its first frame with a clean save, instead of killing it.
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
   using namespace skyhop;
+  // First of all: a stop asked for while the game starts must end in a save, not a kill.
+  StopSignals stopSignals(kStopGrace, LeaveDuringAStuckFrame);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const ParseResult parsed = ParseCommandLine(arguments);
   if (!parsed.error.empty()) {
@@ -90,6 +112,10 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::cout << "skyhop " << SKYHOP_VERSION << "\n";
     return 0;
+  }
+  // Every option is checked before anything is opened or written.
+  if (options.scene && !IsKnownScene(*options.scene)) {
+    return kUsageError;
   }
   // Broken data would otherwise surface mid-level; find it before any window opens.
   auto loaded = LoadData(options.checkData);
@@ -146,20 +172,15 @@ int main(int argc, char** argv) {
                                  : options.flyThrough || options.autoplay
                                      ? std::string("Ingame")
                                      : engine.Scenes().NameAt(0);
-  const bool knownScene = engine.Scenes().IndexOf(firstScene).has_value();
-  if (knownScene && firstScene != engine.Scenes().NameAt(0)) {
+  if (firstScene != engine.Scenes().NameAt(0)) {
+    // Started past the intro: make the long-lived objects the boot and home scenes would.
     PrepareDirectStart(engine, *std::get<std::shared_ptr<const GameData>>(loaded));
   }
-  if (!knownScene || engine.Scenes().LoadNow(engine, firstScene) != SceneLoadStatus::Scheduled) {
-    std::string known;
-    for (std::size_t i = 0; i < engine.Scenes().SceneCount(); ++i) {
-      known += (i == 0 ? "" : ", ") + engine.Scenes().NameAt(i);
-    }
-    LogError("there is no scene '" + firstScene + "'; the scenes are " + known);
-    return kUsageError;
+  if (engine.Scenes().LoadNow(engine, firstScene) != SceneLoadStatus::Scheduled) {
+    LogError("the scene '" + firstScene + "' cannot be loaded");
+    return 1;
   }
-
-  engine.Run(options.frames, [] { return stopSignal != 0; });
+  engine.Run(options.frames, [&stopSignals] { return stopSignals.Requested(); });
 
   // The window reports its own failures; headless there is simply nothing to read back.
   if (options.screenshot && !engine.SaveScreenshot(*options.screenshot) && engine.IsHeadless()) {
@@ -167,5 +188,6 @@ int main(int argc, char** argv) {
              ": screenshots need a window (run without --headless, under X)");
   }
   engine.Shutdown();
+  stopSignals.Finished();
   return engine.Rendering().GraphicsFailed() ? 1 : 0;  // the shader compiler's line says why
 }
