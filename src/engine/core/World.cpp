@@ -392,7 +392,8 @@ void World::RunLateUpdates() {
   ForEachLive([](Component& component) { component.LateUpdate(); });
 }
 
-void World::ReleaseDestroyed() {
+bool World::ReleaseDestroyed() {
+  const bool any = !graveyard_.empty() || !withDeadComponents_.empty();
   graveyard_.clear();
   for (const auto& owner : withDeadComponents_) {
     if (owner) {
@@ -408,6 +409,7 @@ void World::ReleaseDestroyed() {
     }
     registryHoles_ = 0;
   }
+  return any;
 }
 
 }  // namespace skyhop

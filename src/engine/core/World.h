@@ -84,7 +84,8 @@ class World {
   void RunStarts();
   void RunUpdates();
   void RunLateUpdates();
-  void ReleaseDestroyed();
+  // Frees what was destroyed; false when there was nothing to free.
+  bool ReleaseDestroyed();
 
   // Called by GameObject, Transform and Component.
   void RefreshActivation(GameObject& object);

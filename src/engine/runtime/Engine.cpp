@@ -1,9 +1,12 @@
 #include "engine/runtime/Engine.h"
 
+#include <chrono>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/FrameStats.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -43,6 +46,7 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
   systems_.Provide(*rendering_);
   systems_.Provide(*audio_);
   systems_.Provide(*video_);
+  systems_.Provide(frameWork_);
 }
 
 Engine::~Engine() {
@@ -64,6 +68,8 @@ bool Engine::PumpEvents() {
 }
 
 void Engine::RunFrame() {
+  const auto started = std::chrono::steady_clock::now();
+  frameWork_.Clear();
   const double delta = backend_->NextFrameDelta(clock_.TargetFrameRate());
   clock_.BeginFrame(delta, delta);
   scheduler_.SetClock(clock_.FrameCount(), clock_.Time(), clock_.RealTime());
@@ -80,11 +86,23 @@ void Engine::RunFrame() {
   scheduler_.ResumeDue();
   world_.RunLateUpdates();
   if (scenes_.ApplyPending(*this)) {
+    frameWork_.Mark(FrameWork::SceneBuild);
     store_->Checkpoint();  // a scene load hides the pause
+    frameWork_.Mark(FrameWork::StoreCheckpoint);
   }
   backend_->Render(drawFrame_);
-  store_->CommitFrame();
-  world_.ReleaseDestroyed();
+  if (store_->CommitFrame()) {
+    frameWork_.Mark(FrameWork::StoreCommit);
+  }
+  if (world_.ReleaseDestroyed()) {
+    frameWork_.Mark(FrameWork::ReleaseDestroyed);
+  }
+  // The first frame builds the GPU's programs and states once; it is start-up, not a frame.
+  if (frameStats_ != nullptr && clock_.FrameCount() > 1) {
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - started;
+    frameStats_->Add(clock_.FrameCount(), took.count(), frameWork_);
+  }
   backend_->EndFrame(clock_.TargetFrameRate());
 }
 
