@@ -83,7 +83,11 @@ bool RenderSystem::Draw(int width, int height) {
   if (!PrepareGraphics()) {
     return false;
   }
-  renderer_->Draw(*this, width, height);
+  if (!renderer_->Draw(*this, width, height)) {
+    graphicsFailed_ = true;
+    renderer_.reset();
+    return false;
+  }
   return true;
 }
 
