@@ -56,6 +56,10 @@ Options:
   --autoplay           let the autopilot play the level through the pointer, then quit
   --autoplay-skill S   how the autopilot plays: perfect (default) or human (each
                        release up to 60 ms early or late, drawn from --seed)
+  --frame-stats FILE   at exit, write the frame times (median, 99th percentile, the
+                       slowest frames and what ran in them) to FILE as JSON
+  --record FILE        write the run's inputs, frame by frame, to FILE
+  --replay FILE        play a recorded run back headless and print its report
 )";
 }
 
@@ -155,6 +159,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         break;
       }
       options.screenshot = text;
+    } else if (argument == "--frame-stats" || argument == "--record" || argument == "--replay") {
+      if (!value(text)) {
+        break;
+      }
+      if (text.empty()) {
+        result.error = argument + " needs a file";
+        break;
+      }
+      (argument == "--frame-stats" ? options.frameStats
+       : argument == "--record"    ? options.record
+                                   : options.replay) = text;
     } else if (argument == "--report") {
       if (!value(text)) {
         break;
@@ -169,6 +184,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     result.error = "--autoplay-skill needs --autoplay";
   } else if (result.error.empty() && options.autoplay && options.flyThrough) {
     result.error = "--autoplay and --fly-through each drive the player; choose one";
+  } else if (result.error.empty() && options.replay && options.record) {
+    result.error = "--replay plays a recording back; it cannot record another";
+  } else if (result.error.empty() && options.replay && (options.autoplay || options.flyThrough)) {
+    result.error =
+        "--replay drives the player from its recording; drop --autoplay and --fly-through";
   }
   return result;
 }

@@ -28,6 +28,9 @@ struct Options {
   std::optional<std::string> report;  // a file, or "-" for stdout
   bool autoplay = false;
   std::optional<std::string> autoplaySkill;  // "perfect" or "human"
+  std::optional<std::filesystem::path> frameStats;
+  std::optional<std::filesystem::path> record;
+  std::optional<std::filesystem::path> replay;
 };
 
 struct ParseResult {

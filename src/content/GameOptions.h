@@ -21,7 +21,9 @@ struct GameOptions {
   std::uint64_t seed = 1;
   // The autopilot waits this long on the outcome before quitting (to be watched in a window).
   double autoplayLingerSeconds = 0.0;
-  // Where the fly-through or the autopilot writes its report; null for none.
+  // Writes the run's report line when it ends, though nobody plays automatically (a replay).
+  bool reportRun = false;
+  // Where the fly-through, the autopilot or a replay writes its report; null for none.
   std::shared_ptr<std::ostream> report;
 };
 

@@ -86,6 +86,8 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
     auto& pilot = engine.CreateObject("Autopilot").AddComponent<Autopilot>();
     pilot.skill = *options.autoplay;
     pilot.seed = options.seed;
+  }
+  if (options.autoplay || options.reportRun) {
     auto& report = run.Owner().AddComponent<RunReport>();
     report.output = options.report;
     report.seed = options.seed;

@@ -6,13 +6,31 @@ namespace skyhop {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  const ParseResult result =
-      ParseCommandLine({"--headless",  "--frames",      "240",      "--seed",
-                        "99",          "--data-dir",    "/tmp/x",   "--scene",
-                        "Ingame",      "--window",      "720x1280", "--fullscreen",
-                        "--mute",      "--screenshot",  "a.png",    "--level",
-                        "7",           "--fly-through", "--report", "-",
-                        "--check-data"});
+  const ParseResult result = ParseCommandLine({"--headless",
+                                               "--frames",
+                                               "240",
+                                               "--seed",
+                                               "99",
+                                               "--data-dir",
+                                               "/tmp/x",
+                                               "--scene",
+                                               "Ingame",
+                                               "--window",
+                                               "720x1280",
+                                               "--fullscreen",
+                                               "--mute",
+                                               "--screenshot",
+                                               "a.png",
+                                               "--level",
+                                               "7",
+                                               "--fly-through",
+                                               "--report",
+                                               "-",
+                                               "--check-data",
+                                               "--frame-stats",
+                                               "f.json",
+                                               "--record",
+                                               "run.inputs"});
   ASSERT_EQ(result.error, "");
   const Options& o = result.options;
   EXPECT_TRUE(o.headless);
@@ -29,6 +47,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(o.flyThrough);
   EXPECT_EQ(o.report, "-");
   EXPECT_TRUE(o.checkData);
+  EXPECT_EQ(o.frameStats, std::filesystem::path("f.json"));
+  EXPECT_EQ(o.record, std::filesystem::path("run.inputs"));
+  EXPECT_EQ(ParseCommandLine({"--replay", "run.inputs"}).options.replay,
+            std::filesystem::path("run.inputs"));
 }
 
 struct AutoplayCase {
@@ -73,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--autoplay-skill", "human"},
         std::vector<std::string>{"--autoplay", "--autoplay-skill", "expert"},
         std::vector<std::string>{"--autoplay", "--autoplay-skill"},
-        std::vector<std::string>{"--autoplay", "--fly-through"}));
+        std::vector<std::string>{"--autoplay", "--fly-through"},
+        std::vector<std::string>{"--frame-stats"}, std::vector<std::string>{"--record", ""},
+        std::vector<std::string>{"--replay", "a", "--record", "b"},
+        std::vector<std::string>{"--replay", "a", "--autoplay"}));
 
 }  // namespace
 }  // namespace skyhop
