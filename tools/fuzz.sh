@@ -2,12 +2,18 @@
 # Builds the fuzz preset (clang, libFuzzer, ASan, UBSan) and runs every fuzz target, or those
 # named, from seeds taken from the real files. A crash stops with the input kept under
 # build/fuzz/crashes/TARGET/; turn it into a test case before fixing it.
-# Usage: tools/fuzz.sh [--runs N | --seconds S] [TARGET...]
-# Default: 1000000 executions of each target. CI runs --seconds 30.
+# Usage: tools/fuzz.sh [--parallel] [--runs N | --seconds S] [TARGET...]
+# Default: 1000000 executions of each target, one target after the other (--parallel: all at
+# once, one core each). CI runs --seconds 30.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 limit=(-runs=1000000)
+parallel=false
+if [ "${1:-}" = --parallel ]; then
+  parallel=true
+  shift
+fi
 case "${1:-}" in
   --runs) limit=("-runs=$2"); shift 2 ;;
   --seconds) limit=("-max_total_time=$2"); shift 2 ;;
@@ -39,11 +45,12 @@ seed() {  # target corpus-dir: the checked-in seeds plus the real file the targe
     LevelDataFuzz) cp data/levels.json "$corpus/real-levels.json" ;;
     PlatformDataFuzz) cp data/platforms.json "$corpus/real-platforms.json" ;;
     ObstacleDataFuzz) cp data/obstacles.json "$corpus/real-obstacles.json" ;;
+    ReplayFuzz) cp tests/data/replays/*.inputs "$corpus"/ ;;
   esac
 }
 
-status=0
-for target in "${targets[@]}"; do
+run_target() {  # target: fuzzes it, prints one line; fails on a crash
+  local target=$1 corpus crashes extra log runs
   corpus=build/fuzz/corpus/$target
   crashes=build/fuzz/crashes/$target
   seed "$target" "$corpus"
@@ -60,7 +67,23 @@ for target in "${targets[@]}"; do
   else
     echo "fuzz: $target: CRASH; the input is in $crashes/, the log in $log" >&2
     grep -E 'ERROR|SUMMARY|runtime error' "$log" | head -5 >&2 || true
-    status=1
+    return 1
   fi
-done
+}
+
+status=0
+if $parallel; then
+  pids=()
+  for target in "${targets[@]}"; do
+    run_target "$target" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
+  done
+else
+  for target in "${targets[@]}"; do
+    run_target "$target" || status=1
+  done
+fi
 exit $status

@@ -13,6 +13,8 @@ enum class FrameWork : std::size_t {
   StoreCommit,
   Synthesis,
   ReleaseDestroyed,
+  ProgramBuild,  // a GPU program built on its first use
+  GlyphRaster,   // new glyphs drawn into the atlas
   Count
 };
 
@@ -27,8 +29,13 @@ class FrameWorkTags {
   // The label written for `work`.
   static constexpr std::string_view Name(FrameWork work) {
     constexpr std::array<std::string_view, static_cast<std::size_t>(FrameWork::Count)> kNames{
-        "scene build", "store checkpoint", "store commit", "synthesis",
-        "release of destroyed objects"};
+        "scene build",
+        "store checkpoint",
+        "store commit",
+        "synthesis",
+        "release of destroyed objects",
+        "program build",
+        "glyph raster"};
     return kNames[static_cast<std::size_t>(work)];
   }
 

@@ -79,6 +79,10 @@ bool RenderSystem::PrepareGraphics() {
   return renderer_ != nullptr;
 }
 
+int RenderSystem::ProgramsBuilt() const {
+  return renderer_ != nullptr ? renderer_->ProgramsBuilt() : 0;
+}
+
 bool RenderSystem::Draw(int width, int height) {
   if (!PrepareGraphics()) {
     return false;

@@ -246,6 +246,15 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create() {
 
 SceneRenderer::SceneRenderer(std::unique_ptr<Gpu> gpu) : gpu_(std::move(gpu)) {}
 
+int SceneRenderer::ProgramsBuilt() const {
+  int built = gpu_->skyTried ? 1 : 0;
+  for (const SceneProgram* program :
+       {&gpu_->opaqueProgram, &gpu_->blendedProgram, &gpu_->textProgram}) {
+    built += program->tried ? 1 : 0;
+  }
+  return built;
+}
+
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::UploadGlyphs(const GlyphAtlas& atlas) {

@@ -23,6 +23,8 @@ class SceneRenderer {
   // batching it with the scene's batcher. False, after one error line, when a program it needs
   // cannot be built on this driver.
   bool Draw(RenderSystem& scene, int width, int height);
+  // How many programs were built so far (each on the first frame that needed it).
+  [[nodiscard]] int ProgramsBuilt() const;
 
  private:
   struct Gpu;

@@ -8,6 +8,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/FrameStats.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/video/VideoSystem.h"
@@ -119,11 +120,19 @@ void Engine::RunFixedSteps() {
 void Engine::DrawFrame(int width, int height) {
   screen_.width = width;
   screen_.height = height;
+  const int programs = rendering_->ProgramsBuilt();
+  const std::uint64_t glyphs = text_->Glyphs().Revision();
   if (!rendering_->Draw(width, height)) {
     RequestQuit();  // the shader compiler's line says why
   }
+  if (rendering_->ProgramsBuilt() != programs) {
+    frameWork_.Mark(FrameWork::ProgramBuild);
+  }
   video_->Draw(width, height);
   ui_->Draw(width, height);
+  if (text_->Glyphs().Revision() != glyphs) {
+    frameWork_.Mark(FrameWork::GlyphRaster);
+  }
 }
 
 bool Engine::SaveScreenshot(const std::filesystem::path& file) {
