@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/runtime/Engine.h"
 
 namespace skyhop {

@@ -8,6 +8,7 @@
 #include "autopilot/RunReport.h"
 #include "common/EnumNames.h"
 #include "common/GameLayers.h"
+#include "content/EffectTemplates.h"
 #include "content/GameData.h"
 #include "content/GameOptions.h"
 #include "content/LevelArt.h"
@@ -53,7 +54,6 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   light.AddComponent<DirectionalLight>();
 
   GameObject& player = player_template::MakePlayer(engine).Owner();
-  player_template::MakeEffects(engine);
 
   // Behind and above the player, looking down the run; the follow keeps this offset.
   GameObject& camera = engine.CreateObject("Main Camera");
@@ -67,6 +67,7 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   pools.platformTemplateConfigurations = level_templates::MakePlatforms(engine, templates, data);
   pools.obstacleControllerTemplates = level_templates::MakeObstacles(engine, templates, data);
   pools.itemControllerTemplates = level_templates::MakeItems(engine, templates);
+  effect_templates::MakeEffectManager(engine, templates);
   for (const std::string& problem : MissingTemplates(pools, data)) {
     LogError(problem);
   }

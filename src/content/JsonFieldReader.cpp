@@ -147,6 +147,19 @@ const json* JsonFieldReader::Field(std::string_view field, std::string_view expe
   return &*found;
 }
 
+std::optional<JsonFieldReader> JsonFieldReader::Object(std::string_view field,
+                                                       std::string_view expected) {
+  const json* value = Field(field, expected);
+  if (value == nullptr) {
+    return std::nullopt;
+  }
+  JsonFieldReader object(*value, where_, FieldPath(field), problems_);
+  if (!object.IsObject()) {
+    return std::nullopt;
+  }
+  return object;
+}
+
 std::optional<int> JsonFieldReader::Int(std::string_view field) {
   const json* value = Field(field, kWholeNumber);
   if (value == nullptr) {

@@ -51,6 +51,9 @@ class JsonFieldReader {
   // An array of names of values of E; repeats are kept.
   template <class E>
   std::optional<std::vector<E>> EnumList(std::string_view field);
+  // The object in `field`, as a reader of its own; nothing after reporting it missing or not an
+  // object.
+  std::optional<JsonFieldReader> Object(std::string_view field, std::string_view expected);
   // An array (of anything); its elements are checked by the caller.
   const nlohmann::json* Array(std::string_view field,
                               std::string_view expected = "an array, [] for none");

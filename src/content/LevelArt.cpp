@@ -173,10 +173,4 @@ std::shared_ptr<const Mesh> ShieldBubble() {
   return builder.BuildShared();
 }
 
-std::shared_ptr<const Mesh> LandingMark() {
-  MB builder;
-  builder.Add(MB::Box({1.0F, 0.02F, 1.0F}), At({0.0F, 0.01F, 0.0F}), Color{});
-  return builder.BuildShared();
-}
-
 }  // namespace skyhop::level_art

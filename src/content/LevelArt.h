@@ -30,7 +30,5 @@ inline constexpr float kPlatformThickness = 1.0F;
 [[nodiscard]] std::shared_ptr<const Mesh> FinishArch();
 // A bubble around the player while the shield runs.
 [[nodiscard]] std::shared_ptr<const Mesh> ShieldBubble();
-// The flat tile left where the player lands (1 x 1, centred, lying on y = 0).
-[[nodiscard]] std::shared_ptr<const Mesh> LandingMark();
 
 }  // namespace skyhop::level_art

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/JsonDocument.h"
+#include "content/DataDocument.h"
 #include "content/JsonFieldReader.h"
 #include "content/LevelCoverage.h"
 
@@ -221,22 +221,12 @@ std::optional<LevelConfiguration> ReadBand(JsonFieldReader& band, const BandRang
   return LevelConfiguration(std::move(fields));
 }
 
-}  // namespace
-
-LoadResult<std::vector<LevelConfiguration>> ParseLevelData(std::string_view text,
-                                                           std::string_view fileName) {
-  LoadResult<std::vector<LevelConfiguration>> result;
-  std::vector<std::string>& problems = result.problems;
-  const std::string file(fileName);
-  const std::optional<json> document = ParseJsonDocument(text, fileName, problems);
-  if (!document) {
-    return result;
-  }
-  JsonFieldReader top(*document, file, "", problems);
-  top.RejectUnknownFields({"bands"});
+std::optional<std::vector<LevelConfiguration>> ReadBands(JsonFieldReader& top) {
+  const std::string& file = top.Where();
+  std::vector<std::string>& problems = top.Problems();
   const json* bands = top.Array("bands", "an array of level bands");
   if (bands == nullptr) {
-    return result;
+    return std::nullopt;
   }
   std::vector<LevelConfiguration> levels;
   std::vector<BandRange> ranges;
@@ -267,19 +257,18 @@ LoadResult<std::vector<LevelConfiguration>> ParseLevelData(std::string_view text
       problems.push_back(std::move(problem));
     }
   }
-  if (problems.empty()) {
-    result.value = std::move(levels);
-  }
-  return result;
+  return levels;
+}
+
+}  // namespace
+
+LoadResult<std::vector<LevelConfiguration>> ParseLevelData(std::string_view text,
+                                                           std::string_view fileName) {
+  return ParseDataDocument<std::vector<LevelConfiguration>>(text, fileName, "bands", ReadBands);
 }
 
 LoadResult<std::vector<LevelConfiguration>> LoadLevelData(const std::filesystem::path& file) {
-  LoadResult<std::vector<LevelConfiguration>> result;
-  const std::optional<std::string> text = ReadDataFile(file, result.problems);
-  if (!text) {
-    return result;
-  }
-  return ParseLevelData(*text, file.string());
+  return LoadDataDocument(file, ParseLevelData);
 }
 
 }  // namespace skyhop

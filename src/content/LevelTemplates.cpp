@@ -144,9 +144,12 @@ std::vector<Ref<ItemController>> MakeItems(Engine& engine, GameObject& holder) {
     GameObject& object = Template(engine, std::string(EnumName(type)), holder);
     GameObject& art = engine.CreateObject("Art", &object);
     art.GetTransform().SetLocalPosition({0.0F, kHoverHeight, 0.0F});
-    AddMesh(art, mesh, material).SetCastsBlobShadow(true);
+    MeshRenderer& renderer = AddMesh(art, mesh, material);
+    renderer.SetCastsBlobShadow(true);
     auto& item = object.AddComponent<ItemController>();
     item.itemType = type;
+    item.meshRenderer = renderer;
+    item.playerLayerMask = GameLayers::kPlayerMask;
     templates.emplace_back(item);
   }
   return templates;

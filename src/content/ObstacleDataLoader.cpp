@@ -3,17 +3,13 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "common/EnumNames.h"
-#include "content/JsonDocument.h"
+#include "content/DataDocument.h"
 #include "content/JsonFieldReader.h"
 
 namespace skyhop {
 
 namespace {
-
-using nlohmann::json;
 
 std::optional<float> ReadExtent(JsonFieldReader& entry, std::string_view field) {
   const std::optional<float> extent = entry.Number(field);
@@ -25,15 +21,12 @@ std::optional<float> ReadExtent(JsonFieldReader& entry, std::string_view field) 
 }
 
 std::optional<ObstacleSizeTable::Entry> ReadKind(JsonFieldReader& kinds, ObstacleType kind) {
-  const std::string name(EnumName(kind));
-  const json* value = kinds.Field(name, "an object with width, height and depth");
-  if (value == nullptr) {
+  std::optional<JsonFieldReader> read =
+      kinds.Object(EnumName(kind), "an object with width, height and depth");
+  if (!read) {
     return std::nullopt;
   }
-  JsonFieldReader entry(*value, kinds.Where(), kinds.FieldPath(name), kinds.Problems());
-  if (!entry.IsObject()) {
-    return std::nullopt;
-  }
+  JsonFieldReader& entry = *read;
   entry.RejectUnknownFields({"width", "height", "depth"});
   const std::optional<float> width = ReadExtent(entry, "width");
   const std::optional<float> height = ReadExtent(entry, "height");
@@ -47,42 +40,16 @@ std::optional<ObstacleSizeTable::Entry> ReadKind(JsonFieldReader& kinds, Obstacl
 }  // namespace
 
 LoadResult<ObstacleSizeTable> ParseObstacleData(std::string_view text, std::string_view fileName) {
-  LoadResult<ObstacleSizeTable> result;
-  std::vector<std::string>& problems = result.problems;
-  const std::optional<json> document = ParseJsonDocument(text, fileName, problems);
-  if (!document) {
-    return result;
-  }
-  JsonFieldReader top(*document, std::string(fileName), "", problems);
-  top.RejectUnknownFields({"kinds"});
-  const json* kindsValue = top.Field("kinds", "an object with one entry per obstacle kind");
-  if (kindsValue == nullptr) {
-    return result;
-  }
-  JsonFieldReader kinds(*kindsValue, std::string(fileName), "kinds", problems);
-  if (!kinds.IsObject()) {
-    return result;
-  }
-  kinds.RejectUnknownFields(EnumNameTable<ObstacleType>::kNames);
-  std::array<ObstacleSizeTable::Entry, ObstacleSizeTable::kKindCount> entries{};
-  for (const ObstacleType kind : AllEnumValues<ObstacleType>()) {
-    if (const auto entry = ReadKind(kinds, kind)) {
-      entries[static_cast<std::size_t>(kind)] = *entry;
-    }
-  }
-  if (problems.empty()) {
-    result.value = ObstacleSizeTable(entries);
-  }
-  return result;
+  return ParseDataDocument<ObstacleSizeTable>(
+      text, fileName, "kinds", [](JsonFieldReader& top) -> std::optional<ObstacleSizeTable> {
+        const auto entries = ReadEnumKeyedTable<ObstacleType, ObstacleSizeTable::Entry>(
+            top, "kinds", "an object with one entry per obstacle kind", ReadKind);
+        return entries ? std::optional(ObstacleSizeTable(*entries)) : std::nullopt;
+      });
 }
 
 LoadResult<ObstacleSizeTable> LoadObstacleData(const std::filesystem::path& file) {
-  LoadResult<ObstacleSizeTable> result;
-  const std::optional<std::string> text = ReadDataFile(file, result.problems);
-  if (!text) {
-    return result;
-  }
-  return ParseObstacleData(*text, file.string());
+  return LoadDataDocument(file, ParseObstacleData);
 }
 
 }  // namespace skyhop

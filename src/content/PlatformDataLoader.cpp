@@ -3,28 +3,22 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "common/EnumNames.h"
-#include "content/JsonDocument.h"
+#include "content/DataDocument.h"
 #include "content/JsonFieldReader.h"
 
 namespace skyhop {
 
 namespace {
 
-using nlohmann::json;
-
 std::optional<PlatformSizeTable::Entry> ReadSize(JsonFieldReader& sizes, PlatformSize size) {
   const std::string name(EnumName(size));
-  const json* value = sizes.Field(name, "an object with length and itemSlotsPerSide");
-  if (value == nullptr) {
+  std::optional<JsonFieldReader> read =
+      sizes.Object(name, "an object with length and itemSlotsPerSide");
+  if (!read) {
     return std::nullopt;
   }
-  JsonFieldReader entry(*value, sizes.Where(), sizes.FieldPath(name), sizes.Problems());
-  if (!entry.IsObject()) {
-    return std::nullopt;
-  }
+  JsonFieldReader& entry = *read;
   entry.RejectUnknownFields({"length", "itemSlotsPerSide"});
   const std::optional<float> length = entry.Number("length");
   const std::optional<int> slots = entry.Int("itemSlotsPerSide");
@@ -53,52 +47,31 @@ std::optional<PlatformSizeTable::Entry> ReadSize(JsonFieldReader& sizes, Platfor
 }  // namespace
 
 LoadResult<PlatformSizeTable> ParsePlatformData(std::string_view text, std::string_view fileName) {
-  LoadResult<PlatformSizeTable> result;
-  std::vector<std::string>& problems = result.problems;
-  const std::optional<json> document = ParseJsonDocument(text, fileName, problems);
-  if (!document) {
-    return result;
-  }
-  JsonFieldReader top(*document, std::string(fileName), "", problems);
-  top.RejectUnknownFields({"sizes"});
-  const json* sizesValue = top.Field("sizes", "an object with one entry per platform size");
-  if (sizesValue == nullptr) {
-    return result;
-  }
-  JsonFieldReader sizes(*sizesValue, std::string(fileName), "sizes", problems);
-  if (!sizes.IsObject()) {
-    return result;
-  }
-  sizes.RejectUnknownFields(EnumNameTable<PlatformSize>::kNames);
-  std::array<PlatformSizeTable::Entry, PlatformSizeTable::kSizeCount> entries{};
-  std::optional<PlatformSizeTable::Entry> previous;
-  std::string previousName;
-  for (const PlatformSize size : AllEnumValues<PlatformSize>()) {
-    const std::optional<PlatformSizeTable::Entry> entry = ReadSize(sizes, size);
-    if (entry && previous && !(entry->length > previous->length)) {
-      sizes.Report(std::string(EnumName(size)) + ".length",
-                   "must be longer than " + previousName + ".length (" +
-                       FormatDataNumber(previous->length) + "); sizes grow from SMALL to HUGE");
-    }
-    if (entry) {
-      entries[static_cast<std::size_t>(size)] = *entry;
-    }
-    previous = entry;
-    previousName = EnumName(size);
-  }
-  if (problems.empty()) {
-    result.value = PlatformSizeTable(entries);
-  }
-  return result;
+  return ParseDataDocument<PlatformSizeTable>(
+      text, fileName, "sizes", [](JsonFieldReader& top) -> std::optional<PlatformSizeTable> {
+        // Each size must be longer than the one before it, when both could be read.
+        std::optional<PlatformSizeTable::Entry> previous;
+        std::string previousName;
+        auto readInOrder = [&](JsonFieldReader& sizes, PlatformSize size) {
+          const std::optional<PlatformSizeTable::Entry> entry = ReadSize(sizes, size);
+          if (entry && previous && !(entry->length > previous->length)) {
+            sizes.Report(std::string(EnumName(size)) + ".length",
+                         "must be longer than " + previousName + ".length (" +
+                             FormatDataNumber(previous->length) +
+                             "); sizes grow from SMALL to HUGE");
+          }
+          previous = entry;
+          previousName = EnumName(size);
+          return entry;
+        };
+        const auto entries = ReadEnumKeyedTable<PlatformSize, PlatformSizeTable::Entry>(
+            top, "sizes", "an object with one entry per platform size", readInOrder);
+        return entries ? std::optional(PlatformSizeTable(*entries)) : std::nullopt;
+      });
 }
 
 LoadResult<PlatformSizeTable> LoadPlatformData(const std::filesystem::path& file) {
-  LoadResult<PlatformSizeTable> result;
-  const std::optional<std::string> text = ReadDataFile(file, result.problems);
-  if (!text) {
-    return result;
-  }
-  return ParsePlatformData(*text, file.string());
+  return LoadDataDocument(file, ParsePlatformData);
 }
 
 }  // namespace skyhop

@@ -3,8 +3,6 @@
 #include "common/GameLayers.h"
 #include "content/LevelArt.h"
 #include "content/Palette.h"
-#include "effects/EffectManager.h"
-#include "effects/SquareController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Material.h"
@@ -80,41 +78,6 @@ PlayerController& MakePlayer(Engine& engine) {
   player.finishLayerMask = GameLayers::kFinishMask;
   player.listCharacterLook.push_back({mesh, std::make_shared<Material>(Color{})});
   return player;
-}
-
-EffectManager& MakeEffects(Engine& engine) {
-  GameObject& holder = engine.CreateObject("Effect Templates");
-  holder.SetActive(false);
-
-  GameObject& explosion = engine.CreateObject("Player Explosion", &holder);
-  auto& burst = explosion.AddComponent<ParticleSystem>();
-  burst.main.duration = 0.5F;
-  burst.main.startLifetime = {0.6F, 1.2F};
-  burst.main.startSpeed = {4.0F, 9.0F};
-  burst.main.startSize = {0.15F, 0.3F};
-  burst.main.startColor = {palette::kPlayerBody, palette::kFireInner};
-  burst.main.angularVelocity = {-360.0F, 360.0F};
-  burst.main.gravity = {0.0F, -12.0F, 0.0F};
-  burst.main.maxParticles = 120;
-  burst.emission.rateOverTime = 0.0F;
-  burst.emission.bursts = {ParticleBurst{0.0F, 60, 80, 1, 0.1F}};
-  burst.shape.type = EmitShape::Mesh;
-  burst.shape.position = {0.0F, kBodyHeight, 0.0F};
-  burst.look.form = ParticleForm::Mesh;
-  burst.look.mesh = level_art::LandingMark();
-  burst.look.lit = true;
-
-  GameObject& mark = engine.CreateObject("Landing Mark", &holder);
-  mark.AddComponent<MeshFilter>(level_art::LandingMark());
-  auto& markRenderer = mark.AddComponent<MeshRenderer>(
-      std::make_shared<Material>(Color{1.0F, 1.0F, 1.0F, 0.6F}, BlendMode::Transparent));
-  auto& square = mark.AddComponent<SquareController>();
-  square.meshRenderer = markRenderer;
-
-  auto& effects = engine.CreateObject("EffectManager").AddComponent<EffectManager>();
-  effects.playerExplodeEffectTemplate = burst;
-  effects.squareControllerTemplate = square;
-  return effects;
 }
 
 }  // namespace skyhop::player_template

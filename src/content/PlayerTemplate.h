@@ -3,7 +3,6 @@
 namespace skyhop {
 
 class Engine;
-class EffectManager;
 class PlayerController;
 
 namespace player_template {
@@ -12,8 +11,6 @@ namespace player_template {
 // on the player layer and a kinematic rigid body, all on one object so a fall collides), the
 // shield bubble and the burn and frost effects, all hidden at start.
 PlayerController& MakePlayer(Engine& engine);
-// The effect manager with its explosion and landing-mark templates.
-EffectManager& MakeEffects(Engine& engine);
 
 }  // namespace player_template
 }  // namespace skyhop

@@ -8,33 +8,53 @@
 #include "common/SceneInstance.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace skyhop {
 
-class ParticleSystem;
 class SquareController;
-struct Mesh;
 
-// The short effects of a level run, each kind pooled: an effect object that has finished is
-// reused, and a template is cloned only when every existing one is still busy.
+// The level's short visual effects: pick-up bursts, the player's explosion and the landing
+// mark. Every effect comes from a pool that only grows: a finished effect switches itself off
+// and is handed out again, so steady play creates nothing.
 class EffectManager final : public Cloneable<EffectManager> {
  public:
   // How long a particle effect stays busy, whatever its own duration.
   static constexpr double kParticleSeconds = 2.0;
 
+  Ref<ParticleSystem> collectCoinItemEffectTemplate;
+  Ref<ParticleSystem> collectMagnetItemEffectTemplate;
+  Ref<ParticleSystem> collectShieldItemEffectTemplate;
+  // Emitted from the shape of the mesh each explosion is given.
   Ref<ParticleSystem> playerExplodeEffectTemplate;
   Ref<SquareController> squareControllerTemplate;
 
-  // The current one in `engine`; each engine has its own.
   [[nodiscard]] static EffectManager* Instance(Engine& engine) {
     return NewestInstance<EffectManager>::Get(engine);
   }
 
-  // The player's explosion, emitted from the body's mesh and turned like the player.
-  void CreatePlayerExplodeEffect(std::shared_ptr<const Mesh> mesh, const glm::vec3& position);
-  // The landing mark at a lane switch's end.
+  // A coin burst at a world position.
+  void PlayCollectCoinItemEffect(const glm::vec3& position);
+  // A magnet burst at a world position.
+  void PlayCollectMagnetItemEffect(const glm::vec3& position);
+  // A shield burst at a world position.
+  void PlayCollectShieldItemEffect(const glm::vec3& position);
+  // Particles flying off the surface of `mesh` placed at `position`, turned like the player.
+  void CreatePlayerExplodeEffect(const std::shared_ptr<const Mesh>& mesh,
+                                 const glm::vec3& position);
+  // A landing mark that grows and fades at a world position.
   void CreateSquareEffect(const glm::vec3& position);
 
+  [[nodiscard]] const std::vector<Ref<ParticleSystem>>& ListCollectCoinItemEffect() const {
+    return listCollectCoinItemEffect_;
+  }
+  [[nodiscard]] const std::vector<Ref<ParticleSystem>>& ListCollectMagnetItemEffect() const {
+    return listCollectMagnetItemEffect_;
+  }
+  [[nodiscard]] const std::vector<Ref<ParticleSystem>>& ListCollectShieldItemEffect() const {
+    return listCollectShieldItemEffect_;
+  }
   [[nodiscard]] const std::vector<Ref<ParticleSystem>>& ListPlayerExplodeEffect() const {
     return listPlayerExplodeEffect_;
   }
@@ -47,8 +67,15 @@ class EffectManager final : public Cloneable<EffectManager> {
   void OnDestroy() override { NewestInstance<EffectManager>::Release(*this); }
 
  private:
-  Routine CRPlayParticle(Ref<ParticleSystem> particle);
+  // Takes a free burst from `pool`, places it, switches it on and plays it.
+  void PlayBurst(std::vector<Ref<ParticleSystem>>& pool, const Ref<ParticleSystem>& templ,
+                 const glm::vec3& position, const char* kind);
+  // Plays the effect and frees it after kParticleSeconds.
+  Routine CRPlayParticle(Ref<ParticleSystem> par);
 
+  std::vector<Ref<ParticleSystem>> listCollectCoinItemEffect_;
+  std::vector<Ref<ParticleSystem>> listCollectMagnetItemEffect_;
+  std::vector<Ref<ParticleSystem>> listCollectShieldItemEffect_;
   std::vector<Ref<ParticleSystem>> listPlayerExplodeEffect_;
   std::vector<Ref<SquareController>> listSquareController_;
 };

@@ -3,19 +3,16 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ColorGradient.h"
 #include "engine/runtime/Engine.h"
 
 namespace skyhop {
 
 namespace {
+// Flat as it lands: full width, a tenth of its height.
 constexpr glm::vec3 kStartScale{1.0F, 0.1F, 1.0F};
-
-Color Lerp(const Color& a, const Color& b, float p) {
-  return {a.r + (b.r - a.r) * p, a.g + (b.g - a.g) * p, a.b + (b.b - a.b) * p,
-          a.a + (b.a - a.a) * p};
-}
+constexpr float kGrownWidth = 2.0F;
 }  // namespace
 
 void SquareController::ScaleAndFadeOut() {
@@ -24,29 +21,37 @@ void SquareController::ScaleAndFadeOut() {
   (void)StartRoutine(CRScaleAndFadeOut());
 }
 
-Routine SquareController::CRScaleAndFadeOut() {
+Color SquareController::CurrentColor() {
   MeshRenderer* renderer = meshRenderer.Get();
-  if (renderer == nullptr) {
-    Owner().SetActive(false);
-    co_return;
+  return renderer != nullptr ? renderer->Material().GetColor() : Color{};
+}
+
+void SquareController::SetColor(const Color& color) {
+  if (MeshRenderer* renderer = meshRenderer.Get()) {
+    renderer->Material().SetColor(color);
   }
-  const Color startColor = renderer->Material().GetColor();
+}
+
+Routine SquareController::CRScaleAndFadeOut() {
+  Transform& transform = GetTransform();
+  const Color startColor = CurrentColor();
   Color endColor = startColor;
   endColor.a = 0.0F;
-  const glm::vec3 startScale = GetTransform().LocalScale();
-  const glm::vec3 endScale{2.0F, startScale.y, 2.0F};
+  const glm::vec3 startScale = transform.LocalScale();
+  const glm::vec3 endScale{kGrownWidth, startScale.y, kGrownWidth};
   float t = 0.0F;
   while (t < kFadingSeconds) {
     t += GetEngine().Clock().DeltaTime();
     const float p = std::clamp(t / kFadingSeconds, 0.0F, 1.0F);
-    renderer->Material().SetColor(Lerp(startColor, endColor, p));
-    GetTransform().SetLocalScale(startScale + (endScale - startScale) * p);
+    SetColor(BlendColors(startColor, endColor, p));
+    transform.SetLocalScale(startScale + (endScale - startScale) * p);
     co_await NextFrame();
   }
-  renderer->Material().SetColor(endColor);
+  SetColor(endColor);
   co_await WaitSeconds(kHoldSeconds);
-  GetTransform().SetLocalScale(startScale);
-  renderer->Material().SetColor(startColor);
+  // Put back what the next landing starts from: its size and its own authored colour.
+  transform.SetLocalScale(startScale);
+  SetColor(startColor);
   Owner().SetActive(false);
 }
 

@@ -54,14 +54,7 @@ void FinishPlatformController::PlayEffect() {
 }
 
 Routine FinishPlatformController::CRMoveUp() {
-  RiseMotion rise(GetTransform(), kRiseDepth, kRiseSeconds);
-  for (;;) {
-    const bool arrived = rise.Advance(GetEngine().Clock().DeltaTime());
-    co_await NextFrame();
-    if (arrived) {
-      break;
-    }
-  }
+  return RiseIntoPlace(*this, kRiseDepth, kRiseSeconds);
 }
 
 }  // namespace skyhop

@@ -114,22 +114,16 @@ void PlatformController::OnSetup(const PlatformParamsConfiguration& platformPara
 }
 
 Routine PlatformController::CRMoveUp() {
-  RiseMotion rise(GetTransform(), kRiseDepth, kRiseSeconds);
-  for (;;) {
-    const bool arrived = rise.Advance(GetEngine().Clock().DeltaTime());
-    co_await NextFrame();
-    if (arrived) {
-      break;
-    }
-  }
   // Once in place, what lies on the platform goes its own way: it stays put when the platform
   // is switched off and recycled.
-  for (ItemController* item : Owner().GetComponentsInChildren<ItemController>()) {
-    item->GetTransform().SetParent(nullptr, true);
-  }
-  for (ObstacleController* obstacle : Owner().GetComponentsInChildren<ObstacleController>()) {
-    obstacle->GetTransform().SetParent(nullptr, true);
-  }
+  return RiseIntoPlace(*this, kRiseDepth, kRiseSeconds, [this] {
+    for (ItemController* item : Owner().GetComponentsInChildren<ItemController>()) {
+      item->GetTransform().SetParent(nullptr, true);
+    }
+    for (ObstacleController* obstacle : Owner().GetComponentsInChildren<ObstacleController>()) {
+      obstacle->GetTransform().SetParent(nullptr, true);
+    }
+  });
 }
 
 void PlatformController::Update() {

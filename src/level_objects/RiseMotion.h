@@ -1,12 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 
 #include <glm/vec3.hpp>
 
+#include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 
 namespace skyhop {
+
+class Component;
 
 // A platform-style entrance: drops the object below its place at once, then brings it up
 // linearly over a fixed time, one Advance per frame.
@@ -34,5 +38,10 @@ class RiseMotion {
   float seconds_;
   float elapsed_ = 0.0F;
 };
+
+// The whole rise of `owner`'s object as a timed routine of it: one Advance per frame, a frame's
+// wait after the one that arrives, then `onArrived` (when given).
+Routine RiseIntoPlace(Component& owner, float depth, float seconds,
+                      std::function<void()> onArrived = {});
 
 }  // namespace skyhop

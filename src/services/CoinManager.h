@@ -10,6 +10,7 @@ class CoinManager final : public Cloneable<CoinManager> {
   // Coins collected in this run (not yet claimed into the bank).
   [[nodiscard]] int CollectedCoins() const { return collectedCoins_; }
   void SetCollectedCoins(int amount) { collectedCoins_ = amount; }
+  void AddCollectedCoins(int amount) { collectedCoins_ += amount; }
 
  private:
   int collectedCoins_ = 0;

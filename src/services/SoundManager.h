@@ -9,8 +9,8 @@ namespace skyhop {
 
 class AudioClip;
 
-// The game's sound service. For now it only keeps the music track asked for, and the player's
-// effect clips are empty; nothing sounds.
+// The game's sound service. For now it only keeps the music track asked for, and the effect
+// clips are empty; nothing sounds.
 class SoundManager final : public Cloneable<SoundManager> {
  public:
   // Makes `track` the current music (the fade is not applied).
@@ -22,6 +22,17 @@ class SoundManager final : public Cloneable<SoundManager> {
 
   // Plays a one-shot effect; a missing clip plays nothing.
   void PlaySound(const std::shared_ptr<const AudioClip>& clip);
+
+  // The pick-up clips (each may be missing).
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& CollectCoinItem() const {
+    return collectCoinItem_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& EnableMagnetMode() const {
+    return enableMagnetMode_;
+  }
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& EnableShieldMode() const {
+    return enableShieldMode_;
+  }
 
   // The player's effect clips (each may be missing).
   [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerJumped() const {
@@ -51,6 +62,9 @@ class SoundManager final : public Cloneable<SoundManager> {
   std::shared_ptr<const AudioClip> playerBurned_;
   std::shared_ptr<const AudioClip> playerFreezed_;
   std::string currentMusic_;
+  std::shared_ptr<const AudioClip> collectCoinItem_;
+  std::shared_ptr<const AudioClip> enableMagnetMode_;
+  std::shared_ptr<const AudioClip> enableShieldMode_;
 };
 
 }  // namespace skyhop

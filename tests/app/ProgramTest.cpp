@@ -73,8 +73,9 @@ TEST_F(ProgramTest, AnAutopilotRunWritesItsLineAndEndsOnItsOwn) {
   const Outcome outcome =
       RunSkyhop("--headless --autoplay --level 2 --seed 5 --report - " + Data());
   EXPECT_EQ(outcome.status, 0) << outcome.output;
+  // The run sweeps up coins on its way.
   const std::regex line(
-      R"(\{"level":2,"seed":5,"result":"completed","coins":0,"frames":[0-9]+,"deaths":0\}\n)");
+      R"(\{"level":2,"seed":5,"result":"completed","coins":[1-9][0-9]*,"frames":[0-9]+,"deaths":0\}\n)");
   EXPECT_TRUE(std::regex_match(outcome.output, line)) << outcome.output;
 }
 

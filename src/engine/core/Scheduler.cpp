@@ -51,32 +51,27 @@ void Scheduler::Stop(RoutineHandle routine) {
   }
 }
 
-void Scheduler::StopAll(Component& owner) {
+template <class Act>
+void Scheduler::ForEachOwned(const Component& owner, bool routines, Act act) {
   auto found = byOwner_.find(&owner);
   if (found == byOwner_.end()) {
     return;
   }
-  const std::vector<RoutineId> ids = found->second;
+  const std::vector<RoutineId> ids = found->second;  // acting on one may change the list
   for (RoutineId id : ids) {
     auto entry = entries_.find(id);
-    if (entry != entries_.end() && entry->second.coroutine) {
-      Stop(RoutineHandle{id});
+    if (entry != entries_.end() && static_cast<bool>(entry->second.coroutine) == routines) {
+      act(id);
     }
   }
 }
 
+void Scheduler::StopAll(Component& owner) {
+  ForEachOwned(owner, true, [this](RoutineId id) { Stop(RoutineHandle{id}); });
+}
+
 void Scheduler::CancelDelayedCalls(Component& owner) {
-  auto found = byOwner_.find(&owner);
-  if (found == byOwner_.end()) {
-    return;
-  }
-  const std::vector<RoutineId> ids = found->second;
-  for (RoutineId id : ids) {
-    auto entry = entries_.find(id);
-    if (entry != entries_.end() && !entry->second.coroutine) {
-      Finish(id);
-    }
-  }
+  ForEachOwned(owner, false, [this](RoutineId id) { Finish(id); });
 }
 
 void Scheduler::Forget(Component& owner) {

@@ -69,6 +69,9 @@ class Scheduler {
   void Resume(RoutineId id);
   void Suspend(RoutineId id, Entry& entry);
   void Finish(RoutineId id);
+  // Acts on each routine (`routines`) or each delayed call of the owner that is still there.
+  template <class Act>
+  void ForEachOwned(const Component& owner, bool routines, Act act);
   void CollectDue(SleeperQueue& queue, double now,
                   std::vector<std::pair<std::uint64_t, RoutineId>>& due);
 

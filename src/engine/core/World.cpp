@@ -29,16 +29,7 @@ World::~World() {
 }
 
 GameObject& World::Create(std::string name, GameObject* parent) {
-  auto object = std::make_unique<GameObject>(*this, std::move(name));
-  object->dormant_ = true;
-  GameObject& adopted = Adopt(std::move(object), parent);
-  if (batchDepth_ > 0) {
-    batched_.emplace_back(adopted);
-  } else {
-    adopted.dormant_ = false;
-    RefreshActivation(adopted);
-  }
-  return adopted;
+  return AdoptNew(std::make_unique<GameObject>(*this, std::move(name)), parent);
 }
 
 GameObject& World::Clone(const GameObject& source, GameObject* parent) {
@@ -48,15 +39,7 @@ GameObject& World::Clone(const GameObject& source, GameObject* parent) {
     copy = CopyTree(source, remap);
     remap.Apply();
   }
-  copy->dormant_ = true;
-  GameObject& adopted = Adopt(std::move(copy), parent);
-  if (batchDepth_ > 0) {
-    batched_.emplace_back(adopted);
-  } else {
-    adopted.dormant_ = false;
-    RefreshActivation(adopted);
-  }
-  return adopted;
+  return AdoptNew(std::move(copy), parent);
 }
 
 GameObject& World::Clone(const GameObject& source, const glm::vec3& position,
@@ -108,6 +91,18 @@ GameObject& World::Adopt(std::unique_ptr<GameObject> object, GameObject* parent)
     roots_.push_back(std::move(object));
   }
   adopted.transform_.MarkMoved();
+  return adopted;
+}
+
+GameObject& World::AdoptNew(std::unique_ptr<GameObject> object, GameObject* parent) {
+  object->dormant_ = true;
+  GameObject& adopted = Adopt(std::move(object), parent);
+  if (batchDepth_ > 0) {
+    batched_.emplace_back(adopted);
+  } else {
+    adopted.dormant_ = false;
+    RefreshActivation(adopted);
+  }
   return adopted;
 }
 

@@ -96,6 +96,8 @@ class World {
  private:
   std::unique_ptr<GameObject> CopyTree(const GameObject& source, class CloneRemap& remap);
   GameObject& Adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+  // Adopts a freshly made tree and activates it now, or when the open batch ends.
+  GameObject& AdoptNew(std::unique_ptr<GameObject> object, GameObject* parent);
   std::unique_ptr<GameObject> Detach(GameObject& object);
   void Activate(GameObject& object);
   void Deactivate(GameObject& object);

@@ -10,23 +10,29 @@
 
 namespace skyhop {
 
-// Points a broadphase walk along a unit direction over a length.
-inline void AimBroadphaseWalk(btBroadphaseRayCallback& walk, const btVector3& unit, float length) {
-  for (int axis = 0; axis < 3; ++axis) {
-    walk.m_rayDirectionInverse[axis] = unit[axis] == 0.0F ? BT_LARGE_FLOAT : 1.0F / unit[axis];
-    walk.m_signs[axis] = walk.m_rayDirectionInverse[axis] < 0.0F ? 1U : 0U;
+// A walk of the broadphase along a unit direction over a length that hands each collider a
+// query on `mask` may see to Derived::Visit(btCollisionObject&). Visit may shorten the walk
+// through m_lambda_max once it has found something nearer.
+template <class Derived>
+struct BroadphaseWalk : btBroadphaseRayCallback {
+  BroadphaseWalk(const btVector3& unit, float length, LayerMask layers) : mask(layers) {
+    for (int axis = 0; axis < 3; ++axis) {
+      m_rayDirectionInverse[axis] = unit[axis] == 0.0F ? BT_LARGE_FLOAT : 1.0F / unit[axis];
+      m_signs[axis] = m_rayDirectionInverse[axis] < 0.0F ? 1U : 0U;
+    }
+    m_lambda_max = length;
   }
-  walk.m_lambda_max = length;
-}
 
-// The collider behind a broadphase entry, when a query on `mask` may see it; null otherwise.
-inline btCollisionObject* SeenCollider(const btBroadphaseProxy* proxy, LayerMask mask) {
-  auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
-  if ((proxy->m_collisionFilterGroup & static_cast<int>(mask.Bits())) == 0 ||
-      !ColliderProxy::IsSeenBy(*object, mask)) {
-    return nullptr;
+  bool process(const btBroadphaseProxy* proxy) final {
+    auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    if ((proxy->m_collisionFilterGroup & static_cast<int>(mask.Bits())) != 0 &&
+        ColliderProxy::IsSeenBy(*object, mask)) {
+      static_cast<Derived*>(this)->Visit(*object);
+    }
+    return true;
   }
-  return object;
-}
+
+  LayerMask mask;
+};
 
 }  // namespace skyhop

@@ -85,18 +85,11 @@ std::optional<Hit> HitOther(btCollisionObject& object, const btVector3& origin,
   return Hit{closest.m_closestHitFraction * length, closest.m_hitNormalWorld};
 }
 
-struct NearestAlongRay final : btBroadphaseRayCallback {
+struct NearestAlongRay final : BroadphaseWalk<NearestAlongRay> {
   NearestAlongRay(const btVector3& from, const btVector3& unit, float length, LayerMask layers)
-      : origin(from), direction(unit), mask(layers) {
-    AimBroadphaseWalk(*this, unit, length);
-  }
+      : BroadphaseWalk(unit, length, layers), origin(from), direction(unit) {}
 
-  bool process(const btBroadphaseProxy* proxy) override {
-    btCollisionObject* seen = SeenCollider(proxy, mask);
-    if (seen == nullptr) {
-      return true;
-    }
-    btCollisionObject& object = *seen;
+  void Visit(btCollisionObject& object) {
     const btCollisionShape& shape = *object.getCollisionShape();
     std::optional<Hit> hit;
     switch (shape.getShapeType()) {
@@ -116,12 +109,10 @@ struct NearestAlongRay final : btBroadphaseRayCallback {
       m_lambda_max = hit->distance;
       nearest = NearestRayContact{&object, hit->distance, FromBullet(hit->normal)};
     }
-    return true;
   }
 
   btVector3 origin;
   btVector3 direction;
-  LayerMask mask;
   std::optional<NearestRayContact> nearest;
 };
 }  // namespace

@@ -160,23 +160,20 @@ void SweepMesh(const btCollisionObject& object, const btConvexShape& shape,
   }
 }
 
-struct NearestAlongSweep final : btBroadphaseRayCallback {
+struct NearestAlongSweep final : BroadphaseWalk<NearestAlongSweep> {
   NearestAlongSweep(const btConvexShape& cast, const btTransform& from, const btTransform& to,
                     const btVector3& unit, float length, LayerMask layers)
-      : shape(cast), start(from), end(to), startFraction(kStartContact / length), mask(layers) {
-    AimBroadphaseWalk(*this, unit, length);
-  }
+      : BroadphaseWalk(unit, length, layers),
+        shape(cast),
+        start(from),
+        end(to),
+        startFraction(kStartContact / length) {}
 
-  bool process(const btBroadphaseProxy* proxy) override {
-    btCollisionObject* seen = SeenCollider(proxy, mask);
-    if (seen == nullptr) {
-      return true;
-    }
-    btCollisionObject& object = *seen;
+  void Visit(btCollisionObject& object) {
     const btCollisionShape& target = *object.getCollisionShape();
     if (target.isConcave()) {
       SweepMesh(object, shape, start, end, startFraction, candidates, best);
-      return true;
+      return;
     }
     ConvexHit hit(best.fraction, startFraction, static_cast<int>(mask.Bits()));
     btCollisionWorld::objectQuerySingle(&shape, start, end, &object, &target,
@@ -184,14 +181,12 @@ struct NearestAlongSweep final : btBroadphaseRayCallback {
     if (hit.hit && hit.m_closestHitFraction < best.fraction) {
       best = Contact{&object, hit.m_closestHitFraction, hit.point, hit.normal};
     }
-    return true;
   }
 
   const btConvexShape& shape;
   btTransform start;
   btTransform end;
   float startFraction;
-  LayerMask mask;
   Contact best;
   std::vector<Candidate> candidates;  // kept between meshes to spare allocations
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/render/MeshFilter.h"
+
+namespace skyhop {
+
+// A flip-book: shows its meshes one after another, 0.2 s each, looping while its object is
+// on. Every activation starts again from the first mesh.
+class MeshUpdater final : public Cloneable<MeshUpdater> {
+ public:
+  static constexpr double kFrameSeconds = 0.2;
+
+  Ref<MeshFilter> meshFilter;
+  std::vector<std::shared_ptr<const Mesh>> meshes;
+
+ protected:
+  void OnEnable() override;
+
+ private:
+  Routine CRUpdateMesh();
+};
+
+}  // namespace skyhop

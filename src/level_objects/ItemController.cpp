@@ -1,0 +1,133 @@
+#include "level_objects/ItemController.h"
+
+#include <glm/geometric.hpp>
+
+#include "effects/EffectManager.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
+#include "player/PlayerController.h"
+#include "run/IngameManager.h"
+#include "services/ServicesManager.h"
+
+namespace skyhop {
+
+namespace {
+// Nearer than this the direction to the player is meaningless: the coin stays put.
+constexpr float kSamePlace = 0.00001F;
+}  // namespace
+
+void ItemController::OnEnable() {
+  rotatingSpeed = GetEngine().Rng().Range(minRotateSpeed, maxRotateSpeed);
+  if (itemType == ItemType::COIN) {
+    (void)StartRoutine(CRMoveToPlayer());
+  }
+}
+
+void ItemController::Update() {
+  Transform& transform = GetTransform();
+  transform.Rotate({0.0F, rotatingSpeed * GetEngine().Clock().DeltaTime(), 0.0F}, Space::World);
+
+  // Collected whatever the player's state: a dead or finished player still sweeps items up.
+  if (TouchesPlayer()) {
+    Collect();
+    return;
+  }
+
+  const PlayerController* player = PlayerController::Instance(GetEngine());
+  if (player != nullptr && player->IsLiving() &&
+      player->GetTransform().Position().z > transform.Position().z + kPassByDistance) {
+    Owner().SetActive(false);
+  }
+}
+
+bool ItemController::TouchesPlayer() const {
+  const MeshRenderer* renderer = meshRenderer.Get();
+  if (renderer == nullptr) {
+    return false;
+  }
+  const Bounds bounds = renderer->WorldBounds();
+  return !GetEngine()
+              .Physics()
+              .OverlapBox(bounds.Center(), bounds.Extents(), GetTransform().Rotation(),
+                          playerLayerMask)
+              .empty();
+}
+
+void ItemController::Collect() {
+  const glm::vec3 position = meshRenderer->WorldBounds().Center();
+  ServicesManager* services = ServicesManager::Instance(GetEngine());
+  EffectManager* effects = EffectManager::Instance(GetEngine());
+  PlayerController* player = PlayerController::Instance(GetEngine());
+  switch (itemType) {
+    case ItemType::COIN:
+      if (services != nullptr) {
+        SoundManager& sound = services->GetSoundManager();
+        sound.PlaySound(sound.CollectCoinItem());
+        services->GetCoinManager().AddCollectedCoins(1);
+      }
+      if (effects != nullptr) {
+        effects->PlayCollectCoinItemEffect(position);
+      }
+      break;
+    case ItemType::MAGNET:
+      if (services != nullptr) {
+        SoundManager& sound = services->GetSoundManager();
+        sound.PlaySound(sound.EnableMagnetMode());
+        services->GetCoinManager().AddCollectedCoins(1);
+      }
+      if (effects != nullptr) {
+        effects->PlayCollectMagnetItemEffect(position);
+      }
+      if (player != nullptr) {
+        player->ActiveMagnetMode();
+      }
+      break;
+    case ItemType::SHIELD:
+      if (services != nullptr) {
+        SoundManager& sound = services->GetSoundManager();
+        sound.PlaySound(sound.EnableShieldMode());
+      }
+      if (effects != nullptr) {
+        effects->PlayCollectShieldItemEffect(position);
+      }
+      if (player != nullptr) {
+        player->ActiveShieldMode();
+      }
+      break;
+  }
+  GetTransform().SetParent(nullptr, true);
+  Owner().SetActive(false);
+}
+
+Routine ItemController::CRMoveToPlayer() {
+  co_await NextFrame();
+  Transform& transform = GetTransform();
+  for (;;) {
+    const PlayerController* player = PlayerController::Instance(GetEngine());
+    if (player != nullptr && player->IsActiveMagnetMode()) {
+      const float ahead = transform.Position().z - player->GetTransform().Position().z;
+      if (ahead > 0.0F && ahead <= kAttractionRange) {
+        break;
+      }
+    }
+    co_await NextFrame();
+  }
+  // Once flying, the coin no longer looks at the magnet or the range: it stops only when
+  // collected or when the run stops playing, in mid-air.
+  for (;;) {
+    const IngameManager* run = IngameManager::Instance(GetEngine());
+    const PlayerController* player = PlayerController::Instance(GetEngine());
+    if (run == nullptr || run->GetIngameState() != IngameState::Ingame_Playing ||
+        player == nullptr) {
+      co_return;
+    }
+    const glm::vec3 toPlayer = player->GetTransform().Position() - transform.Position();
+    const float distance = glm::length(toPlayer);
+    const glm::vec3 direction = distance < kSamePlace ? glm::vec3(0.0F) : toPlayer / distance;
+    transform.SetPosition(transform.Position() +
+                          direction * kAttractionSpeed * GetEngine().Clock().DeltaTime());
+    co_await NextFrame();
+  }
+}
+
+}  // namespace skyhop
