@@ -47,32 +47,37 @@ server=$!
 read -r -t 15 -u "$display_fd" number
 export DISPLAY=:$number
 
-# Wall milliseconds and peak RSS (kB) of one run: "MS KB".
+# Wall milliseconds, peak RSS (kB) and CPU milliseconds (user + system; steadier than wall
+# time on a busy machine) of one run: "MS KB CPU".
 measure() {
-  local start end rss
+  local start end rss user system
   start=$(date +%s%N)
-  rss=$(/usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1)
+  read -r rss user system < <(/usr/bin/time -f '%M %U %S' "$@" 2>&1 >/dev/null | tail -1)
   end=$(date +%s%N)
-  echo "$(((end - start) / 1000000)) $rss"
+  echo "$(((end - start) / 1000000)) $rss $(awk -v u="$user" -v s="$system" 'BEGIN { printf "%d", (u + s) * 1000 }')"
 }
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-game_ms=() floor_ms=() game_rss=()
+game_ms=() floor_ms=() game_rss=() game_cpu=() floor_cpu=()
 measure "$floor" >/dev/null  # the first run of anything warms the disk cache
 measure "$binary" --scene Ingame --frames 2 --data-dir "$work/save" >/dev/null
 for _ in $(seq "$rounds"); do
-  read -r ms _ < <(measure "$floor")
+  read -r ms _ cpu < <(measure "$floor")
   floor_ms+=("$ms")
-  read -r ms rss < <(measure "$binary" --scene Ingame --frames 2 --data-dir "$work/save")
+  floor_cpu+=("$cpu")
+  read -r ms rss cpu < <(measure "$binary" --scene Ingame --frames 2 --data-dir "$work/save")
   game_ms+=("$ms")
   game_rss+=("$rss")
+  game_cpu+=("$cpu")
 done
 
 floor_median=$(printf '%s\n' "${floor_ms[@]}" | median)
 game_median=$(printf '%s\n' "${game_ms[@]}" | median)
 rss_peak=$(printf '%s\n' "${game_rss[@]}" | sort -n | tail -1)
-echo "floor (firstframe.cpp):             median ${floor_median} ms   (${floor_ms[*]})"
-echo "skyhop --scene Ingame --frames 2:   median ${game_median} ms   (${game_ms[*]})"
+floor_cpu_median=$(printf '%s\n' "${floor_cpu[@]}" | median)
+game_cpu_median=$(printf '%s\n' "${game_cpu[@]}" | median)
+echo "floor (firstframe.cpp):             median ${floor_median} ms   (${floor_ms[*]}), CPU ${floor_cpu_median} ms"
+echo "skyhop --scene Ingame --frames 2:   median ${game_median} ms   (${game_ms[*]}), CPU ${game_cpu_median} ms"
 awk -v g="$game_median" -v f="$floor_median" -v r="$rss_peak" 'BEGIN {
   printf "ratio %.2fx the floor (goal 1.5x); peak RSS %.1f MB (goal 120 MB)\n", g / f, r / 1024 }'
