@@ -60,6 +60,7 @@ Options:
                        slowest frames and what ran in them) to FILE as JSON
   --record FILE        write the run's inputs, frame by frame, to FILE
   --replay FILE        play a recorded run back headless and print its report
+  --export-audio DIR   write every sound effect and music loop as a WAV file, and exit
 )";
 }
 
@@ -159,6 +160,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         break;
       }
       options.screenshot = text;
+    } else if (argument == "--export-audio") {
+      if (!value(text)) {
+        break;
+      }
+      if (text.empty()) {
+        result.error = "--export-audio needs a folder";
+        break;
+      }
+      options.exportAudio = text;
     } else if (argument == "--frame-stats" || argument == "--record" || argument == "--replay") {
       if (!value(text)) {
         break;

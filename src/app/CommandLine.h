@@ -27,7 +27,8 @@ struct Options {
   bool flyThrough = false;
   std::optional<std::string> report;  // a file, or "-" for stdout
   bool autoplay = false;
-  std::optional<std::string> autoplaySkill;  // "perfect" or "human"
+  std::optional<std::string> autoplaySkill;          // "perfect" or "human"
+  std::optional<std::filesystem::path> exportAudio;  // folder for the WAV files
   std::optional<std::filesystem::path> frameStats;
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "content/AudioExport.h"
 #include "content/AuthoredDataFolder.h"
 #include "content/DataChecksum.h"
 #include "content/GameDataLoader.h"
@@ -149,6 +150,14 @@ int main(int argc, char** argv) {
   if (const int* stop = std::get_if<int>(&loaded)) {
     return *stop;
   }
+  if (options.exportAudio) {
+    const auto& data = *std::get<std::shared_ptr<const GameData>>(loaded);
+    return ExportAudio(data, *options.exportAudio, std::cout) ? 0 : 1;
+  }
+  // Before the window and the first scene: a stop asked for while they open still ends in a
+  // clean save instead of killing the program.
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
   // A replay starts the recorded run again: same seed, level, scene and screen, headless, from
   // an empty save that it never writes.
   std::optional<InputRecording> replay;
@@ -253,8 +262,6 @@ int main(int argc, char** argv) {
     return kUsageError;
   }
 
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
   FrameStats frameStats;
   if (options.frameStats) {
     engine.RecordFrameStats(&frameStats);

@@ -3,8 +3,11 @@
 #include <string_view>
 #include <vector>
 
+#include "content/CharacterDescription.h"
 #include "content/ObstacleSizeTable.h"
 #include "content/PlatformSizeTable.h"
+#include "engine/audio/synth/MusicSpec.h"
+#include "engine/audio/synth/SoundSpec.h"
 #include "run/LevelConfiguration.h"
 
 namespace skyhop {
@@ -15,10 +18,16 @@ struct GameData {
   static constexpr std::string_view kLevelsFile = "levels.json";
   static constexpr std::string_view kPlatformsFile = "platforms.json";
   static constexpr std::string_view kObstaclesFile = "obstacles.json";
+  static constexpr std::string_view kSoundsFile = "sounds.json";
+  static constexpr std::string_view kMusicFile = "music.json";
+  static constexpr std::string_view kCharactersFile = "characters.json";
 
   std::vector<LevelConfiguration> levels;  // the level bands, in search order
   PlatformSizeTable platformSizes;
   ObstacleSizeTable obstacleSizes;
+  std::vector<SoundSpec> sounds;                 // the effects, in the order of kEffectSlots
+  std::vector<MusicSpec> music;                  // one loop per track name
+  std::vector<CharacterDescription> characters;  // the roster, in carousel order
 };
 
 }  // namespace skyhop

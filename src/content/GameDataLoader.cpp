@@ -4,11 +4,14 @@
 #include <utility>
 
 #include "common/EnumNames.h"
+#include "content/CharacterDataLoader.h"
 #include "content/JsonFieldReader.h"
 #include "content/LevelCoverage.h"
 #include "content/LevelDataLoader.h"
+#include "content/MusicDataLoader.h"
 #include "content/ObstacleDataLoader.h"
 #include "content/PlatformDataLoader.h"
+#include "content/SoundDataLoader.h"
 
 namespace skyhop {
 
@@ -83,6 +86,28 @@ void FindSlotProblems(const GameData& data, std::string_view platformsFile,
   }
 }
 
+// Every band must name a track the music file has (or none at all).
+void FindMusicProblems(const GameData& data, std::string_view levelsFile,
+                       std::vector<std::string>& problems) {
+  std::string known;
+  for (const MusicSpec& track : data.music) {
+    known += (known.empty() ? "\"" : ", \"") + track.name + "\"";
+  }
+  for (std::size_t i = 0; i < data.levels.size(); ++i) {
+    const std::string& name = data.levels[i].BackgroundMusicClip();
+    const bool found = std::any_of(data.music.begin(), data.music.end(),
+                                   [&name](const MusicSpec& track) { return track.name == name; });
+    if (name.empty() || found) {
+      continue;
+    }
+    const BandRange range{i, data.levels[i].MinLevel(), data.levels[i].MaxLevel()};
+    problems.push_back(std::string(levelsFile) + ": " + DescribeBand(range) +
+                       ": backgroundMusicClip \"" + name + "\" is not a track of " +
+                       std::string(GameData::kMusicFile) + "; use one of " +
+                       (known.empty() ? std::string("its tracks") : known));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> FindFitProblems(const GameData& data, std::string_view levelsFile,
@@ -90,6 +115,7 @@ std::vector<std::string> FindFitProblems(const GameData& data, std::string_view 
   std::vector<std::string> problems;
   FindCoinProblems(data, levelsFile, problems);
   FindSlotProblems(data, platformsFile, problems);
+  FindMusicProblems(data, levelsFile, problems);
   return problems;
 }
 
@@ -100,13 +126,18 @@ LoadResult<GameData> LoadGameData(const std::filesystem::path& folder) {
   auto levels = LoadLevelData(levelsFile);
   auto platforms = LoadPlatformData(platformsFile);
   auto obstacles = LoadObstacleData(folder / GameData::kObstaclesFile);
-  for (auto* problems : {&levels.problems, &platforms.problems, &obstacles.problems}) {
+  auto sounds = LoadSoundData(folder / GameData::kSoundsFile);
+  auto music = LoadMusicData(folder / GameData::kMusicFile);
+  auto characters = LoadCharacterData(folder / GameData::kCharactersFile);
+  for (auto* problems : {&levels.problems, &platforms.problems, &obstacles.problems,
+                         &sounds.problems, &music.problems, &characters.problems}) {
     result.problems.insert(result.problems.end(), problems->begin(), problems->end());
   }
   if (!result.problems.empty()) {
     return result;
   }
-  GameData data{std::move(*levels.value), *platforms.value, *obstacles.value};
+  GameData data{std::move(*levels.value), *platforms.value,        *obstacles.value,
+                std::move(*sounds.value), std::move(*music.value), std::move(*characters.value)};
   result.problems = FindFitProblems(data, levelsFile.string(), platformsFile.string());
   if (result.problems.empty()) {
     result.value = std::move(data);

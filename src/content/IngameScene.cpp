@@ -8,6 +8,7 @@
 #include "autopilot/RunReport.h"
 #include "common/EnumNames.h"
 #include "common/GameLayers.h"
+#include "content/CharacterTemplates.h"
 #include "content/EffectTemplates.h"
 #include "content/GameData.h"
 #include "content/GameOptions.h"
@@ -32,6 +33,7 @@
 #include "player/PlayerController.h"
 #include "run/IngameManager.h"
 #include "run/LevelReport.h"
+#include "services/CharacterContainer.h"
 
 namespace skyhop {
 
@@ -41,7 +43,7 @@ constexpr glm::vec3 kCameraLooksAt{0.0F, 0.0F, 14.0F};
 }  // namespace
 
 void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& options) {
-  AddSharedServices(engine);
+  const CharacterContainer& roster = AddSharedServices(engine, data);
 
   auto skyMaterial = std::make_shared<Material>();
   skyMaterial->SetName("Background");
@@ -53,7 +55,11 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   light.GetTransform().SetEulerAngles({52.0F, -28.0F, 0.0F});
   light.AddComponent<DirectionalLight>();
 
-  GameObject& player = player_template::MakePlayer(engine).Owner();
+  PlayerController& playerController = player_template::MakePlayer(engine);
+  if (!roster.CharacterInforControllers().empty()) {
+    playerController.listCharacterLook = character_templates::LooksOf(roster);
+  }
+  GameObject& player = playerController.Owner();
 
   // Behind and above the player, looking down the run; the follow keeps this offset.
   GameObject& camera = engine.CreateObject("Main Camera");

@@ -35,6 +35,17 @@ inline constexpr Color kPlayerBody{1.0F, 0.62F, 0.22F, 1.0F};
 inline constexpr Color kPlayerFace{0.18F, 0.16F, 0.22F, 1.0F};
 inline constexpr Color kSkyTopDefault{0.36F, 0.70F, 1.0F, 1.0F};
 inline constexpr Color kSkyBottomDefault{0.80F, 0.93F, 1.0F, 1.0F};
+// The character screen's stage and its sky.
+inline constexpr Color kShowcaseSkyTop{0.45F, 0.76F, 1.0F, 1.0F};
+inline constexpr Color kShowcaseSkyBottom{1.0F, 0.90F, 0.95F, 1.0F};
+inline constexpr Color kStageTop{1.0F, 0.97F, 0.92F, 1.0F};
+inline constexpr Color kStageSide{0.66F, 0.56F, 0.98F, 1.0F};
+inline constexpr Color kStageGold{1.0F, 0.77F, 0.24F, 1.0F};
+inline constexpr Color kStageGoldRim{1.0F, 0.93F, 0.70F, 1.0F};
+inline constexpr Color kHillNear{0.55F, 0.86F, 0.62F, 1.0F};
+inline constexpr Color kHillFar{0.62F, 0.80F, 0.90F, 1.0F};
+inline constexpr Color kCloud{1.0F, 1.0F, 1.0F, 1.0F};
+inline constexpr Color kCloudSea{0.84F, 0.87F, 1.0F, 1.0F};
 
 }  // namespace palette
 }  // namespace skyhop

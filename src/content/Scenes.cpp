@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/CharacterScene.h"
 #include "content/GameData.h"
 #include "content/IngameScene.h"
 #include "content/IntroScene.h"
@@ -15,9 +16,9 @@ namespace skyhop {
 namespace {
 // Until each scene has its content, it is an empty stage under the game's sky, with the shared
 // services.
-SceneBuilder EmptyScene(const char* name) {
-  return [name](Engine& engine) {
-    AddSharedServices(engine);
+SceneBuilder EmptyScene(const char* name, std::shared_ptr<const GameData> data) {
+  return [name, data](Engine& engine) {
+    AddSharedServices(engine, *data);
     GameObject& stage = engine.CreateObject(name);
     auto sky = std::make_shared<Material>();
     sky->SetColor(SkyBackground::kTopColor, palette::kSkyTopDefault);
@@ -31,11 +32,11 @@ SceneBuilder EmptyScene(const char* name) {
 void RegisterScenes(SceneManager& scenes, std::shared_ptr<const GameData> data,
                     GameOptions options) {
   scenes.Register("Intro", BuildIntroScene);
-  scenes.Register("Home", EmptyScene("Home"));
+  scenes.Register("Home", EmptyScene("Home", data));
   scenes.Register("Ingame",
                   [data, options](Engine& engine) { BuildIngameScene(engine, *data, options); });
-  scenes.Register("Character", EmptyScene("Character"));
-  scenes.Register("Loading", EmptyScene("Loading"));
+  scenes.Register("Character", [data](Engine& engine) { BuildCharacterScene(engine, *data); });
+  scenes.Register("Loading", EmptyScene("Loading", data));
 }
 
 }  // namespace skyhop

@@ -88,7 +88,6 @@ Routine IngameManager::CRStartLevel() {
   }
   const LevelConfiguration& level = *currentLevelConfigs_;
 
-  backgroundMusic_ = level.BackgroundMusicClip();
   if (backgroundMaterial != nullptr) {
     backgroundMaterial->SetColor("_TopColor", level.BackgroundTopColor());
     backgroundMaterial->SetColor("_BottomColor", level.BackgroundBottomColor());
@@ -156,8 +155,12 @@ void IngameManager::PlayingGame() {
   SetIngameState(IngameState::Ingame_Playing);
   ServicesManager* services = ServicesManager::Instance(GetEngine());
   if (!isRevived_) {
-    if (services != nullptr) {
-      services->GetSoundManager().PlayMusic(backgroundMusic_, 0.5F);
+    if (services != nullptr && currentLevelConfigs_ != nullptr) {
+      // The band names its track; the clip is taken now rather than at the level start, so the
+      // scene's first frame never waits for music still being synthesised in the background.
+      SoundManager& sound = services->GetSoundManager();
+      backgroundMusic_ = sound.MusicClip(currentLevelConfigs_->BackgroundMusicClip());
+      sound.PlayMusic(backgroundMusic_, 0.5F);
     }
   } else {
     (void)StartRoutine(CRShowViewWithDelay(ViewType::INGAME_VIEW, 0.0F));

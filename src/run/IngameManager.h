@@ -16,6 +16,7 @@
 
 namespace skyhop {
 
+class AudioClip;
 class FinishPlatformController;
 class Material;
 class PlatformController;
@@ -67,7 +68,10 @@ class IngameManager final : public Cloneable<IngameManager> {
     return playerParams_;
   }
   [[nodiscard]] int PlatformParamsIndex() const { return platformParamsIndex_; }
-  [[nodiscard]] const std::string& BackgroundMusic() const { return backgroundMusic_; }
+  // The band's music loop, from the run's first start of play; null before, or for no track.
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& BackgroundMusic() const {
+    return backgroundMusic_;
+  }
 
   // Places the next platform of the plan, or the approach platform and the finish once the
   // plan is used up, or nothing after that.
@@ -105,7 +109,7 @@ class IngameManager final : public Cloneable<IngameManager> {
   const LevelConfiguration* currentLevelConfigs_ = nullptr;
   std::shared_ptr<PlayerParamsConfiguration> playerParams_;
   Ref<PlatformController> previousPlatform_;
-  std::string backgroundMusic_;
+  std::shared_ptr<const AudioClip> backgroundMusic_;
   int platformParamsIndex_ = 0;
 };
 

@@ -1,18 +1,182 @@
 #include "services/SoundManager.h"
 
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "services/SoundBank.h"
+#include "services/StoreKeys.h"
+
 namespace skyhop {
 
-void SoundManager::PlayMusic(const std::string& track, float /*fadeSeconds*/) {
-  currentMusic_ = track;
+namespace {
+constexpr int kOn = 1;
+constexpr int kOff = 0;
+
+// Share of a fade done after `elapsed` of `total` seconds; a fade of no length is done at once.
+float FadeShare(float elapsed, float total) {
+  return total > 0.0F ? std::clamp(elapsed / total, 0.0F, 1.0F) : 1.0F;
+}
+}  // namespace
+
+bool SoundManager::IsSoundOff() const {
+  return GetEngine().Store().GetInt(StoreKeys::PPK_SOUND, kOn) == kOff;
 }
 
-void SoundManager::ResumeMusic(float /*fadeSeconds*/) {}
+bool SoundManager::IsMusicOff() const {
+  return GetEngine().Store().GetInt(StoreKeys::PPK_MUSIC, kOn) == kOff;
+}
+
+void SoundManager::Start() {
+  KeyValueStore& store = GetEngine().Store();
+  for (const char* key : {StoreKeys::PPK_SOUND, StoreKeys::PPK_MUSIC}) {
+    if (!store.HasKey(key)) {
+      store.SetInt(key, kOn);
+    }
+  }
+  if (AudioSource* effects = soundSource.Get()) {
+    effects->SetMute(IsSoundOff());
+  }
+  if (AudioSource* music = musicSource.Get()) {
+    music->SetMute(IsMusicOff());
+  }
+}
 
 void SoundManager::PlaySound(const std::shared_ptr<const AudioClip>& clip) {
-  if (clip == nullptr) {
+  if (AudioSource* effects = soundSource.Get()) {
+    effects->PlayOneShot(clip);
+  }
+}
+
+void SoundManager::PlayMusic(const std::shared_ptr<const AudioClip>& clip,
+                             float increaseVolumeTime) {
+  AudioSource* music = musicSource.Get();
+  if (IsMusicOff() || music == nullptr) {
     return;
   }
-  // The clips and their source come with the sound service's own set-up.
+  music->SetClip(clip);
+  music->SetLoop(true);
+  music->Play();
+  (void)StartRoutine(CRIncreaseVolume(increaseVolumeTime));
 }
+
+void SoundManager::StopMusic(float decreaseVolumeTime) {
+  (void)StartRoutine(CRDecreaseVolume(decreaseVolumeTime));
+}
+
+void SoundManager::PauseMusic(float decreaseVolumeTime) {
+  (void)StartRoutine(CRPauseMusic(decreaseVolumeTime));
+}
+
+void SoundManager::ResumeMusic(float increaseVolumeTime) {
+  (void)StartRoutine(CRResumeMusic(increaseVolumeTime));
+}
+
+void SoundManager::ToggleSound() {
+  Toggle(StoreKeys::PPK_SOUND, soundSource.Get());
+}
+
+void SoundManager::ToggleMusic() {
+  Toggle(StoreKeys::PPK_MUSIC, musicSource.Get());
+}
+
+void SoundManager::Toggle(const char* key, AudioSource* source) {
+  KeyValueStore& store = GetEngine().Store();
+  const bool wasOff = store.GetInt(key, kOn) == kOff;
+  store.SetInt(key, wasOff ? kOn : kOff);
+  if (source != nullptr) {
+    source->SetMute(!wasOff);
+  }
+}
+
+Routine SoundManager::CRIncreaseVolume(float increasingTime) {
+  if (AudioSource* music = musicSource.Get()) {
+    music->SetVolume(0.0F);
+  }
+  float elapsed = 0.0F;
+  do {
+    elapsed += GetEngine().Clock().DeltaTime();
+    if (AudioSource* music = musicSource.Get()) {
+      music->SetVolume(kMusicVolume * FadeShare(elapsed, increasingTime));
+    }
+    co_await NextFrame();
+  } while (elapsed < increasingTime);
+}
+
+Routine SoundManager::CRDecreaseVolume(float decreasingTime) {
+  const AudioSource* music = musicSource.Get();
+  const float startVolume = music != nullptr ? music->Volume() : 0.0F;
+  float elapsed = 0.0F;
+  do {
+    elapsed += GetEngine().Clock().DeltaTime();
+    if (AudioSource* source = musicSource.Get()) {
+      source->SetVolume(startVolume * (1.0F - FadeShare(elapsed, decreasingTime)));
+    }
+    co_await NextFrame();
+  } while (elapsed < decreasingTime);
+  if (AudioSource* source = musicSource.Get()) {
+    source->Stop();
+  }
+}
+
+Routine SoundManager::CRPauseMusic(float decreasingTime) {
+  const AudioSource* music = musicSource.Get();
+  const float startVolume = music != nullptr ? music->Volume() : 0.0F;
+  float elapsed = 0.0F;
+  do {
+    elapsed += GetEngine().Clock().DeltaTime();
+    if (AudioSource* source = musicSource.Get()) {
+      source->SetVolume(startVolume * (1.0F - FadeShare(elapsed, decreasingTime)));
+    }
+    co_await NextFrame();
+  } while (elapsed < decreasingTime);
+  if (AudioSource* source = musicSource.Get()) {
+    source->Pause();
+    source->SetVolume(startVolume);
+  }
+}
+
+Routine SoundManager::CRResumeMusic(float increasingTime) {
+  if (AudioSource* music = musicSource.Get()) {
+    music->UnPause();
+    music->SetVolume(0.0F);
+  }
+  float elapsed = 0.0F;
+  do {
+    elapsed += GetEngine().Clock().DeltaTime();
+    if (AudioSource* music = musicSource.Get()) {
+      music->SetVolume(kMusicVolume * FadeShare(elapsed, increasingTime));
+    }
+    co_await NextFrame();
+  } while (elapsed < increasingTime);
+}
+
+std::shared_ptr<const AudioClip> SoundManager::MusicClip(std::string_view track) const {
+  return clips != nullptr ? clips->Music(track) : nullptr;
+}
+
+const EffectClips& SoundManager::Effects() const {
+  static const EffectClips kNone;
+  return clips != nullptr ? clips->Effects() : kNone;
+}
+
+// clang-format off
+const std::shared_ptr<const AudioClip>& SoundManager::Button() const { return Effects().button; }
+const std::shared_ptr<const AudioClip>& SoundManager::CollectCoinItem() const { return Effects().collectCoinItem; }
+const std::shared_ptr<const AudioClip>& SoundManager::EnableMagnetMode() const { return Effects().enableMagnetMode; }
+const std::shared_ptr<const AudioClip>& SoundManager::EnableShieldMode() const { return Effects().enableShieldMode; }
+const std::shared_ptr<const AudioClip>& SoundManager::PlayerJumped() const { return Effects().playerJumped; }
+const std::shared_ptr<const AudioClip>& SoundManager::PlayerLanded() const { return Effects().playerLanded; }
+const std::shared_ptr<const AudioClip>& SoundManager::PlayerBurned() const { return Effects().playerBurned; }
+const std::shared_ptr<const AudioClip>& SoundManager::PlayerFreezed() const { return Effects().playerFreezed; }
+const std::shared_ptr<const AudioClip>& SoundManager::PlayerExploded() const { return Effects().playerExploded; }
+const std::shared_ptr<const AudioClip>& SoundManager::PlayerFalled() const { return Effects().playerFalled; }
+const std::shared_ptr<const AudioClip>& SoundManager::LevelCompleted() const { return Effects().levelCompleted; }
+const std::shared_ptr<const AudioClip>& SoundManager::LevelFailed() const { return Effects().levelFailed; }
+const std::shared_ptr<const AudioClip>& SoundManager::Rewarded() const { return Effects().rewarded; }
+const std::shared_ptr<const AudioClip>& SoundManager::Tick() const { return Effects().tick; }
+const std::shared_ptr<const AudioClip>& SoundManager::Unlock() const { return Effects().unlock; }
+// clang-format on
 
 }  // namespace skyhop

@@ -1,70 +1,84 @@
 #pragma once
 
 #include <memory>
-#include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "services/EffectClips.h"
 
 namespace skyhop {
 
 class AudioClip;
+class AudioSource;
+class SoundBank;
 
-// The game's sound service. For now it only keeps the music track asked for, and the effect
-// clips are empty; nothing sounds.
+// Plays the game's effects and its looping music, and keeps the player's two on/off settings
+// for them in the save store. Lives on the services object, so its fades outlast a scene.
 class SoundManager final : public Cloneable<SoundManager> {
  public:
-  // Makes `track` the current music (the fade is not applied).
-  void PlayMusic(const std::string& track, float fadeSeconds);
-  // Does nothing: no music plays, so none is paused.
-  void ResumeMusic(float fadeSeconds);
-  // The track asked for last; empty before the first.
-  [[nodiscard]] const std::string& CurrentMusic() const { return currentMusic_; }
+  // The music's full volume; fades run between 0 and this.
+  static constexpr float kMusicVolume = 0.3F;
 
-  // Plays a one-shot effect; a missing clip plays nothing.
+  // Authored.
+  Ref<AudioSource> soundSource;
+  Ref<AudioSource> musicSource;
+  std::shared_ptr<const SoundBank> clips;
+
+  // Whether the stored setting says off (a missing setting reads as on).
+  [[nodiscard]] bool IsSoundOff() const;
+  [[nodiscard]] bool IsMusicOff() const;
+
+  // Plays `clip` once on the effect source, over anything it is playing. A muted source
+  // swallows it; no setting is tested here.
   void PlaySound(const std::shared_ptr<const AudioClip>& clip);
+  // With music on: loops `clip` on the music source, its volume rising from 0 over
+  // `increaseVolumeTime`. With music off nothing at all happens.
+  void PlayMusic(const std::shared_ptr<const AudioClip>& clip, float increaseVolumeTime);
+  // Fades the music out, then stops it.
+  void StopMusic(float decreaseVolumeTime);
+  // Fades the music out, then pauses it at its volume before the fade.
+  void PauseMusic(float decreaseVolumeTime);
+  // Unpauses the music and fades it in from 0.
+  void ResumeMusic(float increaseVolumeTime);
+  // Flip the stored setting and the source's mute flag together.
+  void ToggleSound();
+  void ToggleMusic();
 
-  // The pick-up clips (each may be missing).
-  [[nodiscard]] const std::shared_ptr<const AudioClip>& CollectCoinItem() const {
-    return collectCoinItem_;
-  }
-  [[nodiscard]] const std::shared_ptr<const AudioClip>& EnableMagnetMode() const {
-    return enableMagnetMode_;
-  }
-  [[nodiscard]] const std::shared_ptr<const AudioClip>& EnableShieldMode() const {
-    return enableShieldMode_;
-  }
+  // The music loop of a band's track name; null for an unknown name.
+  [[nodiscard]] std::shared_ptr<const AudioClip> MusicClip(std::string_view track) const;
 
-  // The player's effect clips (each may be missing).
-  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerJumped() const {
-    return playerJumped_;
-  }
-  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerLanded() const {
-    return playerLanded_;
-  }
-  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerFalled() const {
-    return playerFalled_;
-  }
-  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerExploded() const {
-    return playerExploded_;
-  }
-  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerBurned() const {
-    return playerBurned_;
-  }
-  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerFreezed() const {
-    return playerFreezed_;
-  }
+  // The effects, by role.
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& Button() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& CollectCoinItem() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& EnableMagnetMode() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& EnableShieldMode() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerJumped() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerLanded() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerBurned() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerFreezed() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerExploded() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& PlayerFalled() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& LevelCompleted() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& LevelFailed() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& Rewarded() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& Tick() const;
+  [[nodiscard]] const std::shared_ptr<const AudioClip>& Unlock() const;
+
+  // The fades, run on this component's own object one step a frame.
+  Routine CRIncreaseVolume(float increasingTime);
+  Routine CRDecreaseVolume(float decreasingTime);
+  Routine CRPauseMusic(float decreasingTime);
+  Routine CRResumeMusic(float increasingTime);
+
+ protected:
+  void Start() override;
 
  private:
-  std::shared_ptr<const AudioClip> playerJumped_;
-  std::shared_ptr<const AudioClip> playerLanded_;
-  std::shared_ptr<const AudioClip> playerFalled_;
-  std::shared_ptr<const AudioClip> playerExploded_;
-  std::shared_ptr<const AudioClip> playerBurned_;
-  std::shared_ptr<const AudioClip> playerFreezed_;
-  std::string currentMusic_;
-  std::shared_ptr<const AudioClip> collectCoinItem_;
-  std::shared_ptr<const AudioClip> enableMagnetMode_;
-  std::shared_ptr<const AudioClip> enableShieldMode_;
+  [[nodiscard]] const EffectClips& Effects() const;
+  // Fades the music from its volume now to 0; gives that starting volume.
+  Routine FadeOut(float decreasingTime, float& startVolume);
+  void Toggle(const char* key, AudioSource* source);
 };
 
 }  // namespace skyhop

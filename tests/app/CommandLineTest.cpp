@@ -30,7 +30,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                                "--frame-stats",
                                                "f.json",
                                                "--record",
-                                               "run.inputs"});
+                                               "run.inputs",
+
+                                               "--export-audio",
+                                               "sounds"});
   ASSERT_EQ(result.error, "");
   const Options& o = result.options;
   EXPECT_TRUE(o.headless);
@@ -51,6 +54,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(o.record, std::filesystem::path("run.inputs"));
   EXPECT_EQ(ParseCommandLine({"--replay", "run.inputs"}).options.replay,
             std::filesystem::path("run.inputs"));
+  EXPECT_EQ(o.exportAudio, std::filesystem::path("sounds"));
 }
 
 struct AutoplayCase {
@@ -98,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--autoplay", "--fly-through"},
         std::vector<std::string>{"--frame-stats"}, std::vector<std::string>{"--record", ""},
         std::vector<std::string>{"--replay", "a", "--record", "b"},
-        std::vector<std::string>{"--replay", "a", "--autoplay"}));
+        std::vector<std::string>{"--replay", "a", "--autoplay"},
+
+        std::vector<std::string>{"--export-audio"},
+        std::vector<std::string>{"--export-audio", ""}));
 
 }  // namespace
 }  // namespace skyhop

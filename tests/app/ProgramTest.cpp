@@ -53,6 +53,35 @@ TEST_F(ProgramTest, RunsHeadlessForTheFramesAskedAndExitsCleanly) {
   EXPECT_EQ(outcome.status, 0) << outcome.output;
 }
 
+TEST_F(ProgramTest, ExportAudioWritesEveryEffectAndTrackAsAWaveFile) {
+  const std::filesystem::path folder = dataDir / "sounds";
+  const Outcome outcome = RunSkyhop("--export-audio " + folder.string());
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  for (const char* name : {"button", "playerJumped", "unlock", "music_calm", "music_tense"}) {
+    const std::filesystem::path file = folder / (std::string(name) + ".wav");
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_GT(std::filesystem::file_size(file), 44U) << file;
+  }
+  std::size_t files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    files += entry.path().extension() == ".wav" ? 1 : 0;
+  }
+  EXPECT_EQ(files, 19U);  // fifteen effects and the four tracks of the level bands
+}
+
+TEST_F(ProgramTest, ExportAudioIntoAFileNamesTheFolderAndFails) {
+  std::filesystem::create_directories(dataDir);
+  const std::filesystem::path blocker = dataDir / "taken";
+  {
+    std::FILE* file = std::fopen(blocker.c_str(), "w");
+    std::fclose(file);
+  }
+  const Outcome outcome = RunSkyhop("--export-audio " + blocker.string());
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_NE(outcome.output.find("cannot make the folder " + blocker.string()), std::string::npos)
+      << outcome.output;
+}
+
 TEST_F(ProgramTest, HelpAndVersionExitZero) {
   const Outcome help = RunSkyhop("--help");
   EXPECT_EQ(help.status, 0);

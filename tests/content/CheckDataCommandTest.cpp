@@ -136,6 +136,17 @@ TEST_F(CheckDataCommandTest, EachProblemGetsOneLineOnStderrAndExitsTwo) {
                              "to 1; use a chance from 0 to 1\n");
 }
 
+TEST_F(CheckDataCommandTest, AnUnknownMusicNameInTheLevelDataIsCaught) {
+  CopyShippedData();
+  ChangeLevels(
+      [](nlohmann::json& levels) { levels["bands"][4]["backgroundMusicClip"] = "music_jazz"; });
+  const Outcome outcome = Run({"--check-data"});
+  EXPECT_EQ(outcome.exitCode, 2);
+  EXPECT_THAT(outcome.err, HasSubstr(": bands[4] (levels 15 to 20): backgroundMusicClip "
+                                     "\"music_jazz\" is not a track of music.json; use one of "));
+  EXPECT_THAT(outcome.err, HasSubstr("\"music_calm\""));
+}
+
 TEST_F(CheckDataCommandTest, ANormalStartWithBrokenDataStopsBeforeOpeningAWindow) {
   CopyShippedData();
   fs::remove(Data() / "obstacles.json");

@@ -59,7 +59,10 @@ TEST(GameDataLoaderTest, AFolderWithoutDataNamesEveryMissingFile) {
       result.problems,
       ElementsAre(testing::StartsWith("/nonexistent/skyhop-data/levels.json: is missing"),
                   testing::StartsWith("/nonexistent/skyhop-data/platforms.json: is missing"),
-                  testing::StartsWith("/nonexistent/skyhop-data/obstacles.json: is missing")));
+                  testing::StartsWith("/nonexistent/skyhop-data/obstacles.json: is missing"),
+                  testing::StartsWith("/nonexistent/skyhop-data/sounds.json: is missing"),
+                  testing::StartsWith("/nonexistent/skyhop-data/music.json: is missing"),
+                  testing::StartsWith("/nonexistent/skyhop-data/characters.json: is missing")));
 }
 
 // One band of NORMAL and SMALL platforms (7 and 5 item slots) with the given items.
@@ -119,6 +122,31 @@ TEST(GameDataLoaderTest, APlatformTooShortForAnObstacleBesideItsItemsIsNamed) {
               ElementsAre("platforms.json: sizes.SMALL.length 6.5 puts the outer item slots "
                           "under SPIKE_OBSTACLE (depth 1) at the platform's end; make it at "
                           "least 7"));
+}
+
+TEST(GameDataLoaderTest, ABandNamingMusicThatNoTrackHasIsNamedWithTheTracksToUse) {
+  GameData data = OneBand(2, 0.0F, 0.0F);
+  LevelConfigurationFields fields{
+      .minLevel = 1,
+      .maxLevel = LevelConfiguration::kOpenMaxLevel,
+      .backgroundMusicClip = "music_jazz",
+      .maxCoinItemAmount = 2,
+      .magnetItemFrequency = 0.0F,
+      .shieldItemFrequency = 0.0F,
+      .listPlatformConfiguration = data.levels.front().ListPlatformConfiguration()};
+  data.levels.front() = LevelConfiguration(fields);
+  for (const char* track : {"music_calm", "music_tense"}) {
+    MusicSpec music;
+    music.name = track;
+    data.music.push_back(music);
+  }
+  EXPECT_THAT(FindFitProblems(data, "levels.json", "platforms.json"),
+              ElementsAre("levels.json: bands[0] (levels 1 and up): backgroundMusicClip "
+                          "\"music_jazz\" is not a track of music.json; use one of "
+                          "\"music_calm\", \"music_tense\""));
+  fields.backgroundMusicClip = "music_tense";
+  data.levels.front() = LevelConfiguration(fields);
+  EXPECT_THAT(FindFitProblems(data, "levels.json", "platforms.json"), testing::IsEmpty());
 }
 
 }  // namespace

@@ -206,6 +206,10 @@ void KeyValueStore::Checkpoint() {
   }
 }
 
+bool KeyValueStore::IsIntact() const {
+  return impl_->persistent && impl_->save.IsIntact();
+}
+
 const std::filesystem::path& KeyValueStore::File() const {
   return impl_->file;
 }

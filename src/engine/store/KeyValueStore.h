@@ -41,6 +41,9 @@ class KeyValueStore {
   // Folds the write-ahead log into the file; done where a pause cannot be seen.
   void Checkpoint();
 
+  // Whether the file on disk passes SQLite's integrity check (false for an in-memory store).
+  [[nodiscard]] bool IsIntact() const;
+
   // The database file, or empty for an in-memory store.
   [[nodiscard]] const std::filesystem::path& File() const;
 

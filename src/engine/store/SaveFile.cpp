@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <sqlite3.h>
@@ -163,6 +164,24 @@ SaveFile::Outcome SaveFile::QueryInt(const char* sql, int& value) {
   }
   value = sqlite3_column_int(query.get(), 0);
   return {};
+}
+
+bool SaveFile::IsIntact() const {
+  if (db_ == nullptr) {
+    return false;
+  }
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db_.get(), "PRAGMA integrity_check", -1, &raw, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  const Statement check(raw);
+  // A sound file answers with the single row "ok"; a damaged one lists what is wrong.
+  if (sqlite3_step(check.get()) != SQLITE_ROW) {
+    return false;
+  }
+  const unsigned char* answer = sqlite3_column_text(check.get(), 0);
+  return answer != nullptr && std::string_view(reinterpret_cast<const char*>(answer)) == "ok" &&
+         sqlite3_step(check.get()) == SQLITE_DONE;
 }
 
 SaveFile::Outcome SaveFile::Run(sqlite3_stmt* statement) {

@@ -46,6 +46,8 @@ class SaveFile {
   Outcome Checkpoint();
   void Close();
   [[nodiscard]] bool IsOpen() const { return db_ != nullptr; }
+  // SQLite's own full check of the file's pages and indexes; false when closed.
+  [[nodiscard]] bool IsIntact() const;
 
  private:
   struct CloseDatabase {

@@ -1,0 +1,102 @@
+// What the game's sounds cost: reading their recipes and starting the background synthesis
+// (what start-up pays on the main thread), making each clip (what the worker pays), and a
+// level frame while effects play.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <benchmark/benchmark.h>
+
+#include "content/GameDataLoader.h"
+#include "content/MusicDataLoader.h"
+#include "content/Scenes.h"
+#include "content/SoundDataLoader.h"
+#include "content/SynthesisedSoundBank.h"
+#include "engine/audio/synth/LoopSequencer.h"
+#include "engine/audio/synth/SoundSynthesiser.h"
+#include "engine/runtime/Engine.h"
+#include "services/ServicesManager.h"
+
+namespace skyhop {
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(SKYHOP_SOURCE_DIR) / "data";
+
+const GameData& Data() {
+  static const GameData data = std::move(*LoadGameData(kData).value);
+  return data;
+}
+
+std::string Text(const char* file) {
+  std::ifstream in(kData / file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Start-up, main thread: reading and checking sounds.json and music.json.
+void BM_ReadAudioData(benchmark::State& state) {
+  const std::string sounds = Text("sounds.json");
+  const std::string music = Text("music.json");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ParseSoundData(sounds, "sounds.json"));
+    benchmark::DoNotOptimize(ParseMusicData(music, "music.json"));
+  }
+}
+BENCHMARK(BM_ReadAudioData)->Unit(benchmark::kMicrosecond);
+
+// Start-up, main thread: making the bank, which hands all the work to its worker.
+void BM_StartSoundBank(benchmark::State& state) {
+  for (auto _ : state) {
+    auto bank = std::make_unique<SynthesisedSoundBank>(Data());
+    state.PauseTiming();
+    bank.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartSoundBank)->Unit(benchmark::kMicrosecond);
+
+// Worker: every effect, one after another.
+void BM_SynthesiseEffects(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const SoundSpec& sound : Data().sounds) {
+      benchmark::DoNotOptimize(SynthesiseSound(sound));
+    }
+  }
+}
+BENCHMARK(BM_SynthesiseEffects)->Unit(benchmark::kMillisecond);
+
+// Worker: one music loop.
+void BM_SynthesiseTrack(benchmark::State& state) {
+  const MusicSpec& track = Data().music.at(static_cast<std::size_t>(state.range(0)));
+  state.SetLabel(track.name);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SynthesiseMusic(track));
+  }
+}
+BENCHMARK(BM_SynthesiseTrack)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// A headless level frame with three effects sounding on the effect source.
+void BM_FrameWithThreeEffects(benchmark::State& state) {
+  auto data = std::make_shared<const GameData>(Data());
+  Engine engine{EngineConfig{}};
+  RegisterScenes(engine.Scenes(), data, GameOptions{});
+  (void)engine.Scenes().LoadNow(engine, "Ingame");
+  for (int i = 0; i < 60 * 3; ++i) {
+    engine.RunFrame();
+  }
+  SoundManager& sound = ServicesManager::Instance(engine)->GetSoundManager();
+  int frame = 0;
+  for (auto _ : state) {
+    if (frame++ % 20 == 0) {  // each lasts longer than 20 frames, so three always sound
+      sound.PlaySound(sound.PlayerFalled());
+      sound.PlaySound(sound.Unlock());
+      sound.PlaySound(sound.LevelCompleted());
+    }
+    engine.RunFrame();
+  }
+}
+BENCHMARK(BM_FrameWithThreeEffects)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace skyhop

@@ -1,0 +1,96 @@
+#include "content/SynthesisedSoundBank.h"
+
+#include <algorithm>
+
+#include "content/EffectSlots.h"
+#include "content/GameData.h"
+#include "engine/audio/synth/LoopSequencer.h"
+#include "engine/audio/synth/SoundSynthesiser.h"
+
+namespace skyhop {
+
+namespace {
+
+// The tracks in the order a player meets them: by the first band that names each.
+std::vector<MusicSpec> InOrderOfUse(const GameData& data) {
+  std::vector<MusicSpec> ordered;
+  std::vector<MusicSpec> rest = data.music;
+  for (const LevelConfiguration& band : data.levels) {
+    const auto found = std::find_if(rest.begin(), rest.end(), [&band](const MusicSpec& track) {
+      return track.name == band.BackgroundMusicClip();
+    });
+    if (found != rest.end()) {
+      ordered.push_back(std::move(*found));
+      rest.erase(found);
+    }
+  }
+  std::move(rest.begin(), rest.end(), std::back_inserter(ordered));
+  return ordered;
+}
+
+}  // namespace
+
+SynthesisedSoundBank::SynthesisedSoundBank(const GameData& data) {
+  std::vector<MusicSpec> music = InOrderOfUse(data);
+  std::promise<EffectClips> effects;
+  effects_ = effects.get_future().share();
+  std::vector<std::promise<std::shared_ptr<const AudioClip>>> tracks(music.size());
+  for (std::size_t i = 0; i < music.size(); ++i) {
+    music_.emplace_back(music[i].name, tracks[i].get_future().share());
+  }
+  worker_ = std::thread(&SynthesisedSoundBank::Work, this, data.sounds, std::move(music),
+                        std::move(effects), std::move(tracks));
+}
+
+SynthesisedSoundBank::~SynthesisedSoundBank() {
+  abandoned_ = true;
+  worker_.join();
+}
+
+void SynthesisedSoundBank::Work(
+    std::vector<SoundSpec> sounds, std::vector<MusicSpec> music, std::promise<EffectClips> effects,
+    std::vector<std::promise<std::shared_ptr<const AudioClip>>> tracks) {
+  try {
+    EffectClips clips;
+    for (const SoundSpec& sound : sounds) {
+      for (const auto& [name, slot] : kEffectSlots) {
+        if (name == sound.name) {
+          clips.*slot = SynthesiseSound(sound);
+        }
+      }
+    }
+    effects.set_value(std::move(clips));
+  } catch (...) {
+    effects.set_exception(std::current_exception());
+  }
+  for (std::size_t i = 0; i < music.size() && !abandoned_; ++i) {
+    try {
+      tracks[i].set_value(SynthesiseMusic(music[i], &abandoned_));
+    } catch (...) {
+      tracks[i].set_exception(std::current_exception());
+    }
+  }
+}
+
+const EffectClips& SynthesisedSoundBank::Effects() const {
+  return effects_.get();
+}
+
+std::shared_ptr<const AudioClip> SynthesisedSoundBank::Music(std::string_view track) const {
+  for (const auto& [name, clip] : music_) {
+    if (name == track) {
+      return clip.get();
+    }
+  }
+  return nullptr;
+}
+
+std::vector<std::string> SynthesisedSoundBank::TrackNames() const {
+  std::vector<std::string> names;
+  for (const auto& entry : music_) {
+    names.push_back(entry.first);
+  }
+  return names;
+}
+
+}  // namespace skyhop

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "engine/audio/synth/MusicSpec.h"
+
+namespace skyhop {
+
+class AudioClip;
+
+// Plays a music loop's parts off their step grid into one stereo clip (16-bit,
+// kSynthSampleRate) that loops without a seam: whatever rings on past the loop's end (a held
+// note, an echo) is folded back over its start, just as it would sound on the second pass.
+// Once `abandon` (when given) reads true, it stops between notes and gives null.
+std::shared_ptr<const AudioClip> SynthesiseMusic(const MusicSpec& music,
+                                                 const std::atomic<bool>* abandon = nullptr);
+
+// Sample frames of one pass of the loop.
+std::size_t MusicFrameCount(const MusicSpec& music);
+
+}  // namespace skyhop

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/synth/SoundSpec.h"
+#include "engine/audio/synth/ToneSpec.h"
+
+namespace skyhop {
+
+// One note of a part, on the loop's step grid.
+struct NoteEvent {
+  int step = 0;              // where it starts
+  float lengthSteps = 1.0F;  // how long it is held
+  float pitch = 440.0F;      // Hz; the instrument's pitches are multiples of it
+  float velocity = 1.0F;     // 0 to 1
+};
+
+// One voice of the music: an instrument (tones, as in an effect, relative to each note), its
+// notes, its level, its place between the speakers and an echo in steps.
+struct MusicPart {
+  std::string name;
+  std::vector<ToneSpec> instrument;
+  std::vector<NoteEvent> notes;
+  float gain = 1.0F;
+  float pan = 0.0F;        // -1 left to +1 right
+  float echoSteps = 0.0F;  // delay of the echo in steps; 0 for none
+  float echoFeedback = 0.0F;
+  float echoMix = 0.0F;
+};
+
+// A music loop: parts on a grid of `totalSteps` steps at `bpm` beats a minute.
+struct MusicSpec {
+  std::string name;
+  float bpm = 120.0F;
+  int stepsPerBeat = 4;
+  int totalSteps = 128;
+  std::vector<MusicPart> parts;
+  float peakDb = -1.5F;
+
+  [[nodiscard]] double SecondsPerStep() const { return 60.0 / bpm / stepsPerBeat; }
+};
+
+}  // namespace skyhop

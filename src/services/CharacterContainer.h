@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "services/CharacterInforController.h"
+
+namespace skyhop {
+
+// The roster: every playable character's template in display order, and the selected one.
+class CharacterContainer final : public Cloneable<CharacterContainer> {
+ public:
+  // A character's place in this list is its sequence number.
+  std::vector<Ref<CharacterInforController>> characterInforControllers;
+
+  [[nodiscard]] const std::vector<Ref<CharacterInforController>>& CharacterInforControllers()
+      const {
+    return characterInforControllers;
+  }
+  // The stored selection (0 when absent), kept inside the roster: an altered save or a shorter
+  // roster must not send a reader past its end.
+  [[nodiscard]] int SelectedCharacterIndex() const;
+  // Stores the selection and saves at once.
+  void SetSelectedCharacterIndex(int index);
+};
+
+}  // namespace skyhop

@@ -1,0 +1,287 @@
+// The character screen's carousel, driven through the real pointer like a finger.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/UiTestScene.h"
+#include "services/CharacterManager.h"
+#include "services/ServicesManager.h"
+#include "services/StoreKeys.h"
+#include "support/GameHarness.h"
+
+namespace skyhop {
+namespace {
+
+using testing_support::GameHarness;
+
+constexpr float kY = 480.0F;
+constexpr float kTolerance = 1e-3F;
+// The shipped roster has 12 characters.
+constexpr int kLast = 11;
+
+class CharacterCarouselTest : public testing::Test {
+ protected:
+  void Open(std::optional<int> storedSelection) {
+    if (storedSelection) {
+      GetEngine().Store().SetInt(StoreKeys::PPK_SELECTED_CHARACTER, *storedSelection);
+    }
+    game_.Load("Character");
+    game_.RunFrames(1);
+    carousel_ = GetEngine().FindComponent<CharacterManager>();
+    ASSERT_NE(carousel_, nullptr);
+    ASSERT_EQ(carousel_->listCharacterInforController.size(), static_cast<std::size_t>(kLast + 1));
+  }
+
+  Engine& GetEngine() { return game_.GetEngine(); }
+  CharacterManager& Carousel() const { return *carousel_; }
+  CharacterInforController& Clone(int index) const {
+    return *Carousel().listCharacterInforController.at(static_cast<std::size_t>(index));
+  }
+  float Z(int index) const { return Clone(index).GetTransform().Position().z; }
+  float Scale(int index) const { return Clone(index).GetTransform().LocalScale().x; }
+  // Sounds started on the effect source since the carousel opened (the only sound it plays is
+  // the tick), counted as they appear frame by frame.
+  int Ticks() const { return ticks_; }
+  void Frame() {
+    game_.RunFrames(1);
+    const int playing =
+        ServicesManager::Instance(GetEngine())->GetSoundManager().soundSource->OneShotCount();
+    ticks_ += std::max(0, playing - playing_);
+    playing_ = playing;
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      Frame();
+    }
+  }
+
+  void Press(float x) {
+    GetEngine().Input().QueuePress({x, kY});
+    Frame();
+  }
+  void MoveTo(float x) {
+    GetEngine().Input().QueueMove({x, kY});
+    Frame();
+  }
+  void Release(float x) {
+    GetEngine().Input().QueueRelease({x, kY});
+    Frame();
+  }
+  // Moves the pointer in equal steps, one per frame, from where it was pressed.
+  void DragBy(float from, float pixels, int frames) {
+    for (int i = 1; i <= frames; ++i) {
+      MoveTo(from + pixels * static_cast<float>(i) / static_cast<float>(frames));
+    }
+  }
+  // Frames until the snap is over, after the release frame.
+  int FramesUntilSnapped() {
+    int frames = 0;
+    while (Carousel().isSnaping && frames < 100) {
+      Frame();
+      ++frames;
+    }
+    return frames;
+  }
+
+  GameHarness game_;
+  CharacterManager* carousel_ = nullptr;
+  int ticks_ = 0;
+  int playing_ = 0;
+};
+
+TEST_F(CharacterCarouselTest, OpensOnTheStoredSelectionCentredAndLarger) {
+  Open(2);
+  EXPECT_EQ(Carousel().currentCharacterController.Get(), &Clone(2));
+  for (int i = 0; i <= kLast; ++i) {
+    EXPECT_FLOAT_EQ(Z(i), 20.0F * static_cast<float>(i - 2)) << i;
+    EXPECT_FLOAT_EQ(Scale(i), i == 2 ? 1.25F : 1.0F) << i;
+    EXPECT_EQ(Clone(i).SequenceNumber(), i);
+  }
+  EXPECT_FLOAT_EQ(Z(0), -40.0F);
+  EXPECT_FLOAT_EQ(Z(4), 40.0F);
+  EXPECT_EQ(GetEngine().Clock().TargetFrameRate(), 60);
+}
+
+struct OutsideCase {
+  const char* name;
+  int stored;
+  int centred;
+};
+
+class CarouselSelectionTest : public CharacterCarouselTest,
+                              public testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(CarouselSelectionTest, AStoredSelectionOutsideTheRosterStartsAtTheNearestEnd) {
+  Open(GetParam().stored);
+  EXPECT_EQ(Carousel().currentCharacterIndex, GetParam().centred);
+  EXPECT_EQ(Carousel().currentCharacterController.Get(), &Clone(GetParam().centred));
+  EXPECT_FLOAT_EQ(Z(GetParam().centred), 0.0F);
+  EXPECT_FLOAT_EQ(Scale(GetParam().centred), 1.25F);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outside, CarouselSelectionTest,
+                         testing::Values(OutsideCase{"OnePastTheEnd", kLast + 1, kLast},
+                                         OutsideCase{"FarPastTheEnd", 500, kLast},
+                                         OutsideCase{"Negative", -1, 0}),
+                         [](const testing::TestParamInfo<OutsideCase>& testCase) {
+                           return std::string(testCase.param.name);
+                         });
+
+TEST_F(CharacterCarouselTest, FivePixelsMoveNothingAndTheTravelAddsUpUntilItIsMore) {
+  Open(2);
+  Press(200.0F);
+  MoveTo(205.0F);
+  EXPECT_FLOAT_EQ(Z(2), 0.0F);
+  EXPECT_FLOAT_EQ(Carousel().firstTouchPos.x, 200.0F);
+  // 6 pixels over the two frames since the press: 6 / (2/60) / 10 = 18 units/s, a quarter of it
+  // for one frame.
+  MoveTo(206.0F);
+  EXPECT_NEAR(Z(2), 18.0F * 0.25F / 60.0F, kTolerance);
+  EXPECT_FLOAT_EQ(Carousel().firstTouchPos.x, 206.0F);
+}
+
+struct DirectionCase {
+  const char* name;
+  float pixels;
+  float z;
+};
+
+class CarouselDirectionTest : public CharacterCarouselTest,
+                              public testing::WithParamInterface<DirectionCase> {};
+
+// 60 pixels in a frame: 60 * 60 / 10 = 360 units/s, times 0.25 for 1/60 s.
+TEST_P(CarouselDirectionTest, TheRowFollowsTheFingerAlongZ) {
+  Open(2);
+  Press(270.0F);
+  MoveTo(270.0F + GetParam().pixels);
+  for (int i = 0; i <= kLast; ++i) {
+    EXPECT_NEAR(Z(i), 20.0F * static_cast<float>(i - 2) + GetParam().z, kTolerance) << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, CarouselDirectionTest,
+                         testing::Values(DirectionCase{"RightTowardsPlusZ", 60.0F, 1.5F},
+                                         DirectionCase{"LeftTowardsMinusZ", -60.0F, -1.5F}),
+                         [](const testing::TestParamInfo<DirectionCase>& testCase) {
+                           return std::string(testCase.param.name);
+                         });
+
+struct ScaleCase {
+  const char* name;
+  float pixels;  // dragged right over 8 frames; 40 pixels move the row one unit
+  float z;
+  float scale;
+};
+
+class CarouselScaleTest : public CharacterCarouselTest,
+                          public testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(CarouselScaleTest, TheCentredCharacterShrinksAsItLeavesTheCentre) {
+  Open(2);
+  Press(20.0F);
+  DragBy(20.0F, GetParam().pixels, 8);
+  EXPECT_NEAR(Z(2), GetParam().z, kTolerance);
+  EXPECT_NEAR(Scale(2), GetParam().scale, kTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Distances, CarouselScaleTest,
+                         testing::Values(ScaleCase{"Two", 80.0F, 2.0F, 1.2F},
+                                         ScaleCase{"Five", 200.0F, 5.0F, 1.125F},
+                                         ScaleCase{"HalfTheSpace", 400.0F, 10.0F, 1.0F},
+                                         ScaleCase{"Twelve", 480.0F, 12.0F, 1.0F}),
+                         [](const testing::TestParamInfo<ScaleCase>& testCase) {
+                           return std::string(testCase.param.name);
+                         });
+
+TEST_F(CharacterCarouselTest, ReleasingTwelveUnitsOverTicksAndCentresTheNeighbourIn03Seconds) {
+  Open(2);
+  Press(20.0F);
+  DragBy(20.0F, 480.0F, 8);
+  ASSERT_NEAR(Z(1), -8.0F, kTolerance);
+  EXPECT_NEAR(Scale(1), 1.05F, kTolerance);
+  const int ticksBefore = Ticks();
+
+  Release(500.0F);
+  EXPECT_EQ(Ticks(), ticksBefore + 1);
+  EXPECT_EQ(Carousel().currentCharacterController.Get(), &Clone(1));
+  EXPECT_TRUE(Carousel().isSnaping);
+  // Constant speed: half the way after half the time (the release frame made the first step).
+  Frames(8);
+  EXPECT_NEAR(Z(1), -4.0F, kTolerance);
+
+  const int frames = 9 + FramesUntilSnapped();
+  EXPECT_EQ(frames, 19);  // 18 steps of 1/60 s, and the frame that sees the snap is done
+  EXPECT_NEAR(Z(1), 0.0F, kTolerance);
+  EXPECT_NEAR(Z(2), 20.0F, kTolerance);
+  EXPECT_NEAR(Scale(1), 1.25F, kTolerance);
+  EXPECT_EQ(Ticks(), ticksBefore + 1);
+  EXPECT_EQ(GetEngine().Store().GetInt(StoreKeys::PPK_SELECTED_CHARACTER), 2);
+}
+
+TEST_F(CharacterCarouselTest, ReleasingWithoutADragTicksAndSnapsNowhere) {
+  Open(2);
+  const int ticksBefore = Ticks();
+  Press(200.0F);
+  Release(200.0F);
+  EXPECT_EQ(Ticks(), ticksBefore + 1);
+  EXPECT_FALSE(Carousel().isSnaping);
+  EXPECT_EQ(Carousel().currentCharacterController.Get(), &Clone(2));
+  EXPECT_FLOAT_EQ(Z(2), 0.0F);
+}
+
+TEST_F(CharacterCarouselTest, APressOnAButtonNeitherDragsNorSnapsNorTicks) {
+  Open(2);
+  GameObject& canvas = testing_ui::MakeCanvas(GetEngine());
+  int clicks = 0;
+  const Button& button = testing_ui::MakeButton(GetEngine(), canvas, {0.0F, 0.0F}, clicks);
+  Frame();
+  const glm::vec2 centre = testing_ui::CentreOf(button);
+  const int ticksBefore = Ticks();
+
+  GetEngine().Input().QueuePress(centre);
+  Frame();
+  EXPECT_TRUE(Carousel().isClickedOnButton);
+  GetEngine().Input().QueueMove(centre + glm::vec2(200.0F, 0.0F));
+  Frame();
+  GetEngine().Input().QueueRelease(centre + glm::vec2(200.0F, 0.0F));
+  Frames(10);
+
+  EXPECT_EQ(Ticks(), ticksBefore);
+  EXPECT_FALSE(Carousel().isSnaping);
+  EXPECT_FLOAT_EQ(Z(2), 0.0F);
+}
+
+TEST_F(CharacterCarouselTest, APressDuringASnapIsIgnored) {
+  Open(2);
+  Press(20.0F);
+  DragBy(20.0F, 480.0F, 8);
+  Release(500.0F);
+  ASSERT_TRUE(Carousel().isSnaping);
+  Press(100.0F);
+  MoveTo(400.0F);
+  EXPECT_FLOAT_EQ(Carousel().firstTouchPos.x, 500.0F);
+  FramesUntilSnapped();
+  EXPECT_NEAR(Z(1), 0.0F, kTolerance);
+}
+
+// Far past either end nothing lies within the search; the nearest end comes back to the centre.
+TEST_F(CharacterCarouselTest, DraggedFarPastTheEndTheNearestEndSnapsBack) {
+  Open(2);
+  Press(0.0F);
+  MoveTo(48000.0F);  // 1200 units towards +z: every character is over 1000 units away
+  ASSERT_GT(Z(0), 1000.0F);
+  Release(48000.0F);
+  EXPECT_EQ(Carousel().currentCharacterController.Get(), &Clone(0));
+  FramesUntilSnapped();
+  EXPECT_NEAR(Z(0), 0.0F, 1e-2F);
+}
+
+}  // namespace
+}  // namespace skyhop
