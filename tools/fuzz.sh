@@ -20,7 +20,8 @@ case "${1:-}" in
 esac
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(LevelDataFuzz PlatformDataFuzz ObstacleDataFuzz SaveFileFuzz CommandLineFuzz ReplayFuzz)
+  targets=(LevelDataFuzz PlatformDataFuzz ObstacleDataFuzz CharacterDataFuzz SoundDataFuzz
+    MusicDataFuzz SaveFileFuzz CommandLineFuzz ReplayFuzz)
 fi
 
 if [ ! -f build/fuzz/build.ninja ]; then
@@ -45,6 +46,9 @@ seed() {  # target corpus-dir: the checked-in seeds plus the real file the targe
     LevelDataFuzz) cp data/levels.json "$corpus/real-levels.json" ;;
     PlatformDataFuzz) cp data/platforms.json "$corpus/real-platforms.json" ;;
     ObstacleDataFuzz) cp data/obstacles.json "$corpus/real-obstacles.json" ;;
+    CharacterDataFuzz) cp data/characters.json "$corpus/real-characters.json" ;;
+    SoundDataFuzz) cp data/sounds.json "$corpus/real-sounds.json" ;;
+    MusicDataFuzz) cp data/music.json "$corpus/real-music.json" ;;
     ReplayFuzz) cp tests/data/replays/*.inputs "$corpus"/ ;;
   esac
 }
@@ -57,7 +61,7 @@ run_target() {  # target: fuzzes it, prints one line; fails on a crash
   mkdir -p "$crashes"
   extra=()
   case "$target" in
-    LevelDataFuzz | PlatformDataFuzz | ObstacleDataFuzz) extra=(-dict="$dictionary") ;;
+    *DataFuzz) extra=(-dict="$dictionary") ;;
   esac
   log=build/fuzz/$target.log
   if build/fuzz/fuzz/"$target" "${limit[@]}" "${extra[@]}" -max_len=65536 -timeout=10 \
