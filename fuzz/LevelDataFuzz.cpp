@@ -15,10 +15,12 @@ namespace {
 const skyhop::GameData& ShippedTables() {
   static const skyhop::GameData tables = [] {
     const std::filesystem::path folder = SKYHOP_SOURCE_DATA_DIR;
-    return skyhop::GameData{
-        {},
-        *skyhop::LoadPlatformData(folder / skyhop::GameData::kPlatformsFile).value,
-        *skyhop::LoadObstacleData(folder / skyhop::GameData::kObstaclesFile).value};
+    skyhop::GameData shipped;
+    shipped.platformSizes =
+        *skyhop::LoadPlatformData(folder / skyhop::GameData::kPlatformsFile).value;
+    shipped.obstacleSizes =
+        *skyhop::LoadObstacleData(folder / skyhop::GameData::kObstaclesFile).value;
+    return shipped;
   }();
   return tables;
 }
