@@ -21,9 +21,8 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   const ServicesManager* live = ServicesManager::Instance(engine);
   GameObject& services = engine.CreateObject("Services");
   auto& manager = services.AddComponent<ServicesManager>();
-  engine.CreateObject("Views").AddComponent<ViewManager>();
   if (live != nullptr) {
-    // This copy removes itself at once; the scene is served by the live one.
+    engine.CreateObject("Views").AddComponent<ViewManager>();
     return live->GetCharacterContainer();
   }
   auto& sound = services.AddComponent<SoundManager>();
@@ -38,13 +37,15 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   coins.soundManager = sound;
   manager.soundManager = sound;
   manager.coinManager = coins;
+
   auto& roster = services.AddComponent<CharacterContainer>();
-  manager.characterContainer = roster;
   // Templates are never active themselves: the carousel shows clones of them.
   GameObject& holder = engine.CreateObject("Roster", &services);
   holder.SetActive(false);
   roster.characterInforControllers =
       character_templates::MakeCharacters(engine, holder, data.characters);
+  manager.characterContainer = roster;
+  engine.CreateObject("Views").AddComponent<ViewManager>();
   return roster;
 }
 
