@@ -45,11 +45,12 @@ struct OptionRow {
   std::string (*read)(const std::string& value, Options& options);
   // When not empty, at least one of these options must be given too.
   std::array<std::string_view, 2> needsOneOf = {};
-  // An option that cannot go with this one, and why ("each drive the player").
+  // Options that cannot go with this one, and why ("each drive the player").
   struct Exclusion {
     std::string_view name;
     std::string_view why;
-  } excludes = {};
+  };
+  std::array<Exclusion, 3> excludes = {};
   std::string_view alias = {};  // a short spelling --help does not list
 };
 
@@ -190,6 +191,38 @@ constexpr OptionRow kOptions[] = {
        return std::string();
      },
      {"--autoplay"}},
+    {"--frame-stats", "FILE",
+     "at exit, write the frame times (median, 99th percentile, the\nslowest frames and what ran "
+     "in them) to FILE as JSON",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--frame-stats needs a file");
+       }
+       o.frameStats = text;
+       return std::string();
+     }},
+    {"--record", "FILE", "write the run's inputs, frame by frame, to FILE",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--record needs a file");
+       }
+       o.record = text;
+       return std::string();
+     }},
+    {"--replay",
+     "FILE",
+     "play a recorded run back headless and print its report",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--replay needs a file");
+       }
+       o.replay = text;
+       return std::string();
+     },
+     {},
+     {{{"--record", "each own the run's inputs"},
+       {"--autoplay", "each drive the player"},
+       {"--fly-through", "each drive the player"}}}},
     {"--export-audio", "DIR", "write every sound effect and music loop as a WAV file, and exit",
      [](const std::string& text, Options& o) {
        if (text.empty()) {
@@ -280,9 +313,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!row->needsOneOf[0].empty() &&
         std::none_of(row->needsOneOf.begin(), row->needsOneOf.end(), isGiven)) {
       result.error = std::string(row->name) + " needs " + Alternatives(row->needsOneOf);
-    } else if (isGiven(row->excludes.name)) {
-      result.error = std::string(row->name) + " and " + std::string(row->excludes.name) + " " +
-                     std::string(row->excludes.why) + "; choose one";
+    } else {
+      for (const OptionRow::Exclusion& exclusion : row->excludes) {
+        if (isGiven(exclusion.name)) {
+          result.error = std::string(row->name) + " and " + std::string(exclusion.name) + " " +
+                         std::string(exclusion.why) + "; choose one";
+          break;
+        }
+      }
     }
   }
   return result;

@@ -23,7 +23,9 @@ struct GameOptions {
   double autoplayLingerSeconds = 0.0;
   // Whether the autopilot accepts the revive offer (or closes it).
   bool autoplayRevive = true;
-  // Where the fly-through or the autopilot writes its report; null for none.
+  // Writes the run's report line when it ends, though nobody plays automatically (a replay).
+  bool reportRun = false;
+  // Where the fly-through, the autopilot or a replay writes its report; null for none.
   std::shared_ptr<std::ostream> report;
 };
 

@@ -27,6 +27,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                                "--report",
                                                "-",
                                                "--check-data",
+                                               "--frame-stats",
+                                               "f.json",
+                                               "--record",
+                                               "run.inputs",
+
                                                "--export-audio",
                                                "sounds"});
   ASSERT_EQ(result.error, "");
@@ -45,6 +50,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(o.flyThrough);
   EXPECT_EQ(o.report, "-");
   EXPECT_TRUE(o.checkData);
+  EXPECT_EQ(o.frameStats, std::filesystem::path("f.json"));
+  EXPECT_EQ(o.record, std::filesystem::path("run.inputs"));
+  EXPECT_EQ(ParseCommandLine({"--replay", "run.inputs"}).options.replay,
+            std::filesystem::path("run.inputs"));
   EXPECT_EQ(o.exportAudio, std::filesystem::path("sounds"));
 }
 
@@ -93,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--autoplay", "--fly-through"},
         std::vector<std::string>{"--autoplay-revive", "no"},
         std::vector<std::string>{"--autoplay", "--autoplay-revive", "maybe"},
+        std::vector<std::string>{"--frame-stats"}, std::vector<std::string>{"--record", ""},
+        std::vector<std::string>{"--replay", "a", "--record", "b"},
+        std::vector<std::string>{"--replay", "a", "--autoplay"},
 
         std::vector<std::string>{"--export-audio"},
         std::vector<std::string>{"--export-audio", ""}));

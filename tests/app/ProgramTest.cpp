@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -112,6 +113,46 @@ TEST_F(ProgramTest, AnAutopilotRunWritesItsLineAndEndsOnItsOwn) {
   const std::regex line(
       R"(\{"level":2,"seed":5,"result":"completed","coins":[1-9][0-9]*,"frames":[0-9]+,"deaths":0,"revived":false\}\n)");
   EXPECT_TRUE(std::regex_match(outcome.output, line)) << outcome.output;
+}
+
+TEST_F(ProgramTest, FrameStatsSumUpAnAutopilotRun) {
+  const std::filesystem::path stats = dataDir / "frames.json";
+  std::filesystem::create_directories(dataDir);
+  const Outcome outcome = RunSkyhop("--headless --autoplay --level 1 --seed 3 --frame-stats " +
+                                    stats.string() + " " + Data());
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  std::ifstream in(stats);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::regex summary(
+      R"(\{"frames":[1-9][0-9]*,"median_ms":[0-9.]+,"p99_ms":[0-9.]+,"max_ms":[0-9.]+,"slowest":\[\{"frame":[0-9]+,"ms":[0-9.]+,"work":\[.*\]\}.*\]\}\n)");
+  EXPECT_TRUE(std::regex_match(text, summary)) << text;
+}
+
+// A recording replays to the report its run printed; one made from other data is refused.
+TEST_F(ProgramTest, ARecordedRunReplaysToTheSameReport) {
+  std::filesystem::create_directories(dataDir);
+  const std::filesystem::path inputs = dataDir / "run.inputs";
+  const Outcome recorded = RunSkyhop(
+      "--headless --autoplay --autoplay-skill human --level 3 "
+      "--seed 11 --report - --record " +
+      inputs.string() + " " + Data());
+  ASSERT_EQ(recorded.status, 0) << recorded.output;
+  const Outcome replayed = RunSkyhop("--replay " + inputs.string());
+  EXPECT_EQ(replayed.status, 0);
+  EXPECT_EQ(replayed.output, recorded.output);
+
+  std::ifstream in(inputs);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::size_t data = text.find("set data ");
+  ASSERT_NE(data, std::string::npos);
+  text.replace(data + 9, 16, "0123456789abcdef");
+  std::ofstream(inputs, std::ios::trunc) << text;
+  const Outcome refused = RunSkyhop("--replay " + inputs.string());
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.output.find("recorded with other data files (checksum 0123456789abcdef"),
+            std::string::npos)
+      << refused.output;
+  EXPECT_EQ(refused.output.find("\"result\""), std::string::npos) << "it must not play";
 }
 
 TEST_F(ProgramTest, AnUnknownSceneNamesTheKnownOnes) {

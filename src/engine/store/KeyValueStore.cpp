@@ -286,8 +286,10 @@ void KeyValueStore::Save() {
   impl_->Commit();
 }
 
-void KeyValueStore::CommitFrame() {
+bool KeyValueStore::CommitFrame() {
+  const bool any = !impl_->pending.empty();
   impl_->Commit();
+  return any;
 }
 
 void KeyValueStore::Checkpoint() {
