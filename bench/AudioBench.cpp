@@ -59,7 +59,7 @@ BENCHMARK(BM_StartSoundBank)->Unit(benchmark::kMicrosecond);
 // Worker: every effect, one after another.
 void BM_SynthesiseEffects(benchmark::State& state) {
   for (auto _ : state) {
-    for (const SoundSpec& sound : Data().sounds) {
+    for (const SoundRecipe& sound : Data().sounds) {
       benchmark::DoNotOptimize(SynthesiseSound(sound));
     }
   }
@@ -68,7 +68,7 @@ BENCHMARK(BM_SynthesiseEffects)->Unit(benchmark::kMillisecond);
 
 // Worker: one music loop.
 void BM_SynthesiseTrack(benchmark::State& state) {
-  const MusicSpec& track = Data().music.at(static_cast<std::size_t>(state.range(0)));
+  const MusicRecipe& track = Data().music.at(static_cast<std::size_t>(state.range(0)));
   state.SetLabel(track.name);
   for (auto _ : state) {
     benchmark::DoNotOptimize(SynthesiseMusic(track));

@@ -49,12 +49,12 @@ bool ExportAudio(const GameData& data, const std::filesystem::path& folder, std:
              "); give --export-audio a folder that can be written");
     return false;
   }
-  for (const SoundSpec& sound : data.sounds) {
+  for (const SoundRecipe& sound : data.sounds) {
     if (!Write(*SynthesiseSound(sound), folder, out)) {
       return false;
     }
   }
-  for (const MusicSpec& track : data.music) {
+  for (const MusicRecipe& track : data.music) {
     if (!Write(*SynthesiseMusic(track), folder, out)) {
       return false;
     }

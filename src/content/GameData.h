@@ -6,8 +6,8 @@
 #include "content/CharacterDescription.h"
 #include "content/ObstacleSizeTable.h"
 #include "content/PlatformSizeTable.h"
-#include "engine/audio/synth/MusicSpec.h"
-#include "engine/audio/synth/SoundSpec.h"
+#include "engine/audio/synth/MusicRecipe.h"
+#include "engine/audio/synth/SoundRecipe.h"
 #include "run/LevelConfiguration.h"
 
 namespace skyhop {
@@ -25,8 +25,8 @@ struct GameData {
   std::vector<LevelConfiguration> levels;  // the level bands, in search order
   PlatformSizeTable platformSizes;
   ObstacleSizeTable obstacleSizes;
-  std::vector<SoundSpec> sounds;                 // the effects, in the order of kEffectSlots
-  std::vector<MusicSpec> music;                  // one loop per track name
+  std::vector<SoundRecipe> sounds;               // the effects, in the order of kEffectSlots
+  std::vector<MusicRecipe> music;                // one loop per track name
   std::vector<CharacterDescription> characters;  // the roster, in carousel order
 };
 

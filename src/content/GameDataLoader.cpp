@@ -90,13 +90,14 @@ void FindSlotProblems(const GameData& data, std::string_view platformsFile,
 void FindMusicProblems(const GameData& data, std::string_view levelsFile,
                        std::vector<std::string>& problems) {
   std::string known;
-  for (const MusicSpec& track : data.music) {
+  for (const MusicRecipe& track : data.music) {
     known += (known.empty() ? "\"" : ", \"") + track.name + "\"";
   }
   for (std::size_t i = 0; i < data.levels.size(); ++i) {
     const std::string& name = data.levels[i].BackgroundMusicClip();
-    const bool found = std::any_of(data.music.begin(), data.music.end(),
-                                   [&name](const MusicSpec& track) { return track.name == name; });
+    const bool found =
+        std::any_of(data.music.begin(), data.music.end(),
+                    [&name](const MusicRecipe& track) { return track.name == name; });
     if (name.empty() || found) {
       continue;
     }

@@ -9,7 +9,7 @@
 #include "content/JsonDocument.h"
 #include "content/JsonFieldReader.h"
 #include "content/MusicNotation.h"
-#include "content/ToneSpecReader.h"
+#include "content/ToneRecipeReader.h"
 
 namespace skyhop {
 
@@ -205,7 +205,7 @@ std::optional<MusicPart> ReadPart(const json& value, const std::string& where,
   return result;
 }
 
-std::optional<MusicSpec> ReadTrack(JsonFieldReader& tracks, const std::string& name) {
+std::optional<MusicRecipe> ReadTrack(JsonFieldReader& tracks, const std::string& name) {
   JsonFieldReader track(*tracks.Field(name, "a track"), tracks.Where(), tracks.FieldPath(name),
                         tracks.Problems());
   if (!track.IsObject()) {
@@ -214,7 +214,7 @@ std::optional<MusicSpec> ReadTrack(JsonFieldReader& tracks, const std::string& n
   track.RejectUnknownFields({"bpm", "bars", "key", "scale", "chords", "parts", "peakDb"});
   std::vector<std::string>& problems = track.Problems();
   const std::size_t before = problems.size();
-  MusicSpec music;
+  MusicRecipe music;
   music.name = name;
   Harmony harmony;
   if (const auto bpm = track.Number("bpm")) {
@@ -281,9 +281,9 @@ std::optional<MusicSpec> ReadTrack(JsonFieldReader& tracks, const std::string& n
 
 }  // namespace
 
-LoadResult<std::vector<MusicSpec>> ParseMusicData(std::string_view text,
-                                                  std::string_view fileName) {
-  LoadResult<std::vector<MusicSpec>> result;
+LoadResult<std::vector<MusicRecipe>> ParseMusicData(std::string_view text,
+                                                    std::string_view fileName) {
+  LoadResult<std::vector<MusicRecipe>> result;
   std::vector<std::string>& problems = result.problems;
   const std::optional<json> document = ParseJsonDocument(text, fileName, problems);
   if (!document) {
@@ -299,7 +299,7 @@ LoadResult<std::vector<MusicSpec>> ParseMusicData(std::string_view text,
   if (!tracks.IsObject()) {
     return result;
   }
-  std::vector<MusicSpec> music;
+  std::vector<MusicRecipe> music;
   for (const auto& [name, value] : tracksValue->items()) {
     if (name.starts_with("_")) {
       continue;
@@ -314,8 +314,8 @@ LoadResult<std::vector<MusicSpec>> ParseMusicData(std::string_view text,
   return result;
 }
 
-LoadResult<std::vector<MusicSpec>> LoadMusicData(const std::filesystem::path& file) {
-  LoadResult<std::vector<MusicSpec>> result;
+LoadResult<std::vector<MusicRecipe>> LoadMusicData(const std::filesystem::path& file) {
+  LoadResult<std::vector<MusicRecipe>> result;
   const std::optional<std::string> text = ReadDataFile(file, result.problems);
   if (!text) {
     return result;

@@ -8,7 +8,7 @@
 #include "content/EffectSlots.h"
 #include "content/JsonDocument.h"
 #include "content/JsonFieldReader.h"
-#include "content/ToneSpecReader.h"
+#include "content/ToneRecipeReader.h"
 #include "engine/audio/synth/SoundSynthesiser.h"
 
 namespace skyhop {
@@ -17,7 +17,7 @@ namespace {
 
 using nlohmann::json;
 
-void ReadEcho(JsonFieldReader& sound, EchoSpec& echo) {
+void ReadEcho(JsonFieldReader& sound, EchoSettings& echo) {
   if (!sound.Has("echo")) {
     return;
   }
@@ -39,7 +39,7 @@ void ReadEcho(JsonFieldReader& sound, EchoSpec& echo) {
   }
 }
 
-std::optional<SoundSpec> ReadSound(JsonFieldReader& sounds, std::string_view name) {
+std::optional<SoundRecipe> ReadSound(JsonFieldReader& sounds, std::string_view name) {
   const json* value = sounds.Field(name, "a sound recipe: {\"tones\": [...]}");
   if (value == nullptr) {
     return std::nullopt;
@@ -49,7 +49,7 @@ std::optional<SoundSpec> ReadSound(JsonFieldReader& sounds, std::string_view nam
     return std::nullopt;
   }
   reader.RejectUnknownFields({"tones", "echo", "peakDb"});
-  SoundSpec sound;
+  SoundRecipe sound;
   sound.name = std::string(name);
   const std::size_t before = reader.Problems().size();
   if (const json* tones = reader.Field("tones", "an array of tones")) {
@@ -79,9 +79,9 @@ std::optional<SoundSpec> ReadSound(JsonFieldReader& sounds, std::string_view nam
 
 }  // namespace
 
-LoadResult<std::vector<SoundSpec>> ParseSoundData(std::string_view text,
-                                                  std::string_view fileName) {
-  LoadResult<std::vector<SoundSpec>> result;
+LoadResult<std::vector<SoundRecipe>> ParseSoundData(std::string_view text,
+                                                    std::string_view fileName) {
+  LoadResult<std::vector<SoundRecipe>> result;
   std::vector<std::string>& problems = result.problems;
   const std::optional<json> document = ParseJsonDocument(text, fileName, problems);
   if (!document) {
@@ -102,7 +102,7 @@ LoadResult<std::vector<SoundSpec>> ParseSoundData(std::string_view text,
     names[i] = kEffectSlots[i].first;
   }
   sounds.RejectUnknownFields(names);
-  std::vector<SoundSpec> recipes;
+  std::vector<SoundRecipe> recipes;
   for (const std::string_view name : names) {
     if (auto sound = ReadSound(sounds, name)) {
       recipes.push_back(std::move(*sound));
@@ -114,8 +114,8 @@ LoadResult<std::vector<SoundSpec>> ParseSoundData(std::string_view text,
   return result;
 }
 
-LoadResult<std::vector<SoundSpec>> LoadSoundData(const std::filesystem::path& file) {
-  LoadResult<std::vector<SoundSpec>> result;
+LoadResult<std::vector<SoundRecipe>> LoadSoundData(const std::filesystem::path& file) {
+  LoadResult<std::vector<SoundRecipe>> result;
   const std::optional<std::string> text = ReadDataFile(file, result.problems);
   if (!text) {
     return result;

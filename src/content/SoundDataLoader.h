@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/LoadResult.h"
-#include "engine/audio/synth/SoundSpec.h"
+#include "engine/audio/synth/SoundRecipe.h"
 
 namespace skyhop {
 
@@ -16,9 +16,10 @@ inline constexpr double kLongestEffect = 1.5;
 
 // Reads and checks a sounds file: one recipe for each of the game's fifteen effects, in the
 // order of kEffectSlots, each within the effect length limits.
-LoadResult<std::vector<SoundSpec>> LoadSoundData(const std::filesystem::path& file);
+LoadResult<std::vector<SoundRecipe>> LoadSoundData(const std::filesystem::path& file);
 
 // The same for sounds JSON already in memory; `fileName` names it in the problem lines.
-LoadResult<std::vector<SoundSpec>> ParseSoundData(std::string_view text, std::string_view fileName);
+LoadResult<std::vector<SoundRecipe>> ParseSoundData(std::string_view text,
+                                                    std::string_view fileName);
 
 }  // namespace skyhop

@@ -12,11 +12,11 @@ namespace skyhop {
 namespace {
 
 // The tracks in the order a player meets them: by the first band that names each.
-std::vector<MusicSpec> InOrderOfUse(const GameData& data) {
-  std::vector<MusicSpec> ordered;
-  std::vector<MusicSpec> rest = data.music;
+std::vector<MusicRecipe> InOrderOfUse(const GameData& data) {
+  std::vector<MusicRecipe> ordered;
+  std::vector<MusicRecipe> rest = data.music;
   for (const LevelConfiguration& band : data.levels) {
-    const auto found = std::find_if(rest.begin(), rest.end(), [&band](const MusicSpec& track) {
+    const auto found = std::find_if(rest.begin(), rest.end(), [&band](const MusicRecipe& track) {
       return track.name == band.BackgroundMusicClip();
     });
     if (found != rest.end()) {
@@ -31,7 +31,7 @@ std::vector<MusicSpec> InOrderOfUse(const GameData& data) {
 }  // namespace
 
 SynthesisedSoundBank::SynthesisedSoundBank(const GameData& data) {
-  std::vector<MusicSpec> music = InOrderOfUse(data);
+  std::vector<MusicRecipe> music = InOrderOfUse(data);
   std::promise<EffectClips> effects;
   effects_ = effects.get_future().share();
   std::vector<std::promise<std::shared_ptr<const AudioClip>>> tracks(music.size());
@@ -48,11 +48,12 @@ SynthesisedSoundBank::~SynthesisedSoundBank() {
 }
 
 void SynthesisedSoundBank::Work(
-    std::vector<SoundSpec> sounds, std::vector<MusicSpec> music, std::promise<EffectClips> effects,
+    std::vector<SoundRecipe> sounds, std::vector<MusicRecipe> music,
+    std::promise<EffectClips> effects,
     std::vector<std::promise<std::shared_ptr<const AudioClip>>> tracks) {
   try {
     EffectClips clips;
-    for (const SoundSpec& sound : sounds) {
+    for (const SoundRecipe& sound : sounds) {
       for (const auto& [name, slot] : kEffectSlots) {
         if (name == sound.name) {
           clips.*slot = SynthesiseSound(sound);

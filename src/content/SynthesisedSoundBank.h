@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/audio/synth/MusicSpec.h"
-#include "engine/audio/synth/SoundSpec.h"
+#include "engine/audio/synth/MusicRecipe.h"
+#include "engine/audio/synth/SoundRecipe.h"
 #include "services/SoundBank.h"
 
 namespace skyhop {
@@ -34,7 +34,7 @@ class SynthesisedSoundBank final : public SoundBank {
 
  private:
   using ClipFuture = std::shared_future<std::shared_ptr<const AudioClip>>;
-  void Work(std::vector<SoundSpec> sounds, std::vector<MusicSpec> music,
+  void Work(std::vector<SoundRecipe> sounds, std::vector<MusicRecipe> music,
             std::promise<EffectClips> effects,
             std::vector<std::promise<std::shared_ptr<const AudioClip>>> tracks);
 

@@ -136,7 +136,7 @@ TEST(GameDataLoaderTest, ABandNamingMusicThatNoTrackHasIsNamedWithTheTracksToUse
       .listPlatformConfiguration = data.levels.front().ListPlatformConfiguration()};
   data.levels.front() = LevelConfiguration(fields);
   for (const char* track : {"music_calm", "music_tense"}) {
-    MusicSpec music;
+    MusicRecipe music;
     music.name = track;
     data.music.push_back(music);
   }

@@ -25,14 +25,14 @@ constexpr double kHighestPeakDb = -1.0;
 constexpr double kLargestOffset = 0.001;  // -60 dB of full scale
 constexpr double kSilentEdge = 2.0 / 32768.0;
 
-const SoundSpec& Recipe(const std::string& name) {
-  for (const SoundSpec& sound : GameHarness::Data().sounds) {
+const SoundRecipe& Recipe(const std::string& name) {
+  for (const SoundRecipe& sound : GameHarness::Data().sounds) {
     if (sound.name == name) {
       return sound;
     }
   }
   ADD_FAILURE() << "no recipe " << name;
-  static const SoundSpec kNone;
+  static const SoundRecipe kNone;
   return kNone;
 }
 
@@ -64,7 +64,7 @@ TEST(EffectCheckTest, NoTwoEffectsLastAndSoundAlike) {
     double crossings;
   };
   std::vector<Heard> heard;
-  for (const SoundSpec& sound : GameHarness::Data().sounds) {
+  for (const SoundRecipe& sound : GameHarness::Data().sounds) {
     const auto clip = SynthesiseSound(sound);
     const double crossings = Measure(*clip).front().crossingsPerSecond;
     for (const Heard& other : heard) {
@@ -80,7 +80,7 @@ class TrackCheckTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(TrackCheckTest, LoopsWithoutASeamPeaksBelowOneDbAndHasNoOffset) {
   const auto& tracks = GameHarness::Data().music;
-  const auto track = std::find_if(tracks.begin(), tracks.end(), [](const MusicSpec& candidate) {
+  const auto track = std::find_if(tracks.begin(), tracks.end(), [](const MusicRecipe& candidate) {
     return candidate.name == GetParam();
   });
   ASSERT_NE(track, tracks.end());

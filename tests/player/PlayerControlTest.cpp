@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
 #include "player/PlayerController.h"
 #include "player/PlayerFixture.h"
 #include "run/PlayerParamsConfiguration.h"

@@ -40,7 +40,7 @@ void RenderNotes(const MusicPart& part, double samplesPerStep, double secondsPer
     const auto noteStart =
         static_cast<std::size_t>(std::max(0.0, std::round(note.step * samplesPerStep)));
     for (std::size_t layer = 0; layer < part.instrument.size(); ++layer) {
-      const ToneSpec& tone = part.instrument[layer];
+      const ToneRecipe& tone = part.instrument[layer];
       ToneContext context;
       context.pitchScale = note.pitch;
       context.noteSeconds = static_cast<float>(note.lengthSteps * secondsPerStep);
@@ -73,12 +73,12 @@ void AddEcho(const MusicPart& part, double samplesPerStep, std::vector<float>& l
 
 }  // namespace
 
-std::size_t MusicFrameCount(const MusicSpec& music) {
+std::size_t MusicFrameCount(const MusicRecipe& music) {
   return static_cast<std::size_t>(
       std::round(music.totalSteps * music.SecondsPerStep() * kSynthSampleRate));
 }
 
-std::shared_ptr<const AudioClip> SynthesiseMusic(const MusicSpec& music,
+std::shared_ptr<const AudioClip> SynthesiseMusic(const MusicRecipe& music,
                                                  const std::atomic<bool>* abandon) {
   const std::size_t frames = MusicFrameCount(music);
   if (frames == 0) {

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <memory>
 
-#include "engine/audio/synth/MusicSpec.h"
+#include "engine/audio/synth/MusicRecipe.h"
 
 namespace skyhop {
 
@@ -13,10 +13,10 @@ class AudioClip;
 // kSynthSampleRate) that loops without a seam: whatever rings on past the loop's end (a held
 // note, an echo) is folded back over its start, just as it would sound on the second pass.
 // Once `abandon` (when given) reads true, it stops between notes and gives null.
-std::shared_ptr<const AudioClip> SynthesiseMusic(const MusicSpec& music,
+std::shared_ptr<const AudioClip> SynthesiseMusic(const MusicRecipe& music,
                                                  const std::atomic<bool>* abandon = nullptr);
 
 // Sample frames of one pass of the loop.
-std::size_t MusicFrameCount(const MusicSpec& music);
+std::size_t MusicFrameCount(const MusicRecipe& music);
 
 }  // namespace skyhop

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/audio/synth/ToneSpec.h"
+#include "engine/audio/synth/ToneRecipe.h"
 
 namespace skyhop {
 

@@ -21,7 +21,7 @@ constexpr int kMostEchoes = 6;
 constexpr double kFadeInSeconds = 0.002;
 constexpr double kFadeOutSeconds = 0.008;
 
-int EchoCount(const EchoSpec& echo) {
+int EchoCount(const EchoSettings& echo) {
   if (echo.delay <= 0.0F || echo.mix <= 0.0F) {
     return 0;
   }
@@ -33,10 +33,10 @@ int EchoCount(const EchoSpec& echo) {
   return count;
 }
 
-double DrySeconds(const SoundSpec& sound) {
+double DrySeconds(const SoundRecipe& sound) {
   double end = 0.0;
   const ToneContext context;
-  for (const ToneSpec& tone : sound.tones) {
+  for (const ToneRecipe& tone : sound.tones) {
     end = std::max(
         end, tone.start + static_cast<double>(ToneSampleCount(tone, context)) / kSynthSampleRate);
   }
@@ -54,17 +54,17 @@ std::uint32_t NoiseSeed(std::string_view name, std::size_t layer) {
   return hash != 0 ? hash : 1U;
 }
 
-double SoundDuration(const SoundSpec& sound) {
+double SoundDuration(const SoundRecipe& sound) {
   return DrySeconds(sound) + EchoCount(sound.echo) * static_cast<double>(sound.echo.delay);
 }
 
-std::shared_ptr<const AudioClip> SynthesiseSound(const SoundSpec& sound) {
+std::shared_ptr<const AudioClip> SynthesiseSound(const SoundRecipe& sound) {
   const auto dryCount = static_cast<std::size_t>(std::round(DrySeconds(sound) * kSynthSampleRate));
   const int echoes = EchoCount(sound.echo);
   const auto echoStep = static_cast<std::size_t>(std::round(sound.echo.delay * kSynthSampleRate));
   std::vector<float> dry(dryCount, 0.0F);
   for (std::size_t layer = 0; layer < sound.tones.size(); ++layer) {
-    const ToneSpec& tone = sound.tones[layer];
+    const ToneRecipe& tone = sound.tones[layer];
     ToneContext context;
     context.seed = NoiseSeed(sound.name, layer);
     const std::vector<float> samples = RenderTone(tone, context);

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/audio/synth/SoundSpec.h"
+#include "engine/audio/synth/SoundRecipe.h"
 
 namespace skyhop {
 
@@ -13,10 +13,10 @@ class AudioClip;
 // Makes a finished effect clip (mono, 16-bit, kSynthSampleRate) from its recipe: the tones
 // mixed, the echo, then the offset taken out, the edges faded and the peak set. The same recipe
 // always gives the same samples.
-std::shared_ptr<const AudioClip> SynthesiseSound(const SoundSpec& sound);
+std::shared_ptr<const AudioClip> SynthesiseSound(const SoundRecipe& sound);
 
 // How long the finished clip of `sound` will be, in seconds, its echo included.
-double SoundDuration(const SoundSpec& sound);
+double SoundDuration(const SoundRecipe& sound);
 
 // A seed for the noise of a named sound's layer: the same name gives the same noise.
 std::uint32_t NoiseSeed(std::string_view name, std::size_t layer);

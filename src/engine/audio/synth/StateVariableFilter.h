@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/audio/synth/ToneSpec.h"
+#include "engine/audio/synth/ToneRecipe.h"
 
 namespace skyhop {
 

@@ -37,12 +37,12 @@ float Ease(float x) {
 
 }  // namespace
 
-std::size_t ToneSampleCount(const ToneSpec& tone, const ToneContext& context) {
+std::size_t ToneSampleCount(const ToneRecipe& tone, const ToneContext& context) {
   const float seconds = tone.length > 0.0F ? tone.length : context.noteSeconds + tone.release;
   return static_cast<std::size_t>(std::max(0.0, std::round(seconds * kRate)));
 }
 
-std::vector<float> RenderTone(const ToneSpec& tone, const ToneContext& context) {
+std::vector<float> RenderTone(const ToneRecipe& tone, const ToneContext& context) {
   const std::size_t count = ToneSampleCount(tone, context);
   std::vector<float> samples(count, 0.0F);
   if (count == 0) {

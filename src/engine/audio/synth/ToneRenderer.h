@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/audio/synth/ToneSpec.h"
+#include "engine/audio/synth/ToneRecipe.h"
 
 namespace skyhop {
 
@@ -18,9 +18,9 @@ struct ToneContext {
 
 // The samples of one tone from its own start (its `start` is left to the caller), at
 // kSynthSampleRate; it begins and ends at silence.
-std::vector<float> RenderTone(const ToneSpec& tone, const ToneContext& context);
+std::vector<float> RenderTone(const ToneRecipe& tone, const ToneContext& context);
 
 // How many samples a tone lasts in a context.
-std::size_t ToneSampleCount(const ToneSpec& tone, const ToneContext& context);
+std::size_t ToneSampleCount(const ToneRecipe& tone, const ToneContext& context);
 
 }  // namespace skyhop

@@ -15,8 +15,8 @@ namespace {
 
 using testing_support::Measure;
 
-ToneSpec Tone(Waveform waveform, float length, float pitchFrom = 440.0F, float pitchTo = 440.0F) {
-  ToneSpec tone;
+ToneRecipe Tone(Waveform waveform, float length, float pitchFrom = 440.0F, float pitchTo = 440.0F) {
+  ToneRecipe tone;
   tone.waveform = waveform;
   tone.length = length;
   tone.pitchFrom = pitchFrom;
@@ -24,8 +24,8 @@ ToneSpec Tone(Waveform waveform, float length, float pitchFrom = 440.0F, float p
   return tone;
 }
 
-SoundSpec OneTone(ToneSpec tone) {
-  SoundSpec sound;
+SoundRecipe OneTone(ToneRecipe tone) {
+  SoundRecipe sound;
   sound.name = "test";
   sound.tones.push_back(tone);
   return sound;
@@ -56,7 +56,7 @@ TEST(SynthesiserTest, AGlideRisesFromItsFirstPitchToItsLast) {
 }
 
 TEST(SynthesiserTest, ALowPassTakesTheBrightnessOutOfNoise) {
-  ToneSpec noise = Tone(Waveform::Noise, 0.3F);
+  ToneRecipe noise = Tone(Waveform::Noise, 0.3F);
   const auto open = SynthesiseSound(OneTone(noise));
   noise.filter.kind = FilterKind::LowPass;
   noise.filter.cutoffFrom = noise.filter.cutoffTo = 400.0F;
@@ -66,9 +66,9 @@ TEST(SynthesiserTest, ALowPassTakesTheBrightnessOutOfNoise) {
 }
 
 TEST(SynthesiserTest, TheSameRecipeGivesTheSameSamplesNoiseIncluded) {
-  ToneSpec crackle = Tone(Waveform::Noise, 0.2F);
+  ToneRecipe crackle = Tone(Waveform::Noise, 0.2F);
   crackle.grainRate = 300.0F;
-  const SoundSpec sound = OneTone(crackle);
+  const SoundRecipe sound = OneTone(crackle);
   const auto first = SynthesiseSound(sound);
   const auto second = SynthesiseSound(sound);
   ASSERT_EQ(first->FrameCount(), second->FrameCount());
@@ -76,7 +76,7 @@ TEST(SynthesiserTest, TheSameRecipeGivesTheSameSamplesNoiseIncluded) {
 }
 
 TEST(SynthesiserTest, AnEchoAddsItsRepeatsToTheLength) {
-  SoundSpec sound = OneTone(Tone(Waveform::Sine, 0.1F));
+  SoundRecipe sound = OneTone(Tone(Waveform::Sine, 0.1F));
   sound.echo = {.delay = 0.1F, .feedback = 0.5F, .mix = 0.3F};
   // Repeats at 0.3, 0.15 and 0.075 of the sound; fainter ones are left out.
   EXPECT_NEAR(SoundDuration(sound), 0.4, 1e-6);
@@ -84,13 +84,13 @@ TEST(SynthesiserTest, AnEchoAddsItsRepeatsToTheLength) {
 }
 
 TEST(LoopSequencerTest, ANoteRingingPastTheEndIsHeardAtTheStartAndTheLoopHasNoSeam) {
-  MusicSpec music;
+  MusicRecipe music;
   music.name = "loop";
   music.bpm = 120.0F;  // 16 steps of 0.125 s: a 2 s loop
   music.totalSteps = 16;
   MusicPart part;
   part.name = "held";
-  ToneSpec held = Tone(Waveform::Sine, 0.0F, 1.0F, 1.0F);  // as long as the note
+  ToneRecipe held = Tone(Waveform::Sine, 0.0F, 1.0F, 1.0F);  // as long as the note
   held.release = 0.2F;
   part.instrument.push_back(held);
   part.notes.push_back({.step = 12, .lengthSteps = 8.0F, .pitch = 330.0F});  // 1.5 s to 2.5 s

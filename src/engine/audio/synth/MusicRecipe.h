@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/synth/SoundSpec.h"
-#include "engine/audio/synth/ToneSpec.h"
+#include "engine/audio/synth/SoundRecipe.h"
+#include "engine/audio/synth/ToneRecipe.h"
 
 namespace skyhop {
 
@@ -20,7 +20,7 @@ struct NoteEvent {
 // notes, its level, its place between the speakers and an echo in steps.
 struct MusicPart {
   std::string name;
-  std::vector<ToneSpec> instrument;
+  std::vector<ToneRecipe> instrument;
   std::vector<NoteEvent> notes;
   float gain = 1.0F;
   float pan = 0.0F;        // -1 left to +1 right
@@ -30,7 +30,7 @@ struct MusicPart {
 };
 
 // A music loop: parts on a grid of `totalSteps` steps at `bpm` beats a minute.
-struct MusicSpec {
+struct MusicRecipe {
   std::string name;
   float bpm = 120.0F;
   int stepsPerBeat = 4;

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/audio/synth/ToneSpec.h"
+#include "engine/audio/synth/ToneRecipe.h"
 
 namespace skyhop {
 
@@ -13,8 +13,8 @@ namespace skyhop {
 // A tone with "notes" and "step" stands for one tone per note, each `step` seconds after the
 // one before. Every problem becomes one line; what could not be read is left out.
 // In an instrument, pitches are multiples of the note's pitch and a length of 0 follows the note.
-std::vector<ToneSpec> ReadTones(const nlohmann::json& tones, const std::string& where,
-                                const std::string& path, bool instrument,
-                                std::vector<std::string>& problems);
+std::vector<ToneRecipe> ReadTones(const nlohmann::json& tones, const std::string& where,
+                                  const std::string& path, bool instrument,
+                                  std::vector<std::string>& problems);
 
 }  // namespace skyhop

@@ -1,4 +1,4 @@
-#include "content/ToneSpecReader.h"
+#include "content/ToneRecipeReader.h"
 
 #include <array>
 #include <optional>
@@ -98,7 +98,7 @@ std::optional<int> ReadName(JsonFieldReader& reader, std::string_view field,
   return std::nullopt;
 }
 
-void ReadFilter(JsonFieldReader& tone, FilterSpec& filter) {
+void ReadFilter(JsonFieldReader& tone, FilterSettings& filter) {
   if (!tone.Has("filter")) {
     return;
   }
@@ -121,7 +121,7 @@ void ReadFilter(JsonFieldReader& tone, FilterSpec& filter) {
 }
 
 void ReadTone(const json& value, const std::string& where, const std::string& path, bool instrument,
-              std::vector<std::string>& problems, std::vector<ToneSpec>& out) {
+              std::vector<std::string>& problems, std::vector<ToneRecipe>& out) {
   JsonFieldReader reader(value, where, path, problems);
   if (!reader.IsObject()) {
     return;
@@ -129,7 +129,7 @@ void ReadTone(const json& value, const std::string& where, const std::string& pa
   reader.RejectUnknownFields({"wave", "start", "length", "pitch", "notes", "step", "attack",
                               "decay", "sustain", "release", "gain", "pulseWidth", "vibrato",
                               "tremolo", "detune", "grains", "filter"});
-  ToneSpec tone;
+  ToneRecipe tone;
   if (instrument) {
     tone.pitchFrom = tone.pitchTo = 1.0F;
     tone.length = 0.0F;
@@ -177,7 +177,7 @@ void ReadTone(const json& value, const std::string& where, const std::string& pa
       reader.Report("notes", "[" + std::to_string(i) + "] must be a pitch from 1 to 20000 Hz");
       continue;
     }
-    ToneSpec copy = tone;
+    ToneRecipe copy = tone;
     copy.start = tone.start + static_cast<float>(i) * step;
     // A glide given beside the notes bends each note by the same amount.
     const float bend = tone.pitchFrom > 0.0F ? tone.pitchTo / tone.pitchFrom : 1.0F;
@@ -189,10 +189,10 @@ void ReadTone(const json& value, const std::string& where, const std::string& pa
 
 }  // namespace
 
-std::vector<ToneSpec> ReadTones(const nlohmann::json& tones, const std::string& where,
-                                const std::string& path, bool instrument,
-                                std::vector<std::string>& problems) {
-  std::vector<ToneSpec> result;
+std::vector<ToneRecipe> ReadTones(const nlohmann::json& tones, const std::string& where,
+                                  const std::string& path, bool instrument,
+                                  std::vector<std::string>& problems) {
+  std::vector<ToneRecipe> result;
   if (!tones.is_array() || tones.empty()) {
     problems.push_back(where + ": " + path + " must be a non-empty array of tones, not " +
                        DescribeJsonType(tones));

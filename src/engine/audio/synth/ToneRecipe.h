@@ -11,7 +11,7 @@ enum class FilterKind { None, LowPass, HighPass, BandPass };
 
 // A resonant filter whose cutoff glides exponentially from `cutoffFrom` to `cutoffTo` over the
 // tone.
-struct FilterSpec {
+struct FilterSettings {
   FilterKind kind = FilterKind::None;
   float cutoffFrom = 1000.0F;  // Hz
   float cutoffTo = 1000.0F;    // Hz
@@ -22,7 +22,7 @@ struct FilterSpec {
 // vibrato, tremolo, detuned twin, crackle and filter. In an effect the times and pitches are
 // absolute; in an instrument `start` and `length` count from the note, `length` 0 means "as
 // long as the note", and the pitches are multiples of the note's pitch.
-struct ToneSpec {
+struct ToneRecipe {
   Waveform waveform = Waveform::Sine;
   float start = 0.0F;        // seconds
   float length = 0.1F;       // seconds, the release included
@@ -40,7 +40,7 @@ struct ToneSpec {
   float tremoloDepth = 0.0F;  // 0 to 1
   float detune = 0.0F;        // cents of a second oscillator beside the first; 0 for none
   float grainRate = 0.0F;     // crackle: random grains a second; 0 sounds continuously
-  FilterSpec filter;
+  FilterSettings filter;
 };
 
 }  // namespace skyhop
