@@ -57,6 +57,8 @@ Options:
   --autoplay-skill S   how the autopilot plays: perfect (default) or human (each
                        release up to 60 ms early or late, drawn from --seed)
   --export-audio DIR   write every sound effect and music loop as a WAV file, and exit
+  --autoplay-revive A  whether the autopilot taps revive on the revive offer: yes
+                       (default) or no (it taps close)
 )";
 }
 
@@ -99,6 +101,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         break;
       }
       options.autoplaySkill = text;
+    } else if (argument == "--autoplay-revive") {
+      if (!value(text)) {
+        break;
+      }
+      if (text != "yes" && text != "no") {
+        result.error = "--autoplay-revive takes yes or no (got '" + text + "')";
+        break;
+      }
+      options.autoplayRevive = text == "yes";
     } else if (argument == "--frames") {
       std::int64_t frames = 0;
       if (!value(text)) {
@@ -177,6 +188,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (result.error.empty() && options.autoplaySkill && !options.autoplay) {
     result.error = "--autoplay-skill needs --autoplay";
+  } else if (result.error.empty() && options.autoplayRevive && !options.autoplay) {
+    result.error = "--autoplay-revive needs --autoplay";
   } else if (result.error.empty() && options.autoplay && options.flyThrough) {
     result.error = "--autoplay and --fly-through each drive the player; choose one";
   }

@@ -29,6 +29,7 @@ struct Options {
   bool autoplay = false;
   std::optional<std::string> autoplaySkill;          // "perfect" or "human"
   std::optional<std::filesystem::path> exportAudio;  // folder for the WAV files
+  std::optional<bool> autoplayRevive;
 };
 
 struct ParseResult {

@@ -15,6 +15,7 @@
 #include "content/AuthoredDataFolder.h"
 #include "content/GameDataLoader.h"
 #include "content/Scenes.h"
+#include "content/SharedServices.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/DataFolder.h"
@@ -119,6 +120,7 @@ int main(int argc, char** argv) {
                                : AutopilotSkill::Perfect;
     // In a window the outcome stays on screen a moment; headless runs end at once.
     gameOptions.autoplayLingerSeconds = options.headless ? 0.0 : 2.0;
+    gameOptions.autoplayRevive = options.autoplayRevive.value_or(true);
   }
   config.dataDir = options.dataDir ? *options.dataDir : DefaultDataFolder();
   config.windowWidth = options.windowWidth;
@@ -143,7 +145,11 @@ int main(int argc, char** argv) {
                                  : options.flyThrough || options.autoplay
                                      ? std::string("Ingame")
                                      : engine.Scenes().NameAt(0);
-  if (engine.Scenes().LoadNow(engine, firstScene) != SceneLoadStatus::Scheduled) {
+  const bool knownScene = engine.Scenes().IndexOf(firstScene).has_value();
+  if (knownScene && firstScene != engine.Scenes().NameAt(0)) {
+    PrepareDirectStart(engine, *std::get<std::shared_ptr<const GameData>>(loaded));
+  }
+  if (!knownScene || engine.Scenes().LoadNow(engine, firstScene) != SceneLoadStatus::Scheduled) {
     std::string known;
     for (std::size_t i = 0; i < engine.Scenes().SceneCount(); ++i) {
       known += (i == 0 ? "" : ", ") + engine.Scenes().NameAt(i);

@@ -42,8 +42,12 @@ void RunReport::OnRunStateChanged(IngameState state) {
                                                        ? services->GetCoinManager().CollectedCoins()
                                                        : 0},
                                          {"frames", engine.Clock().FrameCount()},
-                                         {"deaths", deaths_}};
+                                         {"deaths", deaths_},
+                                         {"revived", run != nullptr && run->IsRevived()}};
     *output << line.dump() << '\n' << std::flush;
+  }
+  if (!quitAtEnd) {
+    return;
   }
   if (lingerSeconds > 0.0) {
     Invoke([&engine] { engine.RequestQuit(); }, lingerSeconds);

@@ -20,6 +20,9 @@ class RunReport final : public Cloneable<RunReport> {
   std::uint64_t seed = 0;
   // Game seconds to linger on the outcome before quitting (a demo in a window).
   double lingerSeconds = 0.0;
+  // Whether the end of the run ends the program; off when the screens' pilot ends it after the
+  // result screen.
+  bool quitAtEnd = true;
 
   [[nodiscard]] bool HasEnded() const { return ended_; }
 

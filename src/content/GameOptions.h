@@ -21,6 +21,8 @@ struct GameOptions {
   std::uint64_t seed = 1;
   // The autopilot waits this long on the outcome before quitting (to be watched in a window).
   double autoplayLingerSeconds = 0.0;
+  // Whether the autopilot accepts the revive offer (or closes it).
+  bool autoplayRevive = true;
   // Where the fly-through or the autopilot writes its report; null for none.
   std::shared_ptr<std::ostream> report;
 };

@@ -6,6 +6,7 @@
 
 #include "autopilot/Autopilot.h"
 #include "autopilot/RunReport.h"
+#include "autopilot/ScreenPilot.h"
 #include "common/EnumNames.h"
 #include "common/GameLayers.h"
 #include "content/CharacterTemplates.h"
@@ -97,6 +98,10 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
     report.output = options.report;
     report.seed = options.seed;
     report.lingerSeconds = options.autoplayLingerSeconds;
+    report.quitAtEnd = false;
+    auto& screens = pilot.Owner().AddComponent<ScreenPilot>();
+    screens.acceptRevive = options.autoplayRevive;
+    screens.lingerSeconds = options.autoplayLingerSeconds;
   }
 
   if (options.flyThrough) {

@@ -5,9 +5,13 @@
 #include "content/CharacterTemplates.h"
 #include "content/GameData.h"
 #include "content/SynthesisedSoundBank.h"
+#include "content/ViewLayouts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Canvas.h"
 #include "services/ServicesManager.h"
+#include "services/StoreKeys.h"
 #include "views/ViewManager.h"
 
 namespace skyhop {
@@ -15,13 +19,15 @@ namespace skyhop {
 namespace {
 // Shipped content: a new player starts with an empty bank.
 constexpr int kInitialCoins = 0;
+// The screens draw over everything else of a scene.
+constexpr int kViewsSortOrder = 10;
 }  // namespace
 
 const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data) {
   const ServicesManager* live = ServicesManager::Instance(engine);
   GameObject& services = engine.CreateObject("Services");
   auto& manager = services.AddComponent<ServicesManager>();
-  engine.CreateObject("Views").AddComponent<ViewManager>();
+  AddViewManager(engine);
   if (live != nullptr) {
     // This copy removes itself at once; the scene is served by the live one.
     return live->GetCharacterContainer();
@@ -46,6 +52,35 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   roster.characterInforControllers =
       character_templates::MakeCharacters(engine, holder, data.characters);
   return roster;
+}
+
+void AddViewManager(Engine& engine) {
+  if (ViewManager::Instance(engine) != nullptr) {
+    // A copy removes itself when created: building its screens would only cost the frame.
+    engine.CreateObject("Views").AddComponent<ViewManager>();
+    return;
+  }
+  // The manager makes its screens when it is created: its templates must be in place by then.
+  auto batch = engine.Objects().DeferActivation();
+  GameObject& views = engine.CreateObject("Views");
+  views.AddComponent<Canvas>().SetSortOrder(kViewsSortOrder);
+  GameObject& templates = engine.CreateObject("Templates", &views);
+  templates.SetActive(false);
+  auto& manager = views.AddComponent<ViewManager>();
+  manager.homeViewControllerTemplate = view_layouts::BuildHomeView(engine, templates);
+  manager.loadingViewControllerTemplate = view_layouts::BuildLoadingView(engine, templates);
+  manager.ingameViewControllerTemplate = view_layouts::BuildIngameView(engine, templates);
+  manager.reviveViewControllerTemplate = view_layouts::BuildReviveView(engine, templates);
+  manager.endGameViewControllerTemplate = view_layouts::BuildEndGameView(engine, templates);
+  manager.characterViewControllerTemplate = view_layouts::BuildCharacterView(engine, templates);
+}
+
+void PrepareDirectStart(Engine& engine, const GameData& data) {
+  (void)AddSharedServices(engine, data);
+  KeyValueStore& store = engine.Store();
+  if (!store.HasKey(StoreKeys::PPK_SAVED_LEVEL)) {
+    store.SetInt(StoreKeys::PPK_SAVED_LEVEL, 1);
+  }
 }
 
 }  // namespace skyhop

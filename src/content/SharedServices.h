@@ -12,4 +12,12 @@ struct GameData;
 // throw away. Gives the roster that serves the scene: the live services object's, or this one's.
 const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data);
 
+// The view manager's object: its canvas, and the six screens' templates in its one child.
+void AddViewManager(Engine& engine);
+
+// For a game started straight at a scene other than the intro: makes the long-lived objects and
+// stores the first level when none is stored, as the way through the menus would have, so the
+// scene behaves exactly as it does when reached from home.
+void PrepareDirectStart(Engine& engine, const GameData& data);
+
 }  // namespace skyhop

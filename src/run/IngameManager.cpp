@@ -170,9 +170,43 @@ void IngameManager::PlayingGame() {
   }
 }
 
+Routine IngameManager::CRShowViewWithDelay(ViewType viewType, float delay) {
+  co_await WaitSeconds(delay);
+  if (ViewManager* views = ViewManager::Instance(GetEngine())) {
+    views->OnShowView(viewType);
+  }
+}
+
 void IngameManager::HandlePlayerDied() {
+  if (!isRevived_) {
+    Revive();
+    return;
+  }
   SetIngameState(IngameState::Ingame_GameOver);
   (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kOutcomeViewDelay));
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
+    SoundManager& sound = services->GetSoundManager();
+    sound.StopMusic(kMusicFadeSeconds);
+    sound.PlaySound(sound.LevelFailed());
+  }
+}
+
+void IngameManager::Revive() {
+  SetIngameState(IngameState::Ingame_Revive);
+  (void)StartRoutine(CRShowViewWithDelay(ViewType::REVIVE_VIEW, kOutcomeViewDelay));
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
+    services->GetSoundManager().PauseMusic(kMusicFadeSeconds);
+  }
+}
+
+void IngameManager::GameOver() {
+  SetIngameState(IngameState::Ingame_GameOver);
+  (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kGameOverViewDelay));
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
+    SoundManager& sound = services->GetSoundManager();
+    sound.StopMusic(kMusicFadeSeconds);
+    sound.PlaySound(sound.LevelFailed());
+  }
 }
 
 void IngameManager::SetContinueGame() {
@@ -183,19 +217,18 @@ void IngameManager::SetContinueGame() {
 void IngameManager::CompletedLevel() {
   SetIngameState(IngameState::Ingame_CompleteLevel);
   (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kOutcomeViewDelay));
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
+    SoundManager& sound = services->GetSoundManager();
+    sound.StopMusic(kMusicFadeSeconds);
+    sound.PlaySound(sound.LevelCompleted());
+  }
   if (FinishPlatformController* finish = finishPlatformController.Get()) {
     finish->PlayEffect();
   }
+  // A level played from the command line is a test of that level: the player's progress stays.
   if (testingLevel == 0) {
     KeyValueStore& store = GetEngine().Store();
     store.SetInt(StoreKeys::PPK_SAVED_LEVEL, store.GetInt(StoreKeys::PPK_SAVED_LEVEL, 0) + 1);
-  }
-}
-
-Routine IngameManager::CRShowViewWithDelay(ViewType viewType, float delay) {
-  co_await WaitSeconds(delay);
-  if (ViewManager* views = ViewManager::Instance(GetEngine())) {
-    views->OnShowView(viewType);
   }
 }
 

@@ -32,7 +32,11 @@ class IngameManager final : public Cloneable<IngameManager> {
   static constexpr float kSideThreshold = 0.5F;
   static constexpr double kInitialPlatformInterval = 0.25;
   static constexpr double kPlayDelay = 0.15;
+  // Delays before the outcome views, and the music fades that go with them.
+  static constexpr float kOutcomeViewDelay = 1.0F;
+  static constexpr float kGameOverViewDelay = 0.25F;
   static constexpr double kContinueDelay = 0.05;
+  static constexpr float kMusicFadeSeconds = 0.5F;
 
   // Raised with the new state on every change of the run's state.
   static inline Event<IngameState> IngameStateChanged;
@@ -79,15 +83,17 @@ class IngameManager final : public Cloneable<IngameManager> {
   // x of the next platform from its group's lane pattern and the previous platform.
   [[nodiscard]] float CalculateXAxis(PlatformCreationType creationType,
                                      const glm::vec3& previousPlatformPos);
-  // The player's report at the end of every death routine. Until the revive offer exists, the
-  // first death already ends the run.
-  void HandlePlayerDied();
-  // The revive offer was accepted: play resumes a moment later with the player revived.
-  void SetContinueGame();
-  // The player reached the finish: the level is complete and the next one is stored.
-  void CompletedLevel();
   // Shows a view after a delay (a timed wait is taken even for 0).
   Routine CRShowViewWithDelay(ViewType viewType, float delay);
+
+  // The player has just died: the revive offer on the first death, game over after a revive.
+  void HandlePlayerDied();
+  // The offer was declined or ran out: the run is over.
+  void GameOver();
+  // The offer was accepted: play resumes shortly, in the revived form.
+  void SetContinueGame();
+  // The player reached the finish: the level is done and the stored level moves on by one.
+  void CompletedLevel();
 
  protected:
   void OnCreate() override;
@@ -101,6 +107,7 @@ class IngameManager final : public Cloneable<IngameManager> {
   void BuildLevelPlan(const LevelConfiguration& level);
   void PlaceFinish();
   void PlayingGame();
+  void Revive();
 
   int currentLevel_ = 0;
   bool isRevived_ = false;

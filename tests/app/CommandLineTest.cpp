@@ -91,8 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--autoplay", "--autoplay-skill", "expert"},
         std::vector<std::string>{"--autoplay", "--autoplay-skill"},
         std::vector<std::string>{"--autoplay", "--fly-through"},
-        std::vector<std::string>{"--export-audio"},
-        std::vector<std::string>{"--export-audio", ""}));
+        std::vector<std::string>{"--export-audio"}, std::vector<std::string>{"--export-audio", ""},
+        std::vector<std::string>{"--autoplay-revive", "no"},
+        std::vector<std::string>{"--autoplay", "--autoplay-revive", "maybe"}));
 
 }  // namespace
 }  // namespace skyhop

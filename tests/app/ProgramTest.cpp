@@ -12,6 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/store/KeyValueStore.h"
+#include "services/StoreKeys.h"
+
 namespace skyhop {
 namespace {
 
@@ -102,7 +105,7 @@ TEST_F(ProgramTest, AnAutopilotRunWritesItsLineAndEndsOnItsOwn) {
   EXPECT_EQ(outcome.status, 0) << outcome.output;
   // The run sweeps up coins on its way.
   const std::regex line(
-      R"(\{"level":2,"seed":5,"result":"completed","coins":[1-9][0-9]*,"frames":[0-9]+,"deaths":0\}\n)");
+      R"(\{"level":2,"seed":5,"result":"completed","coins":[1-9][0-9]*,"frames":[0-9]+,"deaths":0,"revived":false\}\n)");
   EXPECT_TRUE(std::regex_match(outcome.output, line)) << outcome.output;
 }
 
@@ -127,6 +130,13 @@ TEST_F(ProgramTest, TerminationBySignalExitsZero) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST_F(ProgramTest, ALevelStartedFromTheCommandLineStartsWithTheFirstLevelStored) {
+  const Outcome outcome = RunSkyhop("--headless --scene Ingame --frames 30 --seed 1 " + Data());
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  const KeyValueStore store(dataDir);
+  EXPECT_EQ(store.GetInt(StoreKeys::PPK_SAVED_LEVEL, -1), 1);
 }
 
 }  // namespace

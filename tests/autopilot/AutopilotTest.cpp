@@ -90,12 +90,13 @@ TEST(RunReportTest, ALineWithExactlyTheRunsKeysAndAFailedRunSaysSo) {
   for (const auto& item : line.items()) {
     keys.push_back(item.key());
   }
-  EXPECT_EQ(keys,
-            (std::vector<std::string>{"level", "seed", "result", "coins", "frames", "deaths"}));
+  EXPECT_EQ(keys, (std::vector<std::string>{"level", "seed", "result", "coins", "frames", "deaths",
+                                            "revived"}));
   EXPECT_EQ(line["level"], 1);
   EXPECT_EQ(line["seed"], 4);
   EXPECT_EQ(line["result"], "failed");
-  EXPECT_EQ(line["deaths"], 1);
+  EXPECT_EQ(line["deaths"], 2) << "the revive offer was taken, so the run died twice";
+  EXPECT_EQ(line["revived"], true);
   EXPECT_EQ(line["coins"], 0);
   EXPECT_GT(line["frames"].get<int>(), 60);
 }

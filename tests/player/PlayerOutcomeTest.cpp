@@ -86,8 +86,8 @@ TEST_P(HopEndingTest, TheEndOfTheArcDecidesBetweenLandingHitAndFall) {
   }
   game.RunUntilState(PlayerState::Player_Died, 60);
   EXPECT_EQ(player.GetPlayerState(), PlayerState::Player_Died);
-  EXPECT_EQ(IngameManager::Instance(game.GetEngine())->GetIngameState(),
-            IngameState::Ingame_GameOver);
+  EXPECT_EQ(IngameManager::Instance(game.GetEngine())->GetIngameState(), IngameState::Ingame_Revive)
+      << "the first death of a run leads to the revive offer";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.h"
+
+namespace skyhop {
+
+class Button;
+
+// The autopilot's finger on the screens of a run: it answers the revive offer (revive, or close
+// when told to decline) and claims the run's coins on the result screen, tapping the buttons
+// through the pointer once they have come in. When the run is over and its coins (if any) are
+// in the bank, it ends the program.
+class ScreenPilot final : public Cloneable<ScreenPilot> {
+ public:
+  // Frames the finger rests on a button before it lets go.
+  static constexpr int kTapFrames = 4;
+
+  bool acceptRevive = true;
+  // Game seconds to linger on the result before quitting (a demo in a window).
+  double lingerSeconds = 0.0;
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  // Presses `button` or, once it has been held long enough, lets go of it; true while tapping.
+  bool Tap(Button& button);
+  void Finish();
+
+  std::optional<glm::vec2> pressedAt_;
+  int heldFrames_ = 0;
+  bool answered_ = false;
+  bool claimed_ = false;
+  std::optional<int> bankTarget_;
+  bool finished_ = false;
+};
+
+}  // namespace skyhop

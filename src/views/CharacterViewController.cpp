@@ -1,0 +1,11 @@
+#include "views/CharacterViewController.h"
+
+#include "engine/core/GameObject.h"
+
+namespace skyhop {
+
+void CharacterViewController::OnClose() {
+  Owner().SetActive(false);
+}
+
+}  // namespace skyhop

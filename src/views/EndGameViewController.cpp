@@ -1,0 +1,170 @@
+#include "views/EndGameViewController.h"
+
+#include <string>
+
+#include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "run/IngameManager.h"
+#include "services/ServicesManager.h"
+#include "services/StoreKeys.h"
+
+namespace skyhop {
+
+namespace {
+constexpr float kFadeSeconds = 0.75F;
+constexpr float kSlideSeconds = 0.5F;
+constexpr float kCoinsFadeSeconds = 0.5F;
+// The coins panel comes in once the panels have settled.
+constexpr float kCoinsFadeDelay = 0.75F;
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+  if (GameObject* target = object.Get()) {
+    target->SetActive(active);
+  }
+}
+
+void PlayClick(Engine& engine) {
+  if (ServicesManager* services = ServicesManager::Instance(engine)) {
+    SoundManager& sound = services->GetSoundManager();
+    sound.PlaySound(sound.Button());
+  }
+}
+
+CoinManager* Coins(Engine& engine) {
+  ServicesManager* services = ServicesManager::Instance(engine);
+  return services != nullptr ? &services->GetCoinManager() : nullptr;
+}
+}  // namespace
+
+void EndGameViewController::OnShow() {
+  if (CanvasGroup* group = mainGroup.Get()) {
+    FadeInGroup(*group, kFadeSeconds, 0.0F);
+  }
+  if (RectTransform* top = topPanelTrans.Get()) {
+    const glm::vec2 from = top->AnchoredPosition();
+    MovePanel(*top, from, {from.x, 0.0F}, kSlideSeconds);
+  }
+  if (RectTransform* result = resultPanelTrans.Get()) {
+    const glm::vec2 from = result->AnchoredPosition();
+    MovePanel(*result, from, {0.0F, from.y}, kSlideSeconds);
+  }
+  if (RectTransform* bottom = bottonPanelTrans.Get()) {
+    const glm::vec2 from = bottom->AnchoredPosition();
+    MovePanel(*bottom, from, {from.x, 0.0F}, kSlideSeconds);
+  }
+  if (RectTransform* buttons = mainButtonsPanelTrans.Get()) {
+    ScalePanel(*buttons, {0.0F, 0.0F}, {1.0F, 1.0F}, kSlideSeconds);
+  }
+  (void)StartRoutine(CRSpinSunburst());
+
+  const IngameManager* run = IngameManager::Instance(GetEngine());
+  ShowResult(run != nullptr && run->GetIngameState() == IngameState::Ingame_CompleteLevel);
+
+  const CoinManager* coins = Coins(GetEngine());
+  CanvasGroup* coinsGroup = collectedCoinsGroup.Get();
+  if (coins != nullptr && coins->CollectedCoins() >= 1) {
+    if (coinsGroup != nullptr) {
+      coinsGroup->Owner().SetActive(true);
+      FadeInGroup(*coinsGroup, kCoinsFadeSeconds, kCoinsFadeDelay);
+    }
+    // A run with coins to claim turns the rays twice as fast.
+    (void)StartRoutine(CRSpinSunburst());
+  } else if (coinsGroup != nullptr) {
+    coinsGroup->Owner().SetActive(false);
+  }
+
+  if (Label* level = currentLevelText.Get()) {
+    level->SetText("Level: " +
+                   std::to_string(GetEngine().Store().GetInt(StoreKeys::PPK_SAVED_LEVEL, 1)));
+  }
+  Update();
+}
+
+void EndGameViewController::ShowResult(bool completed) {
+  SetActive(levelCompletedTextTrans, completed);
+  SetActive(levelFailedTextTrans, !completed);
+  SetActive(nextLevelButtonTrans, completed);
+  SetActive(replayLevelButtonTrans, !completed);
+}
+
+void EndGameViewController::OnClose() {
+  if (CanvasGroup* group = mainGroup.Get()) {
+    group->SetAlpha(0.0F);
+  }
+  if (CanvasGroup* group = collectedCoinsGroup.Get()) {
+    group->SetAlpha(0.0F);
+  }
+  if (RectTransform* top = topPanelTrans.Get()) {
+    top->SetAnchoredPosition({top->AnchoredPosition().x, kTopPanelHiddenY});
+  }
+  if (RectTransform* result = resultPanelTrans.Get()) {
+    result->SetAnchoredPosition({kResultPanelHiddenX, result->AnchoredPosition().y});
+  }
+  if (RectTransform* bottom = bottonPanelTrans.Get()) {
+    bottom->SetAnchoredPosition({bottom->AnchoredPosition().x, kBottomPanelHiddenY});
+  }
+  if (RectTransform* buttons = mainButtonsPanelTrans.Get()) {
+    buttons->SetLocalScale(glm::vec3(0.0F));
+  }
+  Owner().SetActive(false);
+}
+
+void EndGameViewController::Update() {
+  const CoinManager* coins = Coins(GetEngine());
+  if (coins == nullptr) {
+    return;
+  }
+  if (Label* total = totalCoinsText.Get()) {
+    total->SetText(std::to_string(coins->TotalCoins()));
+  }
+  if (Label* collected = collectedCoinsText.Get()) {
+    collected->SetText(std::to_string(coins->CollectedCoins()));
+  }
+}
+
+Routine EndGameViewController::CRSpinSunburst() {
+  while (Owner().ActiveInScene()) {
+    if (RectTransform* sunburst = sunbrustImageTrans.Get()) {
+      Transform& turn = sunburst->GetTransform();
+      glm::vec3 euler = turn.LocalEulerAngles();
+      euler.z += kSunburstDegreesPerSecond * GetEngine().Clock().DeltaTime();
+      turn.SetLocalEulerAngles(euler);
+    }
+    co_await NextFrame();
+  }
+}
+
+void EndGameViewController::OnClickClaimButton() {
+  PlayClick(GetEngine());
+  if (CoinManager* coins = Coins(GetEngine())) {
+    coins->IncreaseTotalCoins(coins->CollectedCoins(), kClaimDelay);
+  }
+  if (CanvasGroup* group = collectedCoinsGroup.Get()) {
+    group->Owner().SetActive(false);
+  }
+}
+
+void EndGameViewController::OnClickDoubleCoinButton() {
+  PlayClick(GetEngine());
+  SetActive(doubleCoinButtonTrans, false);
+}
+
+void EndGameViewController::OnClickPlayButton() {
+  PlayClick(GetEngine());
+  LoadScene("Ingame", kSceneChangeDelay);
+}
+
+void EndGameViewController::OnClickCharacterButton() {
+  PlayClick(GetEngine());
+  LoadScene("Character", kSceneChangeDelay);
+}
+
+void EndGameViewController::OnClickHomeButton() {
+  PlayClick(GetEngine());
+  LoadScene("Home", kSceneChangeDelay);
+}
+
+}  // namespace skyhop

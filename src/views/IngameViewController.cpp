@@ -1,0 +1,81 @@
+#include "views/IngameViewController.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "run/IngameManager.h"
+
+namespace skyhop {
+
+namespace {
+void ShowModeBar(const Ref<RectTransform>& panel, const Ref<Image>& bar, float maxTime,
+                 float timeLeft) {
+  if (RectTransform* rect = panel.Get(); rect != nullptr && !rect->Owner().ActiveInScene()) {
+    rect->Owner().SetActive(true);
+  }
+  if (Image* image = bar.Get()) {
+    image->SetFillAmount(timeLeft / maxTime);
+  }
+}
+
+void HideModeBar(const Ref<RectTransform>& panel, const Ref<Image>& bar) {
+  if (RectTransform* rect = panel.Get()) {
+    rect->Owner().SetActive(false);
+  }
+  if (Image* image = bar.Get()) {
+    image->SetFillAmount(1.0F);
+  }
+}
+}  // namespace
+
+void IngameViewController::OnShow() {
+  if (RectTransform* panel = lelfPanelTrans.Get()) {
+    const glm::vec2 from = panel->AnchoredPosition();
+    MovePanel(*panel, from, {from.x, kLevelPanelShownY}, kLevelPanelSlideSeconds);
+  }
+  const IngameManager* run = IngameManager::Instance(GetEngine());
+  if (Label* label = levelText.Get(); label != nullptr && run != nullptr) {
+    label->SetText("Level: " + std::to_string(run->CurrentLevel()));
+  }
+  // A revived run keeps the power modes it had; a fresh run starts without any.
+  if (run == nullptr || !run->IsRevived()) {
+    HideModeBar(magnetModePanelTrans, magnetModeSlider);
+    HideModeBar(shieldModePanelTrans, shieldModeSlider);
+  }
+}
+
+void IngameViewController::OnClose() {
+  if (RectTransform* panel = lelfPanelTrans.Get()) {
+    panel->SetAnchoredPosition({panel->AnchoredPosition().x, kLevelPanelHiddenY});
+  }
+  if (RectTransform* magnet = magnetModePanelTrans.Get()) {
+    magnet->Owner().SetActive(false);
+  }
+  if (RectTransform* shield = shieldModePanelTrans.Get()) {
+    shield->Owner().SetActive(false);
+  }
+  Owner().SetActive(false);
+}
+
+void IngameViewController::UpdateMagnetModeActiveTime(float maxActiveTime,
+                                                      float currentActiveTime) {
+  ShowModeBar(magnetModePanelTrans, magnetModeSlider, maxActiveTime, currentActiveTime);
+}
+
+void IngameViewController::UpdateShieldModeActiveTime(float maxActiveTime,
+                                                      float currentActiveTime) {
+  ShowModeBar(shieldModePanelTrans, shieldModeSlider, maxActiveTime, currentActiveTime);
+}
+
+void IngameViewController::DisableMagnetModePanel() {
+  HideModeBar(magnetModePanelTrans, magnetModeSlider);
+}
+
+void IngameViewController::DisableShieldModePanel() {
+  HideModeBar(shieldModePanelTrans, shieldModeSlider);
+}
+
+}  // namespace skyhop

@@ -1,0 +1,11 @@
+#include "views/LoadingViewController.h"
+
+#include "engine/core/GameObject.h"
+
+namespace skyhop {
+
+void LoadingViewController::OnClose() {
+  Owner().SetActive(false);
+}
+
+}  // namespace skyhop

@@ -1,0 +1,180 @@
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "run/IngameManager.h"
+#include "services/ServicesManager.h"
+#include "services/StoreKeys.h"
+#include "support/GameHarness.h"
+#include "support/SoundCounter.h"
+#include "support/ViewTesting.h"
+#include "views/EndGameViewController.h"
+#include "views/LoadingManager.h"
+#include "views/ViewManager.h"
+
+namespace skyhop {
+namespace {
+
+using testing_support::GameHarness;
+using testing_support::SecondsUntil;
+
+enum class Outcome { Completed, Failed };
+
+// A level at `level` (stored) that ends with `coins` collected, up to the result screen's show.
+struct ResultShown {
+  GameHarness harness;
+  IngameManager* run = nullptr;
+  EndGameViewController* end = nullptr;
+  CoinManager* coins = nullptr;
+
+  ResultShown(Outcome outcome, int level, int collected, int bank = 0) {
+    KeyValueStore& store = harness.GetEngine().Store();
+    store.SetInt(StoreKeys::PPK_SAVED_LEVEL, level);
+    store.SetInt(StoreKeys::PPK_TOTAL_COINS, bank);
+    testing_support::StartLevel(harness);
+    run = IngameManager::Instance(harness.GetEngine());
+    end = ViewManager::Instance(harness.GetEngine())->GetEndGameViewController();
+    coins = &ServicesManager::Instance(harness.GetEngine())->GetCoinManager();
+    coins->SetCollectedCoins(collected);
+    if (outcome == Outcome::Completed) {
+      run->CompletedLevel();
+    } else {
+      run->GameOver();
+    }
+    EXPECT_GE(SecondsUntil(
+                  harness, [this] { return end->Owner().ActiveSelf(); }, 2.0),
+              0.0);
+  }
+  // Degrees the rays turn over `seconds`.
+  float SunburstTurn(double seconds) {
+    const float before = end->sunbrustImageTrans->GetTransform().LocalEulerAngles().z;
+    harness.RunSeconds(seconds);
+    const float after = end->sunbrustImageTrans->GetTransform().LocalEulerAngles().z;
+    return std::fmod(after - before + 720.0F, 360.0F);
+  }
+  [[nodiscard]] int Bank() const { return coins->TotalCoins(); }
+};
+
+bool Shown(const Ref<GameObject>& object) {
+  return object->ActiveSelf();
+}
+
+TEST(EndGameViewControllerTest, ACompletedLevelWithCoinsShowsTheNextLevelAndTheCoinsPanel) {
+  ResultShown result(Outcome::Completed, 4, 12);
+  EndGameViewController& end = *result.end;
+  EXPECT_TRUE(Shown(end.levelCompletedTextTrans));
+  EXPECT_TRUE(Shown(end.nextLevelButtonTrans));
+  EXPECT_FALSE(Shown(end.levelFailedTextTrans));
+  EXPECT_FALSE(Shown(end.replayLevelButtonTrans));
+  EXPECT_EQ(end.currentLevelText->Text(), "Level: 5");
+  result.harness.RunFrames(1);
+  EXPECT_EQ(end.collectedCoinsText->Text(), "12");
+  EXPECT_TRUE(end.collectedCoinsGroup->Owner().ActiveSelf());
+  result.harness.RunSeconds(0.7);
+  EXPECT_EQ(end.collectedCoinsGroup->Alpha(), 0.0F) << "the coins panel waits 0.75 s";
+  result.harness.RunSeconds(0.6);
+  EXPECT_NEAR(end.collectedCoinsGroup->Alpha(), 1.0F, 0.01F) << "and has faded in by 1.25 s";
+  EXPECT_NEAR(result.SunburstTurn(0.5), 90.0F, 1.0F) << "two routines: 180 degrees a second";
+}
+
+TEST(EndGameViewControllerTest, AFailedRunWithoutCoinsOffersAReplayAndNoCoinsPanel) {
+  ResultShown result(Outcome::Failed, 4, 0);
+  EndGameViewController& end = *result.end;
+  EXPECT_TRUE(Shown(end.levelFailedTextTrans));
+  EXPECT_TRUE(Shown(end.replayLevelButtonTrans));
+  EXPECT_FALSE(Shown(end.levelCompletedTextTrans));
+  EXPECT_FALSE(Shown(end.nextLevelButtonTrans));
+  EXPECT_FALSE(end.collectedCoinsGroup->Owner().ActiveSelf());
+  EXPECT_EQ(end.currentLevelText->Text(), "Level: 4") << "the stored level is unchanged";
+  EXPECT_NEAR(result.SunburstTurn(0.5), 45.0F, 1.0F) << "90 degrees a second";
+}
+
+TEST(EndGameViewControllerTest, ThePanelsSlideAndScaleIntoTheirShownLayout) {
+  ResultShown result(Outcome::Completed, 1, 0);
+  EndGameViewController& end = *result.end;
+  EXPECT_GT(end.topPanelTrans->AnchoredPosition().y, 200.0F);
+  EXPECT_LT(end.resultPanelTrans->AnchoredPosition().x, -700.0F);
+  result.harness.RunSeconds(0.6);
+  EXPECT_EQ(end.topPanelTrans->AnchoredPosition().y, 0.0F);
+  EXPECT_EQ(end.resultPanelTrans->AnchoredPosition().x, 0.0F);
+  EXPECT_EQ(end.bottonPanelTrans->AnchoredPosition().y, 0.0F);
+  EXPECT_NEAR(end.mainButtonsPanelTrans->LocalScale().x, 1.0F, 1e-3F);
+  EXPECT_NEAR(end.mainGroup->Alpha(), 0.97F, 0.03F);
+}
+
+TEST(EndGameViewControllerTest, ClaimClicksHidesThePanelAndCountsTheBankUpAQuarterSecondLater) {
+  ResultShown result(Outcome::Completed, 4, 12, 100);
+  result.harness.RunSeconds(1.3);
+  testing_support::SoundCounter clicks(result.harness.GetEngine(), &EffectClips::button);
+  EndGameViewController& end = *result.end;
+  testing_support::TapButton(result.harness, end, "ResultPanel/CollectedCoinsPanel/ClaimButton");
+  EXPECT_EQ(clicks.Count(), 1);
+  EXPECT_FALSE(end.collectedCoinsGroup->Owner().ActiveSelf());
+  result.harness.RunSeconds(0.2);
+  EXPECT_EQ(end.totalCoinsText->Text(), "100");
+  result.harness.RunSeconds(0.15);
+  const int counting = std::stoi(end.totalCoinsText->Text());
+  EXPECT_GT(counting, 100);
+  EXPECT_LT(counting, 112);
+  result.harness.RunSeconds(0.2);
+  EXPECT_EQ(end.totalCoinsText->Text(), "112");
+}
+
+TEST(EndGameViewControllerTest, PlayRightAfterClaimStillFillsTheBank) {
+  ResultShown result(Outcome::Completed, 4, 12, 100);
+  result.harness.RunSeconds(1.3);
+  EndGameViewController& end = *result.end;
+  testing_support::TapButton(result.harness, end, "ResultPanel/CollectedCoinsPanel/ClaimButton");
+  testing_support::TapButton(result.harness, end, "BottomPanel/MainButtons/NextLevelButton");
+  result.harness.RunSeconds(1.0);
+  EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Loading");
+  EXPECT_EQ(LoadingManager::targetScene, "Ingame");
+  EXPECT_EQ(result.Bank(), 112);
+}
+
+TEST(EndGameViewControllerTest, HomeWithoutClaimLeavesTheBankAsItWas) {
+  ResultShown result(Outcome::Failed, 4, 12, 100);
+  result.harness.RunSeconds(1.3);
+  testing_support::TapButton(result.harness, *result.end, "BottomPanel/MainButtons/HomeButton");
+  result.harness.RunSeconds(0.2);
+  EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Ingame")
+      << "the scene changes 0.25 s after the tap";
+  result.harness.RunSeconds(0.6);
+  EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Loading");
+  EXPECT_EQ(LoadingManager::targetScene, "Home");
+  EXPECT_EQ(result.Bank(), 100);
+}
+
+TEST(EndGameViewControllerTest, TheDoubleCoinButtonClicksAndHidesItselfAndGrantsNothing) {
+  ResultShown result(Outcome::Completed, 4, 12, 100);
+  result.harness.RunSeconds(1.3);
+  testing_support::SoundCounter clicks(result.harness.GetEngine(), &EffectClips::button);
+  EndGameViewController& end = *result.end;
+  testing_support::TapButton(result.harness, end,
+                             "ResultPanel/CollectedCoinsPanel/DoubleCoinButton");
+  EXPECT_EQ(clicks.Count(), 1);
+  EXPECT_FALSE(Shown(end.doubleCoinButtonTrans));
+  result.harness.RunSeconds(1.0);
+  EXPECT_EQ(result.coins->CollectedCoins(), 12);
+  EXPECT_EQ(result.Bank(), 100);
+  EXPECT_TRUE(end.collectedCoinsGroup->Owner().ActiveSelf());
+}
+
+TEST(EndGameViewControllerTest, TheCharacterButtonLeadsToTheCharacterScene) {
+  ResultShown result(Outcome::Completed, 2, 0);
+  result.harness.RunSeconds(1.0);
+  testing_support::TapButton(result.harness, *result.end,
+                             "BottomPanel/MainButtons/CharacterButton");
+  result.harness.RunSeconds(0.5);
+  EXPECT_EQ(LoadingManager::targetScene, "Character");
+  EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Loading");
+}
+
+}  // namespace
+}  // namespace skyhop
