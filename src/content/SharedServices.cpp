@@ -55,13 +55,12 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
 }
 
 void AddViewManager(Engine& engine) {
+  // The manager makes its screens when it is created: its templates must be in place by then.
+  auto batch = engine.Objects().DeferActivation();
   if (ViewManager::Instance(engine) != nullptr) {
-    // A copy removes itself when created: building its screens would only cost the frame.
     engine.CreateObject("Views").AddComponent<ViewManager>();
     return;
   }
-  // The manager makes its screens when it is created: its templates must be in place by then.
-  auto batch = engine.Objects().DeferActivation();
   GameObject& views = engine.CreateObject("Views");
   views.AddComponent<Canvas>().SetSortOrder(kViewsSortOrder);
   GameObject& templates = engine.CreateObject("Templates", &views);

@@ -12,7 +12,8 @@ struct GameData;
 // throw away. Gives the roster that serves the scene: the live services object's, or this one's.
 const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data);
 
-// The view manager's object: its canvas, and the six screens' templates in its one child.
+// The view manager's object: its canvas, and the six screens' templates in its one child (only
+// for the first manager; a later copy removes itself and needs none).
 void AddViewManager(Engine& engine);
 
 // For a game started straight at a scene other than the intro: makes the long-lived objects and

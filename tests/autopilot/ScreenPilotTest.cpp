@@ -1,11 +1,15 @@
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "autopilot/Autopilot.h"
 #include "autopilot/RunReport.h"
 #include "autopilot/ScreenPilot.h"
+#include "content/SharedServices.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "run/IngameManager.h"
@@ -57,6 +61,35 @@ TEST(ScreenPilotTest, ToldToDeclineItClosesTheOfferAndTheFirstDeathEndsTheRun) {
   EXPECT_NE(line.find("\"deaths\":1"), std::string::npos) << line;
   EXPECT_NE(line.find("\"revived\":false"), std::string::npos) << line;
   EXPECT_EQ(run.harness.GetEngine().Store().GetInt(StoreKeys::PPK_TOTAL_COINS), 7);
+}
+
+// The whole way, as a player goes: the autopilot swipes through level 1, the result screen's
+// claim is tapped, and the save file holds the bank and the next level afterwards.
+TEST(ScreenPilotTest, ACompletedAndClaimedLevelIsInTheSaveFileAfterwards) {
+  GameOptions options;
+  options.autoplay = AutopilotSkill::Perfect;
+  auto line = std::make_shared<std::stringstream>();
+  options.report = line;
+  std::filesystem::path folder;
+  {
+    GameHarness harness(2, options);
+    folder = harness.DataDir();
+    Engine& engine = harness.GetEngine();
+    PrepareDirectStart(engine, GameHarness::Data());
+    harness.Load("Ingame");
+    for (int frame = 0; frame < 60 * 300 && !engine.QuitRequested(); ++frame) {
+      engine.RunFrame();
+    }
+    ASSERT_TRUE(engine.QuitRequested());
+    engine.Shutdown();
+    const nlohmann::json run = nlohmann::json::parse(line->str());
+    EXPECT_EQ(run["result"], "completed");
+    const int coins = run["coins"].get<int>();
+    EXPECT_GT(coins, 0);
+    const KeyValueStore saved(folder);
+    EXPECT_EQ(saved.GetInt(StoreKeys::PPK_TOTAL_COINS), coins);
+    EXPECT_EQ(saved.GetInt(StoreKeys::PPK_SAVED_LEVEL), 2);
+  }
 }
 
 }  // namespace

@@ -13,17 +13,19 @@
 namespace skyhop::testing_support {
 
 namespace {
-// Every effect a silent nothing but the counted one; no music.
-class CountingBank final : public SoundBank {
+// A bank with one effect, and the music of the bank it replaces.
+class OneEffectBank final : public SoundBank {
  public:
-  explicit CountingBank(EffectClips effects) : effects_(std::move(effects)) {}
+  OneEffectBank(EffectClips effects, std::shared_ptr<const SoundBank> music)
+      : effects_(std::move(effects)), music_(std::move(music)) {}
   [[nodiscard]] const EffectClips& Effects() const override { return effects_; }
-  [[nodiscard]] std::shared_ptr<const AudioClip> Music(std::string_view) const override {
-    return nullptr;
+  [[nodiscard]] std::shared_ptr<const AudioClip> Music(std::string_view track) const override {
+    return music_ != nullptr ? music_->Music(track) : nullptr;
   }
 
  private:
   EffectClips effects_;
+  std::shared_ptr<const SoundBank> music_;
 };
 }  // namespace
 
@@ -37,11 +39,11 @@ SoundCounter::SoundCounter(Engine& engine, ClipField counted) {
   GameObject& object = engine.CreateObject("CountedSounds", &services->Owner());
   source_ = object.AddComponent<AudioSource>();
   sound.soundSource = source_;
-  constexpr int kRate = 1000;
   EffectClips effects;
+  constexpr int kRate = 1000;
   effects.*counted =
       AudioClip::FromFloat("counted", 1, kRate, std::vector<float>(kRate * 600, 0.0F));
-  sound.clips = std::make_shared<CountingBank>(std::move(effects));
+  sound.clips = std::make_shared<OneEffectBank>(std::move(effects), sound.clips);
 }
 
 int SoundCounter::Count() const {

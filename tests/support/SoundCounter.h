@@ -9,14 +9,13 @@ namespace skyhop {
 class AudioClip;
 class AudioSource;
 class Engine;
-class SoundManager;
 }  // namespace skyhop
 
 namespace skyhop::testing_support {
 
 // Counts how often the sound service plays one of its effect clips from now on: the service's
 // effect source becomes a fresh one, the counted clip a long silent one (so no play runs out
-// during a test) and the other effect clips silent nothings.
+// during a test) and the other effects silent nothings.
 class SoundCounter {
  public:
   using ClipField = std::shared_ptr<const AudioClip> EffectClips::*;

@@ -132,9 +132,11 @@ TEST(EndGameViewControllerTest, PlayRightAfterClaimStillFillsTheBank) {
   EndGameViewController& end = *result.end;
   testing_support::TapButton(result.harness, end, "ResultPanel/CollectedCoinsPanel/ClaimButton");
   testing_support::TapButton(result.harness, end, "BottomPanel/MainButtons/NextLevelButton");
-  result.harness.RunSeconds(1.0);
+  result.harness.RunSeconds(0.5);
   EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Loading");
   EXPECT_EQ(LoadingManager::targetScene, "Ingame");
+  result.harness.RunSeconds(1.5);
+  EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Ingame") << "a new run";
   EXPECT_EQ(result.Bank(), 112);
 }
 
@@ -145,9 +147,10 @@ TEST(EndGameViewControllerTest, HomeWithoutClaimLeavesTheBankAsItWas) {
   result.harness.RunSeconds(0.2);
   EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Ingame")
       << "the scene changes 0.25 s after the tap";
-  result.harness.RunSeconds(0.6);
+  result.harness.RunSeconds(0.3);
   EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Loading");
-  EXPECT_EQ(LoadingManager::targetScene, "Home");
+  result.harness.RunSeconds(1.5);
+  EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Home");
   EXPECT_EQ(result.Bank(), 100);
 }
 
@@ -171,9 +174,9 @@ TEST(EndGameViewControllerTest, TheCharacterButtonLeadsToTheCharacterScene) {
   result.harness.RunSeconds(1.0);
   testing_support::TapButton(result.harness, *result.end,
                              "BottomPanel/MainButtons/CharacterButton");
-  result.harness.RunSeconds(0.5);
+  result.harness.RunSeconds(2.0);
   EXPECT_EQ(LoadingManager::targetScene, "Character");
-  EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Loading");
+  EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Character");
 }
 
 }  // namespace
