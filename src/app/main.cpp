@@ -71,6 +71,10 @@ std::shared_ptr<std::ostream> OpenReport(const std::string& target) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // First of all: a stop asked for while the data, the window or the first scene are still
+  // loading ends the game at its first frame with a clean save, instead of killing it.
+  std::signal(SIGINT, OnStopSignal);
+  std::signal(SIGTERM, OnStopSignal);
   using namespace skyhop;
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const ParseResult parsed = ParseCommandLine(arguments);
@@ -96,10 +100,6 @@ int main(int argc, char** argv) {
     const auto& data = *std::get<std::shared_ptr<const GameData>>(loaded);
     return ExportAudio(data, *options.exportAudio, std::cout) ? 0 : 1;
   }
-  // Before the window and the first scene: a stop asked for while they open still ends in a
-  // clean save instead of killing the program.
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
   GameOptions gameOptions;
   gameOptions.level = options.level;
   gameOptions.flyThrough = options.flyThrough;

@@ -27,9 +27,8 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   const ServicesManager* live = ServicesManager::Instance(engine);
   GameObject& services = engine.CreateObject("Services");
   auto& manager = services.AddComponent<ServicesManager>();
-  AddViewManager(engine);
   if (live != nullptr) {
-    // This copy removes itself at once; the scene is served by the live one.
+    AddViewManager(engine);
     return live->GetCharacterContainer();
   }
   auto& sound = services.AddComponent<SoundManager>();
@@ -44,13 +43,15 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   coins.soundManager = sound;
   manager.soundManager = sound;
   manager.coinManager = coins;
+
   auto& roster = services.AddComponent<CharacterContainer>();
-  manager.characterContainer = roster;
   // Templates are never active themselves: the carousel shows clones of them.
   GameObject& holder = engine.CreateObject("Roster", &services);
   holder.SetActive(false);
   roster.characterInforControllers =
       character_templates::MakeCharacters(engine, holder, data.characters);
+  manager.characterContainer = roster;
+  AddViewManager(engine);
   return roster;
 }
 

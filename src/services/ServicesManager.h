@@ -9,9 +9,9 @@
 
 namespace skyhop {
 
-// The long-lived services object: sound, the coin bank and the character roster, kept across every
-// scene load. The first one created wins; a duplicate in a later scene removes itself at once,
-// before any of its components reaches its first frame.
+// The long-lived services object: sound, the coin bank and the character roster, kept across
+// every scene load. The first one created wins; a duplicate in a later scene removes itself at
+// once, before any of its components reaches its first frame.
 class ServicesManager final : public Cloneable<ServicesManager> {
  public:
   // Authored: components on this object or below it.
