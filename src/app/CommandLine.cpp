@@ -59,6 +59,8 @@ Options:
   --export-audio DIR   write every sound effect and music loop as a WAV file, and exit
   --autoplay-revive A  whether the autopilot taps revive on the revive offer: yes
                        (default) or no (it taps close)
+  --levels N           with --autoplay: play N levels through the menus from the intro on,
+                       buying a character every 5 levels; one line per level and a summary
 )";
 }
 
@@ -110,6 +112,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         break;
       }
       options.autoplayRevive = text == "yes";
+    } else if (argument == "--levels") {
+      int levels = 0;
+      if (!value(text)) {
+        break;
+      }
+      if (!ParseInteger<int>(text, 1, std::numeric_limits<int>::max(), levels)) {
+        result.error = "--levels takes a whole number of levels, 1 or more (got '" + text + "')";
+        break;
+      }
+      options.levels = levels;
     } else if (argument == "--frames") {
       std::int64_t frames = 0;
       if (!value(text)) {
@@ -188,6 +200,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (result.error.empty() && options.autoplaySkill && !options.autoplay) {
     result.error = "--autoplay-skill needs --autoplay";
+  } else if (result.error.empty() && options.levels && !options.autoplay) {
+    result.error = "--levels needs --autoplay";
   } else if (result.error.empty() && options.autoplayRevive && !options.autoplay) {
     result.error = "--autoplay-revive needs --autoplay";
   } else if (result.error.empty() && options.autoplay && options.flyThrough) {

@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     // In a window the outcome stays on screen a moment; headless runs end at once.
     gameOptions.autoplayLingerSeconds = options.headless ? 0.0 : 2.0;
     gameOptions.autoplayRevive = options.autoplayRevive.value_or(true);
+    gameOptions.autoplayLevels = options.levels.value_or(0);
   }
   config.dataDir = options.dataDir ? *options.dataDir : DefaultDataFolder();
   config.windowWidth = options.windowWidth;
@@ -137,17 +138,22 @@ int main(int argc, char** argv) {
   }
 
   Engine engine(config, std::move(backend));
+  const std::shared_ptr<std::ostream> flowReport = gameOptions.report;
   RegisterScenes(engine.Scenes(), std::get<std::shared_ptr<const GameData>>(loaded),
                  std::move(gameOptions));
   // A fly-through or an autopilot run is a walk through a level, so it starts there unless
   // told otherwise.
-  const std::string firstScene = options.scene ? *options.scene
+  const std::string firstScene = options.scene    ? *options.scene
+                                 : options.levels ? engine.Scenes().NameAt(0)
                                  : options.flyThrough || options.autoplay
                                      ? std::string("Ingame")
                                      : engine.Scenes().NameAt(0);
   const bool knownScene = engine.Scenes().IndexOf(firstScene).has_value();
   if (knownScene && firstScene != engine.Scenes().NameAt(0)) {
     PrepareDirectStart(engine, *std::get<std::shared_ptr<const GameData>>(loaded));
+  }
+  if (options.levels) {
+    AddFlowPilot(engine, *options.levels, flowReport);
   }
   if (!knownScene || engine.Scenes().LoadNow(engine, firstScene) != SceneLoadStatus::Scheduled) {
     std::string known;

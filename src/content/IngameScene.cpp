@@ -99,9 +99,11 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
     report.seed = options.seed;
     report.lingerSeconds = options.autoplayLingerSeconds;
     report.quitAtEnd = false;
+    report.withBank = options.autoplayLevels > 0;
     auto& screens = pilot.Owner().AddComponent<ScreenPilot>();
     screens.acceptRevive = options.autoplayRevive;
     screens.lingerSeconds = options.autoplayLingerSeconds;
+    screens.quitWhenDone = options.autoplayLevels == 0;
   }
 
   if (options.flyThrough) {
