@@ -196,7 +196,8 @@ void FlowPilot::Finish() {
     if (const ServicesManager* services = ServicesManager::Instance(engine)) {
       bank = services->GetCoinManager().TotalCoins();
       for (const auto& entry : services->GetCharacterContainer().CharacterInforControllers()) {
-        if (entry && entry->IsUnlocked()) {
+        // A free character counts whether or not the store has noted it yet.
+        if (entry && (entry->IsUnlocked() || entry->characterPrice == 0)) {
           ++unlocked;
         }
       }

@@ -93,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--autoplay", "--fly-through"},
         std::vector<std::string>{"--export-audio"}, std::vector<std::string>{"--export-audio", ""},
         std::vector<std::string>{"--autoplay-revive", "no"},
-        std::vector<std::string>{"--autoplay", "--autoplay-revive", "maybe"}));
+        std::vector<std::string>{"--autoplay", "--autoplay-revive", "maybe"},
+        std::vector<std::string>{"--levels", "3"},
+        std::vector<std::string>{"--autoplay", "--levels", "0"},
+        std::vector<std::string>{"--autoplay", "--levels", "many"}));
 
 }  // namespace
 }  // namespace skyhop
