@@ -86,6 +86,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       options.headless = true;
     } else if (argument == "--fullscreen") {
       options.fullscreen = true;
+      options.windowPlacementGiven = true;
     } else if (argument == "--mute") {
       options.mute = true;
     } else if (argument == "--check-data") {
@@ -170,6 +171,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       if (!value(text)) {
         break;
       }
+      options.windowPlacementGiven = true;
       if (!ParseWindowSize(text, options.windowWidth, options.windowHeight)) {
         result.error = "--window takes a size such as 540x960 (got '" + text + "')";
         break;

@@ -20,6 +20,7 @@ struct Options {
   int windowWidth = 540;
   int windowHeight = 960;
   bool fullscreen = false;
+  bool windowPlacementGiven = false;  // --window or --fullscreen: not the remembered placement
   bool mute = false;
   std::optional<std::filesystem::path> screenshot;
   bool checkData = false;

@@ -127,6 +127,7 @@ int main(int argc, char** argv) {
   config.windowWidth = options.windowWidth;
   config.windowHeight = options.windowHeight;
   config.fullscreen = options.fullscreen;
+  config.restoreWindowPlacement = !options.windowPlacementGiven;
   config.mute = options.mute;
 
   std::unique_ptr<Backend> backend;

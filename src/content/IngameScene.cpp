@@ -16,6 +16,7 @@
 #include "content/LevelArt.h"
 #include "content/LevelTemplates.h"
 #include "content/Palette.h"
+#include "content/PauseOverlay.h"
 #include "content/PlayerTemplate.h"
 #include "content/SharedServices.h"
 #include "content/TemplateCheck.h"
@@ -89,6 +90,8 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   if (options.level) {
     run.testingLevel = *options.level;
   }
+
+  pause_overlay::MakePauseOverlay(engine);
 
   if (options.autoplay) {
     auto& pilot = engine.CreateObject("Autopilot").AddComponent<Autopilot>();

@@ -42,6 +42,13 @@ AudioVoice AudioDevice::AcquireVoice(VoiceUse use) {
   return Claim(oldestOneShot, use);
 }
 
+void AudioDevice::SetPaused(bool paused) {
+  if (paused != paused_) {
+    paused_ = paused;
+    output_->SetDevicePaused(paused);
+  }
+}
+
 int AudioDevice::SoundingVoiceCount() const {
   int sounding = 0;
   for (int slot = 0; slot < static_cast<int>(slots_.size()); ++slot) {

@@ -34,6 +34,10 @@ class AudioDevice {
   // A free voice; when all are taken, the one of the oldest one-shot; an empty handle when
   // every voice plays a clip (the sound then goes unheard, its state still runs).
   [[nodiscard]] AudioVoice AcquireVoice(VoiceUse use);
+  // Holds all sound while the game is paused or its window hidden, and lets it go on after;
+  // the sources keep their own state throughout.
+  void SetPaused(bool paused);
+  [[nodiscard]] bool IsPaused() const { return paused_; }
   // Voices the output is sounding right now (0 when silent).
   [[nodiscard]] int SoundingVoiceCount() const;
 
@@ -53,6 +57,7 @@ class AudioDevice {
   std::unique_ptr<AudioOutput> output_;
   std::vector<Slot> slots_;
   std::uint64_t nextOrder_ = 1;
+  bool paused_ = false;
 };
 
 }  // namespace skyhop

@@ -26,6 +26,9 @@ class AudioOutput {
   virtual void Stop(int voice) = 0;
   virtual void SetGain(int voice, float gain) = 0;
   virtual void SetLoop(int voice, bool loop) = 0;
+  // Holds (true) or lets go on (false) everything the output sounds, every voice where it was,
+  // without touching any voice's own state: the game is paused or its window is hidden.
+  virtual void SetDevicePaused(bool /*paused*/) {}
   // Whether the output itself is sounding the voice right now (false on a silent output).
   [[nodiscard]] virtual bool IsSounding(int voice) const = 0;
 };

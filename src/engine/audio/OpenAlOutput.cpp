@@ -162,6 +162,11 @@ struct OpenAlOutput::Device {
   ALCdevice* device = nullptr;
   ALCcontext* context = nullptr;
   bool floatFormats = false;
+  // ALC_SOFT_pause_device, where the library offers it; else each sounding voice is paused.
+  LPALCDEVICEPAUSESOFT pauseDevice = nullptr;
+  LPALCDEVICERESUMESOFT resumeDevice = nullptr;
+  bool devicePaused = false;
+  std::vector<ALuint> heldByDevicePause;  // the fallback's voices to let go on
   std::vector<ALuint> sources;
   std::vector<std::shared_ptr<const AudioClip>> attached;  // per voice: keeps its buffer in use
   std::map<std::weak_ptr<const AudioClip>, ALuint, std::owner_less<>> buffers;
@@ -187,6 +192,12 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int voices) {
   quiet.reset();
 
   device->floatFormats = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
+  if (alcIsExtensionPresent(device->device, "ALC_SOFT_pause_device") == ALC_TRUE) {
+    device->pauseDevice = reinterpret_cast<LPALCDEVICEPAUSESOFT>(
+        alcGetProcAddress(device->device, "alcDevicePauseSOFT"));
+    device->resumeDevice = reinterpret_cast<LPALCDEVICERESUMESOFT>(
+        alcGetProcAddress(device->device, "alcDeviceResumeSOFT"));
+  }
   alGetError();
   for (int voice = 0; voice < voices; ++voice) {
     ALuint source = 0;
@@ -231,6 +242,34 @@ void OpenAlOutput::Start(int voice, const std::shared_ptr<const AudioClip>& clip
   alSourcef(source, AL_GAIN, gain);
   alSourcePlay(source);
   device_->attached[static_cast<std::size_t>(voice)] = clip;
+}
+
+void OpenAlOutput::SetDevicePaused(bool paused) {
+  Device& out = *device_;
+  if (paused == out.devicePaused) {
+    return;
+  }
+  out.devicePaused = paused;
+  if (out.pauseDevice != nullptr && out.resumeDevice != nullptr) {
+    (paused ? out.pauseDevice : out.resumeDevice)(out.device);
+    return;
+  }
+  out.Bind();
+  if (paused) {
+    for (const ALuint source : out.sources) {
+      ALint state = AL_STOPPED;
+      alGetSourcei(source, AL_SOURCE_STATE, &state);
+      if (state == AL_PLAYING) {
+        alSourcePause(source);
+        out.heldByDevicePause.push_back(source);
+      }
+    }
+  } else {
+    for (const ALuint source : out.heldByDevicePause) {
+      alSourcePlay(source);
+    }
+    out.heldByDevicePause.clear();
+  }
 }
 
 void OpenAlOutput::Pause(int voice) {

@@ -27,6 +27,7 @@ class OpenAlOutput final : public AudioOutput {
   void SetGain(int voice, float gain) override;
   void SetLoop(int voice, bool loop) override;
   [[nodiscard]] bool IsSounding(int voice) const override;
+  void SetDevicePaused(bool paused) override;
 
  private:
   struct Device;

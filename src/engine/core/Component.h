@@ -68,6 +68,9 @@ class Component : public Object {
   // Once, before the component's first per-frame step.
   virtual void Start() {}
   virtual void Update() {}
+  // True for the few components that go on while the game is paused (the pause itself, and
+  // what it shows); every other per-frame and after-update step waits.
+  [[nodiscard]] virtual bool RunsWhilePaused() const { return false; }
   // After every per-frame step and routine of the frame (followers such as cameras).
   virtual void LateUpdate() {}
   // Every fixed step (0.02 s of game time).

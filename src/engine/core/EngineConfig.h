@@ -14,6 +14,8 @@ struct EngineConfig {
   int windowWidth = 540;
   int windowHeight = 960;
   bool fullscreen = false;
+  // Put the window where the last start left it (off when the command line gave a placement).
+  bool restoreWindowPlacement = false;
   bool mute = false;
 };
 

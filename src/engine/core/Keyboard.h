@@ -6,11 +6,21 @@
 
 namespace skyhop {
 
-// The few keys the game listens to on a desktop, read once per frame. The window backend (or a
-// test) queues presses; they take effect at the start of the next frame, like the pointer's.
+// The few keys the game listens to on a desktop, read once per frame, whatever sent them: the
+// keyboard or a gamepad. The window backend (or a test) queues presses; they take effect at the
+// start of the next frame, like the pointer's.
 class Keyboard {
  public:
-  enum class Key : std::size_t { Left, Right, Count };
+  enum class Key : std::size_t {
+    Left,   // a lane to the left; arrow, A, d-pad or stick
+    Right,  // a lane to the right
+    Up,     // menus
+    Down,
+    Confirm,  // the screen's main button: Enter, Space, gamepad A
+    Back,     // the screen's back button: Esc, gamepad B
+    Pause,    // a run pauses: Esc, gamepad Start, the window losing focus
+    Count
+  };
 
   // True in the frame after the key was pressed (auto-repeat is not a press).
   [[nodiscard]] bool WentDown(Key key) const { return wentDown_[static_cast<std::size_t>(key)]; }

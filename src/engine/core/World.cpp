@@ -379,12 +379,20 @@ void World::RunStarts() {
   startRunning_.clear();
 }
 
-void World::RunUpdates() {
-  ForEachLive([](Component& component) { component.Update(); });
+void World::RunUpdates(bool paused) {
+  ForEachLive([paused](Component& component) {
+    if (!paused || component.RunsWhilePaused()) {
+      component.Update();
+    }
+  });
 }
 
-void World::RunLateUpdates() {
-  ForEachLive([](Component& component) { component.LateUpdate(); });
+void World::RunLateUpdates(bool paused) {
+  ForEachLive([paused](Component& component) {
+    if (!paused || component.RunsWhilePaused()) {
+      component.LateUpdate();
+    }
+  });
 }
 
 void World::ReleaseDestroyed() {

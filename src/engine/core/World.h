@@ -82,8 +82,9 @@ class World {
   // Frame passes.
   void RunFixedUpdates();
   void RunStarts();
-  void RunUpdates();
-  void RunLateUpdates();
+  // With `paused`, only the components that run while paused take their step.
+  void RunUpdates(bool paused = false);
+  void RunLateUpdates(bool paused = false);
   void ReleaseDestroyed();
 
   // Called by GameObject, Transform and Component.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Screen.h"
+#include "engine/platform/WindowPlacement.h"
 
 namespace skyhop {
 
@@ -34,6 +35,10 @@ class Backend {
   virtual void Render(const FrameDraw& /*draw*/) {}
   // Waits, if needed, so frames come at the target rate.
   virtual void EndFrame(int /*targetFrameRate*/) {}
+  // Where the window is now (its windowed rectangle and whether full screen); nothing headless.
+  [[nodiscard]] virtual std::optional<WindowPlacement> Placement() const { return std::nullopt; }
+  // Puts the window where a previous start left it, as far as the displays of now allow.
+  virtual void ApplyPlacement(const WindowPlacement& /*saved*/) {}
   // Draws the frame again with `draw` and writes it as PNG; false where nothing is drawn.
   virtual bool SaveScreenshot(const std::filesystem::path& /*file*/, const FrameDraw& /*draw*/) {
     return false;

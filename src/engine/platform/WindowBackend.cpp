@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -15,6 +16,7 @@
 #include "engine/gfx/PngWriter.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/PointerFeed.h"
+#include "engine/platform/StickLatch.h"
 #include "engine/platform/WindowActivity.h"
 
 namespace skyhop {
@@ -65,8 +67,18 @@ void FitToDisplay(int& width, int& height) {
 
 }  // namespace
 
+// One plugged-in gamepad and its left stick's two axes.
+struct Gamepad {
+  SDL_GameController* controller = nullptr;
+  SDL_JoystickID id = -1;
+  StickLatch across;
+  StickLatch along;
+};
+
 struct WindowBackend::Impl {
   bool videoStarted = false;
+  bool gamepadsStarted = false;
+  std::vector<Gamepad> gamepads;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   FramePacer pacer;
@@ -78,8 +90,34 @@ struct WindowBackend::Impl {
   bool vsync = false;
   bool quit = false;
   bool screenshotRequested = false;
+  DesktopRect windowed;  // the last rectangle the window had out of full screen
+
+  [[nodiscard]] bool IsFullscreen() const {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+  }
+
+  // Follows the player's moves and resizes, but not the full-screen rectangle.
+  void RememberWindowedRect() {
+    if (IsFullscreen() || (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) {
+      return;
+    }
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+  }
+
+  void SetFullscreen(bool full) {
+    if (SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      LogError("cannot switch full screen (" + SdlError() + ")");
+    }
+  }
 
   ~Impl() {
+    for (const Gamepad& pad : gamepads) {
+      SDL_GameControllerClose(pad.controller);
+    }
+    if (gamepadsStarted) {
+      SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     Close();
     if (videoStarted) {
       SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -156,6 +194,18 @@ struct WindowBackend::Impl {
           HandleKey(event.key.keysym.sym);
         }
         break;
+      case SDL_CONTROLLERDEVICEADDED:
+        AddGamepad(event.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        RemoveGamepad(event.cdevice.which);
+        break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        HandleGamepadButton(event.cbutton.button);
+        break;
+      case SDL_CONTROLLERAXISMOTION:
+        HandleGamepadAxis(event.caxis);
+        break;
       default:
         break;
     }
@@ -163,6 +213,10 @@ struct WindowBackend::Impl {
 
   void HandleWindowEvent(Uint8 change) {
     switch (change) {
+      case SDL_WINDOWEVENT_MOVED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        RememberWindowedRect();
+        break;
       case SDL_WINDOWEVENT_CLOSE:
         quit = true;
         break;
@@ -218,16 +272,98 @@ struct WindowBackend::Impl {
     }
   }
 
+  // Plugged in while the game runs, or already there when it started.
+  void AddGamepad(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) {
+      LogError("cannot use the gamepad just plugged in (" + SdlError() + ")");
+      return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    for (const Gamepad& pad : gamepads) {
+      if (pad.id == id) {
+        SDL_GameControllerClose(controller);  // opened twice; SDL counts the references
+        return;
+      }
+    }
+    gamepads.push_back({controller, id, {}, {}});
+  }
+
+  void RemoveGamepad(SDL_JoystickID id) {
+    std::erase_if(gamepads, [id](const Gamepad& pad) {
+      if (pad.id != id) {
+        return false;
+      }
+      SDL_GameControllerClose(pad.controller);
+      return true;
+    });
+  }
+
+  void HandleGamepadButton(Uint8 button) {
+    switch (button) {
+      case SDL_CONTROLLER_BUTTON_A:
+        keys->QueuePress(Keyboard::Key::Confirm);
+        break;
+      case SDL_CONTROLLER_BUTTON_B:
+        keys->QueuePress(Keyboard::Key::Back);
+        break;
+      case SDL_CONTROLLER_BUTTON_START:
+        keys->QueuePress(Keyboard::Key::Pause);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        keys->QueuePress(Keyboard::Key::Left);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        keys->QueuePress(Keyboard::Key::Right);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        keys->QueuePress(Keyboard::Key::Up);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        keys->QueuePress(Keyboard::Key::Down);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void HandleGamepadAxis(const SDL_ControllerAxisEvent& motion) {
+    const auto pad = std::find_if(gamepads.begin(), gamepads.end(),
+                                  [&](const Gamepad& known) { return known.id == motion.which; });
+    if (pad == gamepads.end()) {
+      return;
+    }
+    const float value = static_cast<float>(motion.value) / 32767.0F;
+    if (motion.axis == SDL_CONTROLLER_AXIS_LEFTX) {
+      const int way = pad->across.Feed(value);
+      if (way != 0) {
+        keys->QueuePress(way < 0 ? Keyboard::Key::Left : Keyboard::Key::Right);
+      }
+    } else if (motion.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+      const int way = pad->along.Feed(value);  // SDL's y grows downwards
+      if (way != 0) {
+        keys->QueuePress(way < 0 ? Keyboard::Key::Up : Keyboard::Key::Down);
+      }
+    }
+  }
+
   void HandleKey(SDL_Keycode key) {
     if (key == SDLK_LEFT || key == SDLK_a) {
       keys->QueuePress(Keyboard::Key::Left);
     } else if (key == SDLK_RIGHT || key == SDLK_d) {
       keys->QueuePress(Keyboard::Key::Right);
+    } else if (key == SDLK_UP || key == SDLK_w) {
+      keys->QueuePress(Keyboard::Key::Up);
+    } else if (key == SDLK_DOWN || key == SDLK_s) {
+      keys->QueuePress(Keyboard::Key::Down);
+    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) {
+      keys->QueuePress(Keyboard::Key::Confirm);
+    } else if (key == SDLK_ESCAPE) {
+      // Back in the menus, a pause in a run: whoever listens takes the one it means.
+      keys->QueuePress(Keyboard::Key::Back);
+      keys->QueuePress(Keyboard::Key::Pause);
     } else if (key == SDLK_F11) {
-      const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-      if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        LogError("cannot switch full screen (" + SdlError() + ")");
-      }
+      SetFullscreen(!IsFullscreen());
     } else if (key == SDLK_F12) {
       screenshotRequested = true;  // taken from the next frame before it is shown
     }
@@ -271,6 +407,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
     return nullptr;
   }
   impl->videoStarted = true;
+  // Gamepads are a bonus: without the subsystem the game still plays with keys and pointer.
+  impl->gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   // Without a display SDL falls back to drivers that draw nowhere: the game would run unseen.
   const std::string driver =
       SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
@@ -326,6 +464,8 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
   }
   // Adaptive vsync where offered, plain vsync next; otherwise EndFrame paces by sleeping.
   impl->vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+  impl->windowed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
+  impl->RememberWindowedRect();
   return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(impl)));
 }
 
@@ -411,6 +551,45 @@ bool WindowBackend::SaveScreenshot(const std::filesystem::path& file, const Fram
     return false;
   }
   return PngWriter::Write(CaptureFrame(draw), file);
+}
+
+std::optional<WindowPlacement> WindowBackend::Placement() const {
+  WindowPlacement placement;
+  if (impl_->windowed.x != SDL_WINDOWPOS_CENTERED && impl_->windowed.y != SDL_WINDOWPOS_CENTERED) {
+    placement.x = impl_->windowed.x;
+    placement.y = impl_->windowed.y;
+  }
+  placement.width = impl_->windowed.width;
+  placement.height = impl_->windowed.height;
+  placement.fullscreen = impl_->IsFullscreen();
+  return placement;
+}
+
+void WindowBackend::ApplyPlacement(const WindowPlacement& saved) {
+  std::vector<DesktopRect> displays;
+  for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(display, &bounds) == 0) {
+      displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+  }
+  const std::optional<WindowPlacement> fitted = FitPlacement(saved, displays);
+  if (!fitted) {
+    return;
+  }
+  SDL_Window* window = impl_->window;
+  if (impl_->IsFullscreen()) {
+    impl_->SetFullscreen(false);
+  }
+  SDL_SetWindowSize(window, fitted->width, fitted->height);
+  SDL_SetWindowPosition(window, fitted->x.value_or(SDL_WINDOWPOS_CENTERED),
+                        fitted->y.value_or(SDL_WINDOWPOS_CENTERED));
+  impl_->windowed = {fitted->x.value_or(SDL_WINDOWPOS_CENTERED),
+                     fitted->y.value_or(SDL_WINDOWPOS_CENTERED), fitted->width, fitted->height};
+  impl_->RememberWindowedRect();
+  if (fitted->fullscreen) {
+    impl_->SetFullscreen(true);
+  }
 }
 
 std::unique_ptr<Backend> CreateWindowBackend(const EngineConfig& config) {

@@ -36,6 +36,8 @@ class WindowBackend final : public Backend {
   double NextFrameDelta(int targetFrameRate) override;
   void Render(const FrameDraw& draw) override;
   void EndFrame(int targetFrameRate) override;
+  [[nodiscard]] std::optional<WindowPlacement> Placement() const override;
+  void ApplyPlacement(const WindowPlacement& saved) override;
   bool SaveScreenshot(const std::filesystem::path& file, const FrameDraw& draw) override;
 
   // Draws a frame with `draw` and reads it back (tests, screenshots).

@@ -4,6 +4,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/WindowPlacementKeys.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/UiSystem.h"
@@ -43,6 +44,11 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
   systems_.Provide(*rendering_);
   systems_.Provide(*audio_);
   systems_.Provide(*video_);
+  if (config.restoreWindowPlacement) {
+    if (const std::optional<WindowPlacement> saved = WindowPlacementKeys::Load(*store_)) {
+      backend_->ApplyPlacement(*saved);
+    }
+  }
 }
 
 Engine::~Engine() {
@@ -63,9 +69,20 @@ bool Engine::PumpEvents() {
   return open;
 }
 
+void Engine::SetGamePaused(bool paused) {
+  gamePaused_ = paused;
+  audio_->SetPaused(gamePaused_ || suspended_);
+}
+
 void Engine::RunFrame() {
+  returnedFromSuspension_ = suspended_;
+  suspended_ = false;
+  audio_->SetPaused(gamePaused_);
+  // Read once: a step that pauses or resumes the game takes effect from the next frame on.
+  const bool paused = gamePaused_;
   const double delta = backend_->NextFrameDelta(clock_.TargetFrameRate());
-  clock_.BeginFrame(delta, delta);
+  // A paused frame still takes real time (the pause's own countdown), never game time.
+  clock_.BeginFrame(paused ? 0.0 : delta, delta);
   scheduler_.SetClock(clock_.FrameCount(), clock_.Time(), clock_.RealTime());
 
   if (!PumpEvents()) {
@@ -73,12 +90,17 @@ void Engine::RunFrame() {
   }
   pointer_.BeginFrame();
   keyboard_.BeginFrame();
-  RunFixedSteps();
+  if (!paused) {
+    RunFixedSteps();
+  }
   ui_->DispatchPointer();
+  ui_->DispatchKeys(keyboard_);
   world_.RunStarts();
-  world_.RunUpdates();
-  scheduler_.ResumeDue();
-  world_.RunLateUpdates();
+  world_.RunUpdates(paused);
+  if (!paused) {
+    scheduler_.ResumeDue();
+  }
+  world_.RunLateUpdates(paused);
   if (scenes_.ApplyPending(*this)) {
     store_->Checkpoint();  // a scene load hides the pause
   }
@@ -117,6 +139,9 @@ std::int64_t Engine::Run(std::optional<std::int64_t> frames,
   std::int64_t ran = 0;
   while (!quitRequested_ && (!frames || ran < *frames) && (!shouldStop || !shouldStop())) {
     if (backend_->IsSuspended()) {
+      // Nothing sounds while the window is away, paused game or not.
+      suspended_ = true;
+      audio_->SetPaused(true);
       if (!PumpEvents()) {
         RequestQuit();
       }
@@ -133,6 +158,9 @@ void Engine::Shutdown() {
     return;
   }
   shutDown_ = true;
+  if (const std::optional<WindowPlacement> placement = backend_->Placement()) {
+    WindowPlacementKeys::Save(*store_, *placement);
+  }
   store_->Save();
   store_->Checkpoint();
 }

@@ -79,6 +79,14 @@ class Engine {
   std::int64_t Run(std::optional<std::int64_t> frames,
                    const std::function<bool()>& shouldStop = nullptr);
   void RequestQuit() { quitRequested_ = true; }
+  // A paused game runs no game frames: game time stands still, no fixed step, routine or
+  // delayed call runs, only the components that run while paused take their steps, and all
+  // sound holds. Events, the UI and drawing go on.
+  void SetGamePaused(bool paused);
+  [[nodiscard]] bool IsGamePaused() const { return gamePaused_; }
+  // True during the first frame after the window came back from being hidden, minimised or
+  // unfocused (frames did not run meanwhile).
+  [[nodiscard]] bool ReturnedFromSuspension() const { return returnedFromSuspension_; }
   [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
   // Commits the store and folds its log, as on quitting.
   void Shutdown();
@@ -116,6 +124,9 @@ class Engine {
   std::unique_ptr<VideoSystem> video_;
   FrameDraw drawFrame_;
   bool quitRequested_ = false;
+  bool gamePaused_ = false;
+  bool suspended_ = false;  // frames are not running because the window is away
+  bool returnedFromSuspension_ = false;
   bool shutDown_ = false;
 };
 

@@ -35,6 +35,8 @@ class Button final : public Cloneable<Button> {
 
   // Runs the handler as a completed tap would, when the button takes taps now.
   void Click();
+  // Shows a whole press and release, as a quick tap would (a key pressed the button).
+  void FlashPress() { finishPress_ = true; }
   // Held down with the pointer still over it.
   [[nodiscard]] bool IsPressed() const { return pressed_; }
   // The press animation's scale now: 1 at rest, PressedScale() when fully pressed.

@@ -1,6 +1,7 @@
 #include "engine/ui/UiBatchBuilder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -11,6 +12,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -20,6 +22,10 @@
 namespace skyhop {
 
 namespace {
+// The focus ring: its width and its distance from the button, in pixels, and its colour.
+constexpr float kFocusRingPixels = 5.0F;
+constexpr float kFocusRingGapPixels = 4.0F;
+constexpr Color kFocusRingColor{1.0F, 1.0F, 1.0F, 0.95F};
 constexpr float kPi = std::numbers::pi_v<float>;
 // The thinnest outline threshold kept: the field holds no distances beyond it.
 constexpr float kLowestThreshold = 0.04F;
@@ -109,7 +115,7 @@ UiRect Fitted(const UiRect& rect, float aspect) {
 }
 }  // namespace
 
-void UiBatchBuilder::Build(const UiLayout& layout, UiDrawList& out) {
+void UiBatchBuilder::Build(const UiLayout& layout, UiDrawList& out, const Button* focused) {
   out.Clear();
   quads_.clear();
   sprites_.clear();
@@ -134,6 +140,14 @@ void UiBatchBuilder::Build(const UiLayout& layout, UiDrawList& out) {
     out.items.push_back(
         {node.object, first, static_cast<std::uint32_t>(out.vertices.size()) - first});
   }
+  if (focused != nullptr) {
+    for (const UiNode& node : layout.Nodes()) {
+      if (node.button == focused && node.object == &focused->Owner() && node.tint.a > 0.0F) {
+        AddFocusRing(node);
+        break;
+      }
+    }
+  }
   // Glyph quads were given atlas texels: the atlas may have grown while the frame was built.
   const glm::vec2 atlasSize{static_cast<float>(atlas_.Width()),
                             static_cast<float>(atlas_.Height())};
@@ -146,6 +160,35 @@ void UiBatchBuilder::Build(const UiLayout& layout, UiDrawList& out) {
   sprites_.clear();
   out_ = nullptr;
   toScreen_ = nullptr;
+}
+
+void UiBatchBuilder::AddFocusRing(const UiNode& node) {
+  toScreen_ = &node.drawToScreen;
+  pixelScale_ = {glm::length(glm::vec2(node.drawToScreen[0])),
+                 glm::length(glm::vec2(node.drawToScreen[1]))};
+  if (IsEmpty(node.rect) || pixelScale_.x <= 0.0F || pixelScale_.y <= 0.0F) {
+    return;
+  }
+  // A white band a few pixels wide just outside the button, whatever the screen's scale.
+  const glm::vec2 gap = glm::vec2(kFocusRingGapPixels) / pixelScale_;
+  const glm::vec2 width = glm::vec2(kFocusRingPixels) / pixelScale_;
+  const UiRect inner{node.rect.min - gap, node.rect.max + gap};
+  const UiRect outer{inner.min - width, inner.max + width};
+  const std::array<UiRect, 4> bands = {{
+      {{outer.min.x, inner.max.y}, outer.max},                   // top
+      {outer.min, {outer.max.x, inner.min.y}},                   // bottom
+      {{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}},  // left
+      {{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}},  // right
+  }};
+  for (const UiRect& band : bands) {
+    Quad quad;
+    quad.area = band;
+    quad.mapped = band;
+    quad.shapeArea = band;
+    quad.top = kFocusRingColor;
+    quad.bottom = kFocusRingColor;
+    Emit(quad);
+  }
 }
 
 void UiBatchBuilder::AddImage(const UiNode& node, const Image& image) {

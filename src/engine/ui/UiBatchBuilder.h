@@ -13,6 +13,8 @@
 
 namespace skyhop {
 
+class Button;
+
 class Font;
 class FontLibrary;
 class GlyphAtlas;
@@ -30,8 +32,9 @@ class UiBatchBuilder {
  public:
   UiBatchBuilder(FontLibrary& fonts, GlyphAtlas& atlas) : fonts_(fonts), atlas_(atlas) {}
 
-  // Replaces `out` with the quads of every visible element of `layout`.
-  void Build(const UiLayout& layout, UiDrawList& out);
+  // Replaces `out` with the quads of every visible element of `layout`, and a ring around
+  // `focused` (the button that Confirm presses) on top of everything.
+  void Build(const UiLayout& layout, UiDrawList& out, const Button* focused = nullptr);
 
  private:
   // One quad to emit, in the element's own units.
@@ -55,6 +58,7 @@ class UiBatchBuilder {
   void AddLabel(const UiNode& node, Label& label);
   void AddGlyphs(const UiNode& node, const Font& font, const TextLayout& layout, glm::vec2 offset,
                  float size, float threshold, Color color);
+  void AddFocusRing(const UiNode& node);
   void Emit(const Quad& quad);
   // Orders the quads into draw runs (indices and commands).
   void Batch(UiDrawList& out);

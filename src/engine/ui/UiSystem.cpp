@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Keyboard.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/Screen.h"
 #include "engine/text/TextSystem.h"
@@ -98,6 +99,39 @@ void UiSystem::DispatchPointer() {
   }
 }
 
+void UiSystem::SetScreenButtons(Button* main, Button* back) {
+  mainButton_ = main;
+  backButton_ = back;
+}
+
+namespace {
+Button* Pressable(const Ref<Button>& button) {
+  Button* live = button.Get();
+  return live != nullptr && live->IsActiveAndEnabled() && live->IsInteractableInScene() ? live
+                                                                                        : nullptr;
+}
+}  // namespace
+
+Button* UiSystem::FocusedButton() const {
+  return Pressable(mainButton_);
+}
+
+void UiSystem::DispatchKeys(const Keyboard& keys) {
+  const auto press = [this](const Ref<Button>& named) {
+    if (Button* button = Pressable(named)) {
+      selected_ = button;
+      button->FlashPress();
+      button->Click();
+    }
+  };
+  if (keys.WentDown(Keyboard::Key::Confirm)) {
+    press(mainButton_);
+  }
+  if (keys.WentDown(Keyboard::Key::Back)) {
+    press(backButton_);
+  }
+}
+
 Button* UiSystem::SelectedControl() const {
   Button* selected = selected_.Get();
   return selected != nullptr && selected->IsActiveAndEnabled() ? selected : nullptr;
@@ -109,7 +143,7 @@ void UiSystem::SetSelectedControl(Button* control) {
 
 const UiDrawList& UiSystem::BuildDrawList(int width, int height) {
   LayOutForScreen({static_cast<float>(width), static_cast<float>(height)});
-  builder_->Build(*layout_, *drawList_);
+  builder_->Build(*layout_, *drawList_, FocusedButton());
   return *drawList_;
 }
 

@@ -13,6 +13,7 @@ class Button;
 class Canvas;
 class FontLibrary;
 class GlyphAtlas;
+class Keyboard;
 class Pointer;
 class TextSystem;
 class UiBatchBuilder;
@@ -36,6 +37,15 @@ class UiSystem {
   // over the same button clicks it, a press on nothing clears the selection. The game still
   // sees every press and release through the engine's pointer.
   void DispatchPointer();
+  // The screen on show names the button that Confirm presses (its main button, which also
+  // carries the focus ring) and the one that Back presses; null for none. A named button that
+  // is hidden or refuses taps is not pressed. A screen names its buttons again when it shows.
+  void SetScreenButtons(Button* main, Button* back);
+  // Runs after DispatchPointer: Confirm and Back press and click their named buttons.
+  void DispatchKeys(const Keyboard& keys);
+  // The button with the focus ring now: the main button while it takes taps, else null.
+  [[nodiscard]] Button* FocusedButton() const;
+
   // Windowed backend, after the 3D scene and any video; the GL context is current.
   void Draw(int width, int height);
 
@@ -77,6 +87,8 @@ class UiSystem {
   std::vector<Canvas*> ordered_;       // scratch: live canvases in drawing order
   Ref<Button> selected_;
   Ref<Button> pressed_;
+  Ref<Button> mainButton_;
+  Ref<Button> backButton_;
 };
 
 }  // namespace skyhop

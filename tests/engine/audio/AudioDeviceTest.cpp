@@ -89,5 +89,27 @@ TEST(AudioDeviceTest, PlaysAClipThroughOpenAlUntilItEnds) {
   EXPECT_FALSE(source.IsSounding());
 }
 
+// While paused nothing is mixed: a short clip held across a long pause has not run out when
+// the sound lets go on, and then plays to its end.
+TEST(AudioDeviceTest, APauseHoldsEverySoundWhereItWas) {
+  if (!UseOpenAlDrivers("null")) {
+    GTEST_SKIP() << "OpenAL was configured by an earlier test in this process";
+  }
+  Engine engine(EngineConfig{}, std::make_unique<RealTimeBackend>());
+  ASSERT_FALSE(engine.Audio().IsSilent()) << "OpenAL's null driver did not open";
+  auto& source = engine.CreateObject("Speaker").AddComponent<AudioSource>();
+  engine.RunFrame();
+  source.PlayOneShot(Tone(0.2));
+  engine.Audio().SetPaused(true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  engine.Audio().SetPaused(false);
+  EXPECT_TRUE(source.IsSounding()) << "the clip went on playing during the pause";
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (source.IsSounding() && std::chrono::steady_clock::now() < giveUp) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(source.IsSounding());
+}
+
 }  // namespace
 }  // namespace skyhop

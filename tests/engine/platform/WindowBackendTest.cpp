@@ -12,6 +12,7 @@
 #include "engine/platform/WindowBackend.h"
 #include "engine/runtime/Engine.h"
 #include "support/ChildProcess.h"
+#include "support/LeakChecking.h"
 #include "support/WindowedTestEngine.h"
 #include "support/XvfbDisplay.h"
 
@@ -104,6 +105,36 @@ TEST(WindowBackendTest, ScreenshotOptionOfTheGameWritesTheLastFrame) {
       {noLeakCheck});
   EXPECT_EQ(exitCode, 0);
   EXPECT_EQ(PngSize(file), std::make_pair(540, 960));
+}
+
+// The player moves and resizes the window, quits, and starts again: it comes back as it was.
+TEST(WindowBackendTest, PlacementIsRememberedBetweenStarts) {
+  const testing_support::XvfbDisplay display;
+  ASSERT_TRUE(display.Ok()) << display.Error();
+  testing_support::PinSoftwareGlDriver();
+  const TempFolder folder;
+  EngineConfig config;
+  config.headless = false;
+  config.mute = true;
+  config.dataDir = folder.Path();
+  config.windowWidth = 200;
+  config.windowHeight = 300;
+  config.restoreWindowPlacement = true;
+  const WindowPlacement moved{40, 30, 260, 340, false};
+  {
+    std::unique_ptr<WindowBackend> window = WindowBackend::Create(config);
+    ASSERT_NE(window, nullptr);
+    Engine engine(config, std::move(window));
+    engine.GetBackend().ApplyPlacement(moved);
+    engine.Run(3);
+    ASSERT_EQ(engine.GetBackend().Placement(), moved);
+  }
+  std::unique_ptr<WindowBackend> window = WindowBackend::Create(config);
+  ASSERT_NE(window, nullptr);
+  Engine engine(config, std::move(window));
+  engine.Run(2);
+  EXPECT_EQ(engine.GetBackend().Placement(), moved);
+  EXPECT_EQ(engine.GetScreen().width, 260);
 }
 
 }  // namespace

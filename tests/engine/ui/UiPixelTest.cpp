@@ -8,6 +8,7 @@
 #include "OffscreenGl.h"
 #include "UiTestScene.h"
 #include "engine/gfx/ShaderProgram.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -243,6 +244,25 @@ TEST(UiShaderEsTest, EveryProgramBuildsAsGlslEs300) {
     EXPECT_NE(ShaderProgram::Create("UI", UiShaders::Vertex(), UiShaders::Fragment(kind)), nullptr)
         << "kind " << static_cast<int>(kind) << " (the compiler's message is logged above)";
   }
+}
+
+// The focus ring shows the player which button Enter presses: a white band around it, clear of
+// the button itself.
+TEST_F(UiPixelTest, TheMainButtonWearsAWhiteRingJustOutsideIt) {
+  Image& face = AddImage({400, 200});  // 100 x 50 pixels
+  face.SetColor({0.1F, 0.2F, 0.6F, 1.0F});
+  Button& button = face.Owner().AddComponent<Button>();
+  const UiRect rect = RectOf(face);
+  EXPECT_EQ(CountPixels(Draw(), rect, Bright).outside, 0) << "no ring before it is named";
+
+  engine->Ui().SetScreenButtons(&button, nullptr);
+  const std::vector<Color32> pixels = Draw();
+  const Count ring = CountPixels(pixels, rect, Bright);
+  EXPECT_EQ(ring.inside, 0);
+  // Four bands about 5 pixels wide around a 100 x 50 rectangle grown by the gap.
+  EXPECT_NEAR(ring.outside, 2 * 5 * (118 + 68) - 4 * 25, 200);
+  const UiRect reach{rect.min - glm::vec2(12.0F), rect.max + glm::vec2(12.0F)};
+  EXPECT_EQ(CountPixels(pixels, reach, Bright).outside, 0) << "the ring hugs the button";
 }
 
 }  // namespace
