@@ -166,6 +166,30 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder) {
        up::kLabelSize, true, up::kInk);
   view.noAdsNoteTrans = note;
   note.Owner().SetActive(false);
+
+  // The records: the best level reached with each character, best first.
+  constexpr int kRows = 6;
+  constexpr float kRowHeight = 96.0F;
+  RectTransform& records = Card(engine, root.Owner(), "RecordsPanel",
+                                {.position = {0.0F, 40.0F}, .size = {900.0F, 1020.0F}});
+  Icon(engine, records.Owner(), "Trophy", {.position = {0.0F, 400.0F}, .size = {110.0F, 110.0F}},
+       view_icons::kTrophy, up::kGoldLip);
+  Text(engine, records.Owner(), "Title", {.position = {0.0F, 290.0F}, .size = {800.0F, 110.0F}},
+       "RECORDS", up::kLabelSize * 1.2F, true, up::kInk);
+  for (int i = 0; i < kRows; ++i) {
+    view.recordRows.emplace_back(
+        Text(engine, records.Owner(), "Row" + std::to_string(i),
+             {.position = {0.0F, 180.0F - kRowHeight * static_cast<float>(i)},
+              .size = {820.0F, kRowHeight}},
+             "", up::kSmallSize * 1.2F, i == 0, up::kInk));
+  }
+  Button& closeRecords =
+      RoundButton(engine, records.Owner(), "CloseButton",
+                  {.position = {0.0F, -410.0F}, .size = {up::kRoundButton, up::kRoundButton}},
+                  view_icons::kClose);
+  Wire(closeRecords, self, &HomeViewController::OnClickCloseRecordsButton);
+  view.recordsPanelTrans = records;
+  records.Owner().SetActive(false);
   return root.Owner();
 }
 

@@ -34,6 +34,7 @@
 #include "player/FlyThroughPilot.h"
 #include "player/PlayerController.h"
 #include "run/IngameManager.h"
+#include "run/LevelRecords.h"
 #include "run/LevelReport.h"
 #include "services/CharacterContainer.h"
 
@@ -92,6 +93,8 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   }
 
   pause_overlay::MakePauseOverlay(engine);
+
+  run.Owner().AddComponent<LevelRecords>();
 
   if (options.autoplay) {
     auto& pilot = engine.CreateObject("Autopilot").AddComponent<Autopilot>();

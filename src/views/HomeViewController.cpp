@@ -7,6 +7,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "run/LevelRecords.h"
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
 #include "views/ViewManager.h"
@@ -62,6 +63,7 @@ void HomeViewController::OnShow() {
   ShowSoundButtons();
   ShowMusicButtons();
   SetActive(noAdsNoteTrans, false);
+  SetActive(recordsPanelTrans, false);
   Update();
 }
 
@@ -159,11 +161,25 @@ void HomeViewController::OnClickRewardButton() {
   }
 }
 
+// Closing the home screen here would leave the player on a screen without a button: the
+// records open on a panel of their own over it instead, with a close back to the menu.
 void HomeViewController::OnClickLeaderboardButton() {
   PlayClick();
-  if (ViewManager* views = ViewManager::Instance(GetEngine())) {
-    views->OnShowView(ViewType::LEADERBOARD_VIEW);
+  const std::vector<LeaderboardData> records = LevelRecords::Read(GetEngine());
+  for (std::size_t i = 0; i < recordRows.size(); ++i) {
+    if (Label* row = recordRows[i].Get()) {
+      row->SetText(i < records.size() ? std::to_string(i + 1) + ".  " + records[i].Username() +
+                                            "   LEVEL " + std::to_string(records[i].Level())
+                   : i == 0 ? "Complete a level to set a record"
+                            : "");
+    }
   }
+  SetActive(recordsPanelTrans, true);
+}
+
+void HomeViewController::OnClickCloseRecordsButton() {
+  PlayClick();
+  SetActive(recordsPanelTrans, false);
 }
 
 void HomeViewController::OnClickRemoveAdsButton() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "views/BaseViewController.h"
 
@@ -37,6 +39,9 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   Ref<Label> totalCoinsText;
   // The remove-ads note: the game shows no ads, and says so when asked.
   Ref<RectTransform> noAdsNoteTrans;
+  // The records panel: the leaderboard button's answer, with a row per character and a close.
+  Ref<RectTransform> recordsPanelTrans;
+  std::vector<Ref<Label>> recordRows;
   int settingButtonTurn = 1;
 
   void OnShow() override;
@@ -50,6 +55,7 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   void OnClickMusicButton();
   void OnClickLeaderboardButton();
   void OnClickRemoveAdsButton();
+  void OnClickCloseRecordsButton();
   Routine CROnClickSettingButton();
 
  protected:

@@ -12,6 +12,7 @@
 #include "content/SharedServices.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
+#include "run/LevelRecords.h"
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
 #include "views/ViewManager.h"
@@ -119,6 +120,12 @@ TEST(FlowPilotTest, PlaysTheWholeGameThroughTheScreensAndTheSaveFileFollowsEvery
   EXPECT_EQ(read[6]["unlocked"], 2);
   EXPECT_EQ(read[6]["bank"], last.bank);
   EXPECT_EQ(read[5]["bank"], last.bank);
+  // The records: five levels with the first character, the sixth with the one bought.
+  const std::vector<LeaderboardData> records = LevelRecords::Read(engine);
+  ASSERT_EQ(records.size(), 2U);
+  EXPECT_EQ(records[0].Username(), GameHarness::Data().characters.at(1).name);
+  EXPECT_EQ(records[0].Level(), 6);
+  EXPECT_EQ(records[1].Level(), 5);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "content/GameData.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "run/LevelRecords.h"
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
@@ -101,6 +103,25 @@ TEST(HomeViewTest, AStoredSelectionPastTheRosterDressesTheLastCharacter) {
   const HomeManager* manager = home.harness.GetEngine().FindComponent<HomeManager>();
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(manager->meshFilter->SharedMesh(), roster.back()->Mesh());
+}
+
+// The leaderboard button opens the records over the menu, best level first, and its close
+// brings the menu back; the home screen stays shown throughout.
+TEST(HomeViewTest, TheRecordsShowTheBestLevelOfEachCharacterBestFirstAndClose) {
+  Home home([](KeyValueStore& store) {
+    store.SetInt(LevelRecords::KeyFor(GameHarness::Data().characters.at(0).name), 4);
+    store.SetInt(LevelRecords::KeyFor(GameHarness::Data().characters.at(2).name), 9);
+  });
+  home.Tap("BottomPanel/LeaderboardButton");
+  ASSERT_TRUE(home.Shown(home.view->recordsPanelTrans));
+  EXPECT_EQ(home.view->recordRows.at(0)->Text(),
+            "1.  " + GameHarness::Data().characters.at(2).name + "   LEVEL 9");
+  EXPECT_EQ(home.view->recordRows.at(1)->Text(),
+            "2.  " + GameHarness::Data().characters.at(0).name + "   LEVEL 4");
+  EXPECT_EQ(home.view->recordRows.at(2)->Text(), "");
+  home.Tap("RecordsPanel/CloseButton");
+  EXPECT_FALSE(home.Shown(home.view->recordsPanelTrans));
+  EXPECT_EQ(ViewManager::Instance(home.harness.GetEngine())->ActiveViewType(), ViewType::HOME_VIEW);
 }
 
 }  // namespace
