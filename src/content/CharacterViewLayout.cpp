@@ -85,6 +85,11 @@ GameObject& BuildCharacterView(Engine& engine, GameObject& holder) {
                     up::kGold, up::kGoldLip, view_icons::kUnlock, "UNLOCK");
   Wire(unlock, self, &CharacterViewController::OnClickUnlockButton);
   view.unlockButton = unlock;
+  view.unlockFace = unlock.Owner().Find("Face")->GetComponent<Image>();
+  view.unlockLip = unlock.Owner().Find("Lip")->GetComponent<Image>();
+  view.unlockFaceColor = up::kGold;
+  view.unlockLipColor = up::kGoldLip;
+  view.disabledColor = up::kNeutralLip;
   // The price sits on a small gold tag above the button's top edge.
   RectTransform& tag = Card(engine, unlock.Owner(), "PriceTag",
                             {.position = {0.0F, -150.0F}, .size = {300.0F, 96.0F}});

@@ -7,6 +7,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "services/CharacterInforController.h"
@@ -79,7 +80,14 @@ void CharacterViewController::UpdateCharacterInfor(CharacterInforController& cha
     unlock->Owner().SetActive(true);
     const ServicesManager* services = ServicesManager::Instance(GetEngine());
     const int bank = services != nullptr ? services->GetCoinManager().TotalCoins() : 0;
-    unlock->SetInteractable(bank >= characterInfor.characterPrice);
+    const bool affordable = bank >= characterInfor.characterPrice;
+    unlock->SetInteractable(affordable);
+    if (Image* face = unlockFace.Get()) {
+      face->SetColor(affordable ? unlockFaceColor : disabledColor);
+    }
+    if (Image* lip = unlockLip.Get()) {
+      lip->SetColor(affordable ? unlockLipColor : disabledColor);
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "views/BaseViewController.h"
 
@@ -9,6 +10,7 @@ class Button;
 class CanvasGroup;
 class CharacterInforController;
 class CharacterManager;
+class Image;
 class Label;
 class RectTransform;
 
@@ -27,6 +29,12 @@ class CharacterViewController final
   Ref<Label> charPriceText;
   // The centred character's name; the screen's own addition so the player knows who it is.
   Ref<Label> characterNameText;
+  // The unlock button's face and lip, gold while it takes taps and grey while it refuses them.
+  Ref<Image> unlockFace;
+  Ref<Image> unlockLip;
+  Color unlockFaceColor;
+  Color unlockLipColor;
+  Color disabledColor;
   Ref<CharacterManager> characterManager;
   Ref<CharacterInforController> currentCharacterInforController;
 
