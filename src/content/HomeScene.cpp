@@ -22,7 +22,7 @@ namespace {
 // The preview stands at the origin, a little below the middle of a portrait screen; the
 // camera looks at it from the side the carousel's camera uses.
 constexpr glm::vec3 kCameraPosition{100.0F, 20.0F, 0.0F};
-constexpr glm::vec3 kCameraTarget{0.0F, 5.0F, 0.0F};
+constexpr glm::vec3 kCameraTarget{0.0F, 1.0F, 0.0F};
 constexpr float kFieldOfView = 36.0F;
 
 void AddSky(Engine& engine) {

@@ -106,7 +106,7 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder) {
   view.bottomPanelTrans = bottom;
   Button& play =
       PrimaryButton(engine, bottom.Owner(), "PlayButton",
-                    {.anchor = {0.5F, 0.0F}, .position = {0.0F, 420.0F}, .size = {640.0F, 200.0F}},
+                    {.anchor = {0.5F, 0.0F}, .position = {0.0F, 370.0F}, .size = {640.0F, 200.0F}},
                     up::kGo, up::kGoLip, view_icons::kPlay, "PLAY");
   view.playButtonTrans = RectOf(play);
   Wire(play, self, &HomeViewController::OnClickPlayButton);
