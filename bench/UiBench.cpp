@@ -164,7 +164,9 @@ BENCHMARK(BM_UiTapDispatch)->Unit(benchmark::kMicrosecond);
 // Clear only, then clear and the UI: the difference is what the UI adds to a frame.
 void DrawFrames(benchmark::State& state, bool withUi) {
   std::string why;
-  auto gl = testing_ui::OffscreenGl::Open(kWidth, kHeight, why);
+  // No hang limit: a benchmark may draw for as long as it measures.
+  auto gl = testing_ui::OffscreenGl::Open(kWidth, kHeight, why,
+                                          testing_ui::OffscreenGl::Api::Core33, std::nullopt);
   if (gl == nullptr) {
     state.SkipWithError(("no GL to draw with: " + why).c_str());
     return;

@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
 namespace skyhop {
 
@@ -28,186 +31,310 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
          ParseInteger(text.substr(x + 1), 64, 16384, height);
 }
 
+std::string Got(const std::string& text) {
+  return " (got '" + text + "')";
+}
+
+// One option: how it is written, what --help says of it, how its value is read, and which other
+// options it only makes sense with. Parsing and the usage text both walk this one table.
+struct OptionRow {
+  std::string_view name;
+  std::string_view valueName;  // empty for an option that takes no value
+  std::string_view help;       // "\n" starts a continuation line
+  // Stores the value (empty for a switch); the reason it was refused, or empty.
+  std::string (*read)(const std::string& value, Options& options);
+  // When not empty, at least one of these options must be given too.
+  std::array<std::string_view, 2> needsOneOf = {};
+  // Options that cannot go with this one, and why ("each drive the player").
+  struct Exclusion {
+    std::string_view name;
+    std::string_view why;
+  };
+  std::array<Exclusion, 3> excludes = {};
+  std::string_view alias = {};  // a short spelling --help does not list
+};
+
+constexpr OptionRow kOptions[] = {
+    {"--help",
+     "",
+     "show this help and exit",
+     [](const std::string&, Options& o) {
+       o.help = true;
+       return std::string();
+     },
+     {},
+     {},
+     "-h"},
+    {"--version", "", "show the version and exit",
+     [](const std::string&, Options& o) {
+       o.version = true;
+       return std::string();
+     }},
+    {"--headless", "", "run without a window, GPU or sound; every frame lasts 1/60 s",
+     [](const std::string&, Options& o) {
+       o.headless = true;
+       return std::string();
+     }},
+    {"--frames", "N", "quit after N frames",
+     [](const std::string& text, Options& o) {
+       std::int64_t frames = 0;
+       if (!ParseInteger<std::int64_t>(text, 0, std::numeric_limits<std::int64_t>::max(), frames)) {
+         return "--frames takes a whole number of frames, 0 or more" + Got(text);
+       }
+       o.frames = frames;
+       return std::string();
+     }},
+    {"--seed", "N", "seed of the random source (a seed replays the same levels)",
+     [](const std::string& text, Options& o) {
+       std::uint64_t seed = 0;
+       if (!ParseInteger<std::uint64_t>(text, 0, std::numeric_limits<std::uint64_t>::max(), seed)) {
+         return "--seed takes a whole number, 0 or more" + Got(text);
+       }
+       o.seed = seed;
+       return std::string();
+     }},
+    {"--data-dir", "DIR",
+     "folder of the save store (default: $XDG_DATA_HOME/skyhop,\nelse ~/.local/share/skyhop)",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--data-dir needs a folder");
+       }
+       o.dataDir = text;
+       return std::string();
+     }},
+    {"--scene", "NAME", "start at this scene (Intro, Home, Ingame, Character, Loading)",
+     [](const std::string& text, Options& o) {
+       o.scene = text;
+       return std::string();
+     }},
+    {"--window", "WxH", "window size in points (default 540x960)",
+     [](const std::string& text, Options& o) {
+       if (!ParseWindowSize(text, o.windowWidth, o.windowHeight)) {
+         return "--window takes a size such as 540x960" + Got(text);
+       }
+       o.windowPlacementGiven = true;
+       return std::string();
+     }},
+    {"--fullscreen", "", "start in full screen (F11 switches)",
+     [](const std::string&, Options& o) {
+       o.fullscreen = true;
+       o.windowPlacementGiven = true;
+       return std::string();
+     }},
+    {"--mute", "", "no sound output",
+     [](const std::string&, Options& o) {
+       o.mute = true;
+       return std::string();
+     }},
+    {"--screenshot", "FILE", "write the last frame as PNG when --frames ends",
+     [](const std::string& text, Options& o) {
+       o.screenshot = text;
+       return std::string();
+     }},
+    {"--check-data", "", "check the data files, print what is wrong, and exit",
+     [](const std::string&, Options& o) {
+       o.checkData = true;
+       return std::string();
+     }},
+    {"--level", "N", "play level N",
+     [](const std::string& text, Options& o) {
+       int level = 0;
+       if (!ParseInteger<int>(text, 1, std::numeric_limits<int>::max(), level)) {
+         return "--level takes a level number, 1 or more" + Got(text);
+       }
+       o.level = level;
+       return std::string();
+     }},
+    {"--fly-through", "", "carry the player along the level untouchable (with --headless)",
+     [](const std::string&, Options& o) {
+       o.flyThrough = true;
+       return std::string();
+     }},
+    {"--report",
+     "FILE|-",
+     "write one JSON line per placed platform (with --fly-through),\nor one line for the run "
+     "when it ends (with --autoplay)",
+     [](const std::string& text, Options& o) {
+       o.report = text;
+       return std::string();
+     },
+     {"--fly-through", "--autoplay"}},
+    {"--autoplay",
+     "",
+     "let the autopilot play the level through the pointer, then quit",
+     [](const std::string&, Options& o) {
+       o.autoplay = true;
+       return std::string();
+     },
+     {},
+     {"--fly-through", "each drive the player"}},
+    {"--autoplay-skill",
+     "S",
+     "how the autopilot plays: perfect (default) or human (each\nrelease up to 60 ms early or "
+     "late, drawn from --seed)",
+     [](const std::string& text, Options& o) {
+       if (text != "perfect" && text != "human") {
+         return "--autoplay-skill takes perfect or human" + Got(text);
+       }
+       o.autoplaySkill = text;
+       return std::string();
+     },
+     {"--autoplay"}},
+    {"--autoplay-revive",
+     "A",
+     "whether the autopilot taps revive on the revive offer: yes\n(default) or no (it taps close)",
+     [](const std::string& text, Options& o) {
+       if (text != "yes" && text != "no") {
+         return "--autoplay-revive takes yes or no" + Got(text);
+       }
+       o.autoplayRevive = text == "yes";
+       return std::string();
+     },
+     {"--autoplay"}},
+    {"--levels",
+     "N",
+     "with --autoplay: play N levels through the menus from the intro\non, buying a character "
+     "every 5 levels; a line per level and a summary",
+     [](const std::string& text, Options& o) {
+       int levels = 0;
+       if (!ParseInteger<int>(text, 1, std::numeric_limits<int>::max(), levels)) {
+         return "--levels takes a whole number of levels, 1 or more" + Got(text);
+       }
+       o.levels = levels;
+       return std::string();
+     },
+     {"--autoplay"}},
+    {"--frame-stats", "FILE",
+     "at exit, write the frame times (median, 99th percentile, the\nslowest frames and what ran "
+     "in them) to FILE as JSON",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--frame-stats needs a file");
+       }
+       o.frameStats = text;
+       return std::string();
+     }},
+    {"--record", "FILE", "write the run's inputs, frame by frame, to FILE",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--record needs a file");
+       }
+       o.record = text;
+       return std::string();
+     }},
+    {"--replay",
+     "FILE",
+     "play a recorded run back headless and print its report",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--replay needs a file");
+       }
+       o.replay = text;
+       return std::string();
+     },
+     {},
+     {{{"--record", "each own the run's inputs"},
+       {"--autoplay", "each drive the player"},
+       {"--fly-through", "each drive the player"}}}},
+    {"--export-audio", "DIR", "write every sound effect and music loop as a WAV file, and exit",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--export-audio needs a folder");
+       }
+       o.exportAudio = text;
+       return std::string();
+     }},
+};
+
+// Where --help starts the help text of an option.
+constexpr std::size_t kHelpColumn = 23;
+
+const OptionRow* FindOption(std::string_view argument) {
+  for (const OptionRow& row : kOptions) {
+    if (argument == row.name || (!row.alias.empty() && argument == row.alias)) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+// "--fly-through", "--fly-through or --autoplay", ...
+std::string Alternatives(const std::array<std::string_view, 2>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size() && !names[i].empty(); ++i) {
+    text += (i == 0 ? "" : " or ") + std::string(names[i]);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string UsageText() {
-  return R"(Usage: skyhop [options]
-
-Skyhop: hop across the floating platforms, one swipe per platform.
-
-Options:
-  --help               show this help and exit
-  --version            show the version and exit
-  --headless           run without a window, GPU or sound; every frame lasts 1/60 s
-  --frames N           quit after N frames
-  --seed N             seed of the random source (a seed replays the same levels)
-  --data-dir DIR       folder of the save store (default: $XDG_DATA_HOME/skyhop,
-                       else ~/.local/share/skyhop)
-  --scene NAME         start at this scene (Intro, Home, Ingame, Character, Loading)
-  --window WxH         window size in points (default 540x960)
-  --fullscreen         start in full screen (F11 switches)
-  --mute               no sound output
-  --screenshot FILE    write the last frame as PNG when --frames ends
-  --check-data         check the data files, print what is wrong, and exit
-  --level N            play level N
-  --fly-through        carry the player along the level untouchable (with --headless)
-  --report FILE|-      write one JSON line per placed platform (with --fly-through),
-                       or one line for the run when it ends (with --autoplay)
-  --autoplay           let the autopilot play the level through the pointer, then quit
-  --autoplay-skill S   how the autopilot plays: perfect (default) or human (each
-                       release up to 60 ms early or late, drawn from --seed)
-  --export-audio DIR   write every sound effect and music loop as a WAV file, and exit
-  --autoplay-revive A  whether the autopilot taps revive on the revive offer: yes
-                       (default) or no (it taps close)
-  --levels N           with --autoplay: play N levels through the menus from the intro on,
-                       buying a character every 5 levels; one line per level and a summary
-)";
+  std::string text =
+      "Usage: skyhop [options]\n"
+      "\n"
+      "Skyhop: hop across the floating platforms, one swipe per platform.\n"
+      "\n"
+      "Options:\n";
+  for (const OptionRow& row : kOptions) {
+    std::string left = "  " + std::string(row.name);
+    if (!row.valueName.empty()) {
+      left += " " + std::string(row.valueName);
+    }
+    left.resize(std::max(left.size() + 1, kHelpColumn), ' ');
+    std::string_view help = row.help;
+    for (std::size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
+      text += left + std::string(help.substr(0, end)) + "\n";
+      left.assign(kHelpColumn, ' ');
+      help.remove_prefix(end + 1);
+    }
+    text += left + std::string(help) + "\n";
+  }
+  return text;
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
   ParseResult result;
-  Options& options = result.options;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
+  std::vector<const OptionRow*> given;
+  for (std::size_t i = 0; i < arguments.size() && result.error.empty(); ++i) {
     const std::string& argument = arguments[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= arguments.size()) {
-        result.error = argument + " needs a value";
-        return false;
-      }
-      out = arguments[++i];
-      return true;
-    };
-    std::string text;
-    if (argument == "--help" || argument == "-h") {
-      options.help = true;
-    } else if (argument == "--version") {
-      options.version = true;
-    } else if (argument == "--headless") {
-      options.headless = true;
-    } else if (argument == "--fullscreen") {
-      options.fullscreen = true;
-      options.windowPlacementGiven = true;
-    } else if (argument == "--mute") {
-      options.mute = true;
-    } else if (argument == "--check-data") {
-      options.checkData = true;
-    } else if (argument == "--fly-through") {
-      options.flyThrough = true;
-    } else if (argument == "--autoplay") {
-      options.autoplay = true;
-    } else if (argument == "--autoplay-skill") {
-      if (!value(text)) {
-        break;
-      }
-      if (text != "perfect" && text != "human") {
-        result.error = "--autoplay-skill takes perfect or human (got '" + text + "')";
-        break;
-      }
-      options.autoplaySkill = text;
-    } else if (argument == "--autoplay-revive") {
-      if (!value(text)) {
-        break;
-      }
-      if (text != "yes" && text != "no") {
-        result.error = "--autoplay-revive takes yes or no (got '" + text + "')";
-        break;
-      }
-      options.autoplayRevive = text == "yes";
-    } else if (argument == "--levels") {
-      int levels = 0;
-      if (!value(text)) {
-        break;
-      }
-      if (!ParseInteger<int>(text, 1, std::numeric_limits<int>::max(), levels)) {
-        result.error = "--levels takes a whole number of levels, 1 or more (got '" + text + "')";
-        break;
-      }
-      options.levels = levels;
-    } else if (argument == "--frames") {
-      std::int64_t frames = 0;
-      if (!value(text)) {
-        break;
-      }
-      if (!ParseInteger<std::int64_t>(text, 0, std::numeric_limits<std::int64_t>::max(), frames)) {
-        result.error = "--frames takes a whole number of frames, 0 or more (got '" + text + "')";
-        break;
-      }
-      options.frames = frames;
-    } else if (argument == "--seed") {
-      std::uint64_t seed = 0;
-      if (!value(text)) {
-        break;
-      }
-      if (!ParseInteger<std::uint64_t>(text, 0, std::numeric_limits<std::uint64_t>::max(), seed)) {
-        result.error = "--seed takes a whole number, 0 or more (got '" + text + "')";
-        break;
-      }
-      options.seed = seed;
-    } else if (argument == "--level") {
-      int level = 0;
-      if (!value(text)) {
-        break;
-      }
-      if (!ParseInteger<int>(text, 1, std::numeric_limits<int>::max(), level)) {
-        result.error = "--level takes a level number, 1 or more (got '" + text + "')";
-        break;
-      }
-      options.level = level;
-    } else if (argument == "--data-dir") {
-      if (!value(text)) {
-        break;
-      }
-      if (text.empty()) {
-        result.error = "--data-dir needs a folder";
-        break;
-      }
-      options.dataDir = text;
-    } else if (argument == "--scene") {
-      if (!value(text)) {
-        break;
-      }
-      options.scene = text;
-    } else if (argument == "--window") {
-      if (!value(text)) {
-        break;
-      }
-      options.windowPlacementGiven = true;
-      if (!ParseWindowSize(text, options.windowWidth, options.windowHeight)) {
-        result.error = "--window takes a size such as 540x960 (got '" + text + "')";
-        break;
-      }
-    } else if (argument == "--screenshot") {
-      if (!value(text)) {
-        break;
-      }
-      options.screenshot = text;
-    } else if (argument == "--export-audio") {
-      if (!value(text)) {
-        break;
-      }
-      if (text.empty()) {
-        result.error = "--export-audio needs a folder";
-        break;
-      }
-      options.exportAudio = text;
-    } else if (argument == "--report") {
-      if (!value(text)) {
-        break;
-      }
-      options.report = text;
-    } else {
+    const OptionRow* row = FindOption(argument);
+    if (row == nullptr) {
       result.error = "unknown option '" + argument + "'";
       break;
     }
+    std::string value;
+    if (!row->valueName.empty()) {
+      if (i + 1 >= arguments.size()) {
+        result.error = argument + " needs a value";
+        break;
+      }
+      value = arguments[++i];
+    }
+    result.error = row->read(value, result.options);
+    given.push_back(row);
   }
-  if (result.error.empty() && options.autoplaySkill && !options.autoplay) {
-    result.error = "--autoplay-skill needs --autoplay";
-  } else if (result.error.empty() && options.levels && !options.autoplay) {
-    result.error = "--levels needs --autoplay";
-  } else if (result.error.empty() && options.autoplayRevive && !options.autoplay) {
-    result.error = "--autoplay-revive needs --autoplay";
-  } else if (result.error.empty() && options.autoplay && options.flyThrough) {
-    result.error = "--autoplay and --fly-through each drive the player; choose one";
+  const auto isGiven = [&](std::string_view name) {
+    return !name.empty() && std::any_of(given.begin(), given.end(), [&](const OptionRow* other) {
+      return other->name == name;
+    });
+  };
+  for (const OptionRow* row : given) {
+    if (!result.error.empty()) {
+      break;
+    }
+    if (!row->needsOneOf[0].empty() &&
+        std::none_of(row->needsOneOf.begin(), row->needsOneOf.end(), isGiven)) {
+      result.error = std::string(row->name) + " needs " + Alternatives(row->needsOneOf);
+    } else {
+      for (const OptionRow::Exclusion& exclusion : row->excludes) {
+        if (isGiven(exclusion.name)) {
+          result.error = std::string(row->name) + " and " + std::string(exclusion.name) + " " +
+                         std::string(exclusion.why) + "; choose one";
+          break;
+        }
+      }
+    }
   }
   return result;
 }

@@ -1,39 +1,72 @@
 // Entry point: reads the command line, picks a backend, registers the scenes, runs the loop.
+#include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/CommandLine.h"
+#include "app/StopSignals.h"
 #include "content/AudioExport.h"
 #include "content/AuthoredDataFolder.h"
+#include "content/DataChecksum.h"
 #include "content/GameDataLoader.h"
 #include "content/Scenes.h"
 #include "content/SharedServices.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/InputRecording.h"
+#include "engine/platform/RecordingBackend.h"
+#include "engine/platform/ReplayBackend.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/runtime/FrameStats.h"
 
 namespace {
 
-// Set from the signal handler, read by the frame loop: the one place a signal can talk to.
-volatile std::sig_atomic_t stopSignal = 0;
-
-void OnStopSignal(int /*signal*/) {
-  stopSignal = 1;
-}
-
 constexpr int kUsageError = 2;
 constexpr int kDataError = 2;
+// A frame still running this long after SIGINT or SIGTERM is stuck, not slow.
+constexpr std::chrono::milliseconds kStopGrace{3000};
+
+// Leaves at once, from the signal thread, when the frame loop cannot get to the stop request.
+// What the last finished frame wrote is already committed.
+[[noreturn]] void LeaveDuringAStuckFrame(int signal) {
+  const std::string line = "skyhop: a frame was still running " +
+                           std::to_string(kStopGrace.count() / 1000) + " s after " +
+                           (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                           "; quitting without it (progress is saved up to the frame before)\n";
+  (void)!write(STDERR_FILENO, line.data(), line.size());
+  _exit(1);
+}
+
+// Whether the game has a scene of that name; when not, one error line names those it has.
+bool IsKnownScene(const std::string& name) {
+  using skyhop::kSceneNames;
+  if (std::find(kSceneNames.begin(), kSceneNames.end(), name) != kSceneNames.end()) {
+    return true;
+  }
+  std::string known;
+  for (const std::string_view scene : kSceneNames) {
+    known += (known.empty() ? "" : ", ") + std::string(scene);
+  }
+  skyhop::LogError("there is no scene '" + name + "'; the scenes are " + known);
+  return false;
+}
 
 // Reads every data file and prints one line per problem. Gives the data to play with, or the
 // exit status to stop with (0 after a clean --check-data).
@@ -68,21 +101,70 @@ std::shared_ptr<std::ostream> OpenReport(const std::string& target) {
   return file;
 }
 
+// The recording --replay names, checked against this build's data; nothing after one error line.
+std::optional<skyhop::InputRecording> ReadReplay(const std::filesystem::path& file) {
+  using namespace skyhop;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    LogError("cannot read the replay " + file.string() + "; check the file name");
+    return std::nullopt;
+  }
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  InputRecordingParse parsed = ParseInputRecording(text);
+  if (!parsed.recording) {
+    LogError("the replay " + file.string() + " is damaged (" + parsed.error +
+             "); record it again with --record");
+    return std::nullopt;
+  }
+  const std::string* recorded = parsed.recording->Setting("data");
+  const std::string ours = DataChecksum(AuthoredDataFolder());
+  if (recorded == nullptr || *recorded != ours) {
+    LogError("the replay " + file.string() + " was recorded with other data files (checksum " +
+             (recorded != nullptr ? *recorded : std::string("none")) + ", this build's is " + ours +
+             "); it would play a different run, so it is not played: record it again");
+    return std::nullopt;
+  }
+  return std::move(parsed.recording);
+}
+
+// A setting of the recording as a number, when it holds one.
+template <class Number>
+std::optional<Number> NumberSetting(const skyhop::InputRecording& recording,
+                                    std::string_view name) {
+  const std::string* text = recording.Setting(name);
+  Number value{};
+  if (text == nullptr || std::from_chars(text->data(), text->data() + text->size(), value).ptr !=
+                             text->data() + text->size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The frame-time summary, written once at exit; false after one error line.
+bool WriteFrameStats(const skyhop::FrameStats& stats, const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::trunc);
+  out << stats.ToJson() << "\n";
+  if (!out.flush()) {
+    skyhop::LogError("cannot write the frame times to " + file.string() +
+                     "; check the folder exists and is writable");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  // First of all: a stop asked for while the data, the window or the first scene are still
-  // loading ends the game at its first frame with a clean save, instead of killing it.
-  std::signal(SIGINT, OnStopSignal);
-  std::signal(SIGTERM, OnStopSignal);
   using namespace skyhop;
+  // First of all: a stop asked for while the game starts must end in a save, not a kill.
+  StopSignals stopSignals(kStopGrace, LeaveDuringAStuckFrame);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const ParseResult parsed = ParseCommandLine(arguments);
   if (!parsed.error.empty()) {
     std::cerr << "skyhop: " << parsed.error << "\n\n" << UsageText();
     return kUsageError;
   }
-  const Options& options = parsed.options;
+  Options options = parsed.options;
   if (options.help) {
     std::cout << UsageText();
     return 0;
@@ -90,6 +172,10 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::cout << "skyhop " << SKYHOP_VERSION << "\n";
     return 0;
+  }
+  // Every option is checked before anything is opened or written.
+  if (options.scene && !IsKnownScene(*options.scene)) {
+    return kUsageError;
   }
   // Broken data would otherwise surface mid-level; find it before any window opens.
   auto loaded = LoadData(options.checkData);
@@ -100,7 +186,28 @@ int main(int argc, char** argv) {
     const auto& data = *std::get<std::shared_ptr<const GameData>>(loaded);
     return ExportAudio(data, *options.exportAudio, std::cout) ? 0 : 1;
   }
+  // A replay starts the recorded run again: same seed, level, scene and screen, headless, from
+  // an empty save that it never writes.
+  std::optional<InputRecording> replay;
+  if (options.replay) {
+    replay = ReadReplay(*options.replay);
+    if (!replay) {
+      return kDataError;
+    }
+    options.headless = true;
+    options.seed = NumberSetting<std::uint64_t>(*replay, "seed").value_or(1);
+    options.level = NumberSetting<int>(*replay, "level");
+    if (const std::string* scene = replay->Setting("scene")) {
+      options.scene = *scene;
+    }
+    options.windowWidth = replay->screen.width;
+    options.windowHeight = replay->screen.height;
+    if (!options.report) {
+      options.report = "-";
+    }
+  }
   GameOptions gameOptions;
+  gameOptions.reportRun = replay.has_value();
   gameOptions.level = options.level;
   gameOptions.flyThrough = options.flyThrough;
   if (options.report) {
@@ -123,49 +230,85 @@ int main(int argc, char** argv) {
     gameOptions.autoplayRevive = options.autoplayRevive.value_or(true);
     gameOptions.autoplayLevels = options.levels.value_or(0);
   }
-  config.dataDir = options.dataDir ? *options.dataDir : DefaultDataFolder();
+  config.dataDir = replay            ? std::filesystem::path()
+                   : options.dataDir ? *options.dataDir
+                                     : DefaultDataFolder();
   config.windowWidth = options.windowWidth;
   config.windowHeight = options.windowHeight;
   config.fullscreen = options.fullscreen;
   config.restoreWindowPlacement = !options.windowPlacementGiven;
   config.mute = options.mute;
 
+  // A fly-through or an autopilot run is a walk through a level, so it starts there unless
+  // told otherwise.
+  // A run through the menus starts at the intro like a player's.
+  const std::string firstScene = options.scene                            ? *options.scene
+                                 : options.levels                         ? std::string()
+                                 : options.flyThrough || options.autoplay ? std::string("Ingame")
+                                                                          : std::string();
+
   std::unique_ptr<Backend> backend;
-  if (!options.headless) {
+  if (replay) {
+    backend = std::make_unique<ReplayBackend>(std::move(*replay));
+  } else if (!options.headless) {
     backend = CreateWindowBackend(config);
     if (backend == nullptr) {
       return 1;
     }
+  }
+  std::ofstream recordFile;
+  std::optional<InputRecordingWriter> recorder;
+  if (options.record) {
+    recordFile.open(*options.record, std::ios::trunc | std::ios::binary);
+    if (!recordFile) {
+      LogError("cannot write the recording to " + options.record->string() +
+               "; check the folder exists and is writable");
+      return kUsageError;
+    }
+    std::vector<std::pair<std::string, std::string>> settings = {
+        {"seed", std::to_string(config.seed)}, {"data", DataChecksum(AuthoredDataFolder())}};
+    if (options.level) {
+      settings.emplace_back("level", std::to_string(*options.level));
+    }
+    recorder.emplace(recordFile, std::move(settings));
+    if (backend == nullptr) {
+      backend = std::make_unique<HeadlessBackend>();
+    }
+    backend = std::make_unique<RecordingBackend>(std::move(backend), *recorder,
+                                                 Screen{config.windowWidth, config.windowHeight});
   }
 
   Engine engine(config, std::move(backend));
   const std::shared_ptr<std::ostream> flowReport = gameOptions.report;
   RegisterScenes(engine.Scenes(), std::get<std::shared_ptr<const GameData>>(loaded),
                  std::move(gameOptions));
-  // A fly-through or an autopilot run is a walk through a level, so it starts there unless
-  // told otherwise.
-  const std::string firstScene = options.scene    ? *options.scene
-                                 : options.levels ? engine.Scenes().NameAt(0)
-                                 : options.flyThrough || options.autoplay
-                                     ? std::string("Ingame")
-                                     : engine.Scenes().NameAt(0);
-  const bool knownScene = engine.Scenes().IndexOf(firstScene).has_value();
-  if (knownScene && firstScene != engine.Scenes().NameAt(0)) {
+  const std::string startScene = firstScene.empty() ? engine.Scenes().NameAt(0) : firstScene;
+  if (recorder) {
+    // Written before the first frame, which is when the header goes out.
+    recorder->AddSetting("scene", startScene);
+  }
+  if (startScene != engine.Scenes().NameAt(0)) {
+    // Started past the intro: make the long-lived objects the boot and home scenes would.
     PrepareDirectStart(engine, *std::get<std::shared_ptr<const GameData>>(loaded));
   }
   if (options.levels) {
     AddFlowPilot(engine, *options.levels, flowReport);
   }
-  if (!knownScene || engine.Scenes().LoadNow(engine, firstScene) != SceneLoadStatus::Scheduled) {
+  if (engine.Scenes().LoadNow(engine, startScene) != SceneLoadStatus::Scheduled) {
     std::string known;
     for (std::size_t i = 0; i < engine.Scenes().SceneCount(); ++i) {
       known += (i == 0 ? "" : ", ") + engine.Scenes().NameAt(i);
     }
-    LogError("there is no scene '" + firstScene + "'; the scenes are " + known);
+    LogError("there is no scene '" + startScene + "'; the scenes are " + known);
     return kUsageError;
   }
 
-  engine.Run(options.frames, [] { return stopSignal != 0; });
+  FrameStats frameStats;
+  if (options.frameStats) {
+    engine.RecordFrameStats(&frameStats);
+  }
+  engine.Run(options.frames, [&stopSignals] { return stopSignals.Requested(); });
+  engine.RecordFrameStats(nullptr);
 
   // The window reports its own failures; headless there is simply nothing to read back.
   if (options.screenshot && !engine.SaveScreenshot(*options.screenshot) && engine.IsHeadless()) {
@@ -173,5 +316,17 @@ int main(int argc, char** argv) {
              ": screenshots need a window (run without --headless, under X)");
   }
   engine.Shutdown();
+  if (recorder) {
+    recorder->Finish();
+    if (recorder->Failed()) {
+      LogError("the recording " + options.record->string() + " could not be written whole; " +
+               "check the disk has room");
+      return 1;
+    }
+  }
+  if (options.frameStats && !WriteFrameStats(frameStats, *options.frameStats)) {
+    return 1;
+  }
+  stopSignals.Finished();
   return engine.Rendering().GraphicsFailed() ? 1 : 0;  // the shader compiler's line says why
 }

@@ -25,7 +25,9 @@ struct GameOptions {
   bool autoplayRevive = true;
   // Levels the autopilot plays through the menus from the intro on; 0 plays one level alone.
   int autoplayLevels = 0;
-  // Where the fly-through or the autopilot writes its report; null for none.
+  // Writes the run's report line when it ends, though nobody plays automatically (a replay).
+  bool reportRun = false;
+  // Where the fly-through, the autopilot or a replay writes its report; null for none.
   std::shared_ptr<std::ostream> report;
 };
 

@@ -96,16 +96,18 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
 
   run.Owner().AddComponent<LevelRecords>();
 
-  if (options.autoplay) {
-    auto& pilot = engine.CreateObject("Autopilot").AddComponent<Autopilot>();
-    pilot.skill = *options.autoplay;
-    pilot.seed = options.seed;
+  if (options.autoplay || options.reportRun) {
     auto& report = run.Owner().AddComponent<RunReport>();
     report.output = options.report;
     report.seed = options.seed;
     report.lingerSeconds = options.autoplayLingerSeconds;
-    report.quitAtEnd = false;
+    report.quitAtEnd = false;  // the run goes on to its screens; the screen pilot or replay ends it
     report.withBank = options.autoplayLevels > 0;
+  }
+  if (options.autoplay) {
+    auto& pilot = engine.CreateObject("Autopilot").AddComponent<Autopilot>();
+    pilot.skill = *options.autoplay;
+    pilot.seed = options.seed;
     auto& screens = pilot.Owner().AddComponent<ScreenPilot>();
     screens.acceptRevive = options.autoplayRevive;
     screens.lingerSeconds = options.autoplayLingerSeconds;

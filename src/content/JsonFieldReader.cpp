@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -165,12 +166,21 @@ std::optional<int> JsonFieldReader::Int(std::string_view field) {
   if (value == nullptr) {
     return std::nullopt;
   }
+  constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
+  // Past 64 bits, or in exponent form, a whole number reads as one with a fraction.
+  if (value->is_number_float() && std::isfinite(value->get<double>()) &&
+      std::trunc(value->get<double>()) == value->get<double>() &&
+      (value->get<double>() < static_cast<double>(kLow) ||
+       value->get<double>() > static_cast<double>(kHigh))) {
+    Report(field, value->dump() + " is out of range; use a whole number from " +
+                      std::to_string(kLow) + " to " + std::to_string(kHigh));
+    return std::nullopt;
+  }
   if (!value->is_number_integer()) {
     Report(field, "must be a whole number, not " + DescribeJsonType(*value));
     return std::nullopt;
   }
-  constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
-  constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
   const bool fits = value->is_number_unsigned()
                         ? value->get<std::uint64_t>() <= kHigh
                         : value->get<std::int64_t>() >= kLow && value->get<std::int64_t>() <= kHigh;
@@ -180,6 +190,26 @@ std::optional<int> JsonFieldReader::Int(std::string_view field) {
     return std::nullopt;
   }
   return static_cast<int>(value->get<std::int64_t>());
+}
+
+bool JsonFieldReader::RequireAtMost(std::string_view field, const std::optional<int>& value,
+                                    int lowest, int highest) {
+  if (!value || *value <= highest) {
+    return true;
+  }
+  Report(field, std::to_string(*value) + " is out of range; use a whole number from " +
+                    std::to_string(lowest) + " to " + std::to_string(highest));
+  return false;
+}
+
+bool JsonFieldReader::RequireAtMost(std::string_view field, const std::optional<float>& value,
+                                    float lowest, float highest) {
+  if (!value || *value <= highest) {
+    return true;
+  }
+  Report(field, FormatDataNumber(*value) + " is out of range; use a number from " +
+                    FormatDataNumber(lowest) + " to " + FormatDataNumber(highest));
+  return false;
 }
 
 std::optional<float> JsonFieldReader::Number(std::string_view field) {

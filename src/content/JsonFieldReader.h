@@ -64,6 +64,13 @@ class JsonFieldReader {
     RejectUnknownFields(std::span<const std::string_view>(known.begin(), known.size()));
   }
 
+  // Reports `field` as out of range when `value` lies above `highest`, the most any design
+  // could want; `lowest` completes the range the line suggests. False after reporting.
+  bool RequireAtMost(std::string_view field, const std::optional<int>& value, int lowest,
+                     int highest);
+  bool RequireAtMost(std::string_view field, const std::optional<float>& value, float lowest,
+                     float highest);
+
   // Adds the line "<where>: <path.field> <what>".
   void Report(std::string_view field, std::string_view what);
   // "path.field", or "field" at the top.

@@ -1,5 +1,6 @@
 #include "content/LevelDataLoader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,9 @@ using nlohmann::json;
 
 // The word a levels file uses for "this band never ends".
 constexpr std::string_view kOpenEndWord = "max";
+// The plan keeps one record per platform of a level and is drawn whole when the level starts:
+// the shipped bands plan a few dozen; more than this is a typo that would exhaust memory.
+constexpr int kMostPlanPlatforms = 1000;
 
 std::string Indexed(std::string_view list, std::size_t index) {
   return std::string(list) + "[" + std::to_string(index) + "]";
@@ -53,10 +57,16 @@ std::optional<ObstacleAmountConfiguration> ReadObstacleRow(const json& value,
     return std::nullopt;
   }
   row.RejectUnknownFields({"obstacleAmount", "frequency"});
+  // Obstacles stand together at one end of a platform; the shipped bands put one there.
+  constexpr int kMostObstacles = 8;
   const std::optional<int> amount = row.Int("obstacleAmount");
   RequireAtLeast(row, "obstacleAmount", amount, 0, "use 0 for a platform without obstacles");
+  const bool amountFits = row.RequireAtMost("obstacleAmount", amount, 0, kMostObstacles);
+  // Only the ratios of a table's weights count; this leaves room for any ratio worth drawing.
+  constexpr float kHeaviest = 1000.0F;
   const std::optional<float> frequency = row.Weight("frequency");
-  if (!amount || !frequency) {
+  const bool frequencyFits = row.RequireAtMost("frequency", frequency, 0.0F, kHeaviest);
+  if (!amount || !frequency || !amountFits || !frequencyFits) {
     return std::nullopt;
   }
   return ObstacleAmountConfiguration(*amount, *frequency);
@@ -74,9 +84,13 @@ std::optional<PlatformConfiguration> ReadGroup(const json& value, const std::str
                              "listPlatformSize", "listObstacleType",
                              "listObstacleAmountConfiguration"});
   PlatformConfigurationFields fields;
+  // Platforms of one group: the shipped groups draw 5 to 14.
+  constexpr int kMostGroupPlatforms = 200;
   const std::optional<int> minAmount = group.Int("minPlatformAmount");
   const std::optional<int> maxAmount = group.Int("maxPlatformAmount");
   RequireAtLeast(group, "minPlatformAmount", minAmount, 0, "a group has 0 platforms or more");
+  group.RequireAtMost("minPlatformAmount", minAmount, 0, kMostGroupPlatforms);
+  group.RequireAtMost("maxPlatformAmount", maxAmount, 0, kMostGroupPlatforms);
   RequireOrdered(group, "minPlatformAmount", minAmount, "maxPlatformAmount", maxAmount);
   const auto creationType = group.Enum<PlatformCreationType>("platformCreationType");
   const auto sizes = group.EnumList<PlatformSize>("listPlatformSize");
@@ -117,6 +131,28 @@ std::optional<PlatformConfiguration> ReadGroup(const json& value, const std::str
   fields.listObstacleType = MakeSharedList(*kinds);
   fields.listObstacleAmountConfiguration = MakeSharedList(std::move(rows));
   return PlatformConfiguration(std::move(fields));
+}
+
+// Reports a band whose level plan can be empty, or longer than a level may be.
+void FindPlanProblems(JsonFieldReader& band, const std::vector<PlatformConfiguration>& groups) {
+  int fewest = 0;
+  int most = 0;
+  for (const PlatformConfiguration& group : groups) {
+    // A group draws from its minimum up to but not including its maximum.
+    fewest += group.MinPlatformAmount();
+    most += std::max(group.MinPlatformAmount(), group.MaxPlatformAmount() - 1);
+  }
+  if (most > kMostPlanPlatforms) {
+    band.Report("listPlatformConfiguration",
+                "can plan " + std::to_string(most) +
+                    " platforms for one level, which is out of range; its groups may draw at "
+                    "most " +
+                    std::to_string(kMostPlanPlatforms) + " together");
+  } else if (fewest == 0) {
+    band.Report("listPlatformConfiguration",
+                "can plan a level without a single platform, as every group may draw 0; give "
+                "at least one group a minPlatformAmount of 1 or more");
+  }
 }
 
 // The level range of a band, or nothing after reporting why it cannot be used.
@@ -168,19 +204,32 @@ std::optional<LevelConfiguration> ReadBand(JsonFieldReader& band, const BandRang
   const auto music = band.String("backgroundMusicClip");
   const auto look = band.Enum<PlatformType>("platformType");
 
+  // World units per second: the shipped bands run 14 to 20.
+  constexpr int kFastest = 200;
   const auto minSpeed = band.Int("minPlayerMovementSpeed");
   const auto maxSpeed = band.Int("maxPlayerMovementSpeed");
   RequireAtLeast(band, "minPlayerMovementSpeed", minSpeed, 1,
                  "the player must move forward (world units per second)");
+  band.RequireAtMost("minPlayerMovementSpeed", minSpeed, 1, kFastest);
+  band.RequireAtMost("maxPlayerMovementSpeed", maxSpeed, 1, kFastest);
   RequireOrdered(band, "minPlayerMovementSpeed", minSpeed, "maxPlayerMovementSpeed", maxSpeed);
+  // One point per frame: the shipped jumps take 31 to 42 points, under a second at 60 frames.
+  constexpr int kMostJumpPoints = 600;
   const auto minPoints = band.Int("minPlayerJumpingPoints");
   const auto maxPoints = band.Int("maxPlayerJumpingPoints");
   RequireAtLeast(band, "minPlayerJumpingPoints", minPoints, 1,
                  "a jump needs at least one point to leave its lane");
+  band.RequireAtMost("minPlayerJumpingPoints", minPoints, 1, kMostJumpPoints);
+  band.RequireAtMost("maxPlayerJumpingPoints", maxPoints, 1, kMostJumpPoints);
   RequireOrdered(band, "minPlayerJumpingPoints", minPoints, "maxPlayerJumpingPoints", maxPoints);
+  // Coins of one platform; the item slots of its size limit them further (checked with the
+  // platform data).
+  constexpr int kMostCoins = 100;
   const auto minCoins = band.Int("minCoinItemAmount");
   const auto maxCoins = band.Int("maxCoinItemAmount");
   RequireAtLeast(band, "minCoinItemAmount", minCoins, 0, "use 0 for platforms without coins");
+  band.RequireAtMost("minCoinItemAmount", minCoins, 0, kMostCoins);
+  band.RequireAtMost("maxCoinItemAmount", maxCoins, 0, kMostCoins);
   RequireOrdered(band, "minCoinItemAmount", minCoins, "maxCoinItemAmount", maxCoins);
   const auto magnet = band.Fraction("magnetItemFrequency");
   const auto shield = band.Fraction("shieldItemFrequency");
@@ -198,6 +247,9 @@ std::optional<LevelConfiguration> ReadBand(JsonFieldReader& band, const BandRang
         groups.push_back(std::move(*group));
       }
     }
+  }
+  if (problems.size() == problemsBefore) {
+    FindPlanProblems(band, groups);
   }
   if (problems.size() != problemsBefore) {
     return std::nullopt;

@@ -12,9 +12,14 @@ namespace skyhop {
 namespace {
 
 std::optional<float> ReadExtent(JsonFieldReader& entry, std::string_view field) {
+  // World units: the shipped obstacles measure 0.8 to 3.2; a lane is 5 wide.
+  constexpr float kLargest = 20.0F;
   const std::optional<float> extent = entry.Number(field);
   if (extent && !(*extent > 0.0F)) {
     entry.Report(field, FormatDataNumber(*extent) + " must be above 0 (world units)");
+    return std::nullopt;
+  }
+  if (!entry.RequireAtMost(field, extent, 0.1F, kLargest)) {
     return std::nullopt;
   }
   return extent;

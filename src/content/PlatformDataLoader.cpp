@@ -41,6 +41,11 @@ std::optional<PlatformSizeTable::Entry> ReadSize(JsonFieldReader& sizes, Platfor
                                "make it at least " + FormatDataNumber(shortest));
     return std::nullopt;
   }
+  // World units along the run: the shipped sizes are 15 to 30 long.
+  constexpr float kLongest = 200.0F;
+  if (!entry.RequireAtMost("length", length, shortest, kLongest)) {
+    return std::nullopt;
+  }
   return PlatformSizeTable::Entry{*length, *slots};
 }
 

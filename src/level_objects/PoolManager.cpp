@@ -121,12 +121,14 @@ std::vector<std::pair<PlatformType, PlatformSize>> PoolManager::MissingPlatformT
     const std::vector<std::pair<PlatformType, PlatformSize>>& wanted) const {
   std::vector<std::pair<PlatformType, PlatformSize>> missing;
   for (const auto& [type, size] : wanted) {
+    const PlatformSize wantedSize = size;  // a lambda cannot capture a binding under clang 14
     const PlatformTemplateConfiguration* look = FindLook(platformTemplateConfigurations, type);
-    const bool found = look != nullptr && std::any_of(look->PlatformControllerTemplates().begin(),
-                                                      look->PlatformControllerTemplates().end(),
-                                                      [&](const Ref<PlatformController>& t) {
-                                                        return t && t->GetPlatformSize() == size;
-                                                      });
+    const bool found =
+        look != nullptr && std::any_of(look->PlatformControllerTemplates().begin(),
+                                       look->PlatformControllerTemplates().end(),
+                                       [&](const Ref<PlatformController>& t) {
+                                         return t && t->GetPlatformSize() == wantedSize;
+                                       });
     if (!found) {
       missing.emplace_back(type, size);
     }

@@ -27,6 +27,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                                "--report",
                                                "-",
                                                "--check-data",
+                                               "--frame-stats",
+                                               "f.json",
+                                               "--record",
+                                               "run.inputs",
+
                                                "--export-audio",
                                                "sounds"});
   ASSERT_EQ(result.error, "");
@@ -45,6 +50,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(o.flyThrough);
   EXPECT_EQ(o.report, "-");
   EXPECT_TRUE(o.checkData);
+  EXPECT_EQ(o.frameStats, std::filesystem::path("f.json"));
+  EXPECT_EQ(o.record, std::filesystem::path("run.inputs"));
+  EXPECT_EQ(ParseCommandLine({"--replay", "run.inputs"}).options.replay,
+            std::filesystem::path("run.inputs"));
   EXPECT_EQ(o.exportAudio, std::filesystem::path("sounds"));
 }
 
@@ -86,17 +95,31 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--level", "0"},
         std::vector<std::string>{"--level", "99999999999"},
         std::vector<std::string>{"--window", "540"}, std::vector<std::string>{"--window", "0x960"},
-        std::vector<std::string>{"--data-dir", ""},
+        std::vector<std::string>{"--data-dir", ""}, std::vector<std::string>{"--report", "-"},
         std::vector<std::string>{"--autoplay-skill", "human"},
         std::vector<std::string>{"--autoplay", "--autoplay-skill", "expert"},
         std::vector<std::string>{"--autoplay", "--autoplay-skill"},
         std::vector<std::string>{"--autoplay", "--fly-through"},
-        std::vector<std::string>{"--export-audio"}, std::vector<std::string>{"--export-audio", ""},
         std::vector<std::string>{"--autoplay-revive", "no"},
         std::vector<std::string>{"--autoplay", "--autoplay-revive", "maybe"},
         std::vector<std::string>{"--levels", "3"},
         std::vector<std::string>{"--autoplay", "--levels", "0"},
-        std::vector<std::string>{"--autoplay", "--levels", "many"}));
+        std::vector<std::string>{"--autoplay", "--levels", "many"},
+        std::vector<std::string>{"--frame-stats"}, std::vector<std::string>{"--record", ""},
+        std::vector<std::string>{"--replay", "a", "--record", "b"},
+        std::vector<std::string>{"--replay", "a", "--autoplay"},
+
+        std::vector<std::string>{"--export-audio"},
+        std::vector<std::string>{"--export-audio", ""}));
+
+TEST(CommandLineTest, AReportAsksForTheModeThatWritesIt) {
+  EXPECT_EQ(ParseCommandLine({"--report", "out.json", "--headless"}).error,
+            "--report needs --fly-through or --autoplay");
+  EXPECT_EQ(ParseCommandLine({"--report", "-", "--fly-through"}).error, "");
+  EXPECT_EQ(ParseCommandLine({"--autoplay", "--report", "-"}).error, "");
+  EXPECT_EQ(ParseCommandLine({"--fly-through", "--autoplay"}).error,
+            "--autoplay and --fly-through each drive the player; choose one");
+}
 
 }  // namespace
 }  // namespace skyhop

@@ -3,17 +3,23 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/store/KeyValueStore.h"
 #include "services/StoreKeys.h"
+extern char** environ;
 
 namespace skyhop {
 namespace {
@@ -109,6 +115,46 @@ TEST_F(ProgramTest, AnAutopilotRunWritesItsLineAndEndsOnItsOwn) {
   EXPECT_TRUE(std::regex_match(outcome.output, line)) << outcome.output;
 }
 
+TEST_F(ProgramTest, FrameStatsSumUpAnAutopilotRun) {
+  const std::filesystem::path stats = dataDir / "frames.json";
+  std::filesystem::create_directories(dataDir);
+  const Outcome outcome = RunSkyhop("--headless --autoplay --level 1 --seed 3 --frame-stats " +
+                                    stats.string() + " " + Data());
+  ASSERT_EQ(outcome.status, 0) << outcome.output;
+  std::ifstream in(stats);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::regex summary(
+      R"(\{"frames":[1-9][0-9]*,"median_ms":[0-9.]+,"p99_ms":[0-9.]+,"max_ms":[0-9.]+,"slowest":\[\{"frame":[0-9]+,"ms":[0-9.]+,"work":\[.*\]\}.*\]\}\n)");
+  EXPECT_TRUE(std::regex_match(text, summary)) << text;
+}
+
+// A recording replays to the report its run printed; one made from other data is refused.
+TEST_F(ProgramTest, ARecordedRunReplaysToTheSameReport) {
+  std::filesystem::create_directories(dataDir);
+  const std::filesystem::path inputs = dataDir / "run.inputs";
+  const Outcome recorded = RunSkyhop(
+      "--headless --autoplay --autoplay-skill human --level 3 "
+      "--seed 11 --report - --record " +
+      inputs.string() + " " + Data());
+  ASSERT_EQ(recorded.status, 0) << recorded.output;
+  const Outcome replayed = RunSkyhop("--replay " + inputs.string());
+  EXPECT_EQ(replayed.status, 0);
+  EXPECT_EQ(replayed.output, recorded.output);
+
+  std::ifstream in(inputs);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::size_t data = text.find("set data ");
+  ASSERT_NE(data, std::string::npos);
+  text.replace(data + 9, 16, "0123456789abcdef");
+  std::ofstream(inputs, std::ios::trunc) << text;
+  const Outcome refused = RunSkyhop("--replay " + inputs.string());
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.output.find("recorded with other data files (checksum 0123456789abcdef"),
+            std::string::npos)
+      << refused.output;
+  EXPECT_EQ(refused.output.find("\"result\""), std::string::npos) << "it must not play";
+}
+
 TEST_F(ProgramTest, AnUnknownSceneNamesTheKnownOnes) {
   const Outcome outcome = RunSkyhop("--headless --frames 1 --scene Nowhere " + Data());
   EXPECT_EQ(outcome.status, 2);
@@ -138,6 +184,85 @@ TEST_F(ProgramTest, ALevelStartedFromTheCommandLineStartsWithTheFirstLevelStored
   const KeyValueStore store(dataDir);
   EXPECT_EQ(store.GetInt(StoreKeys::PPK_SAVED_LEVEL, -1), 1);
 }
+
+// The exit status of a child within `limit`, or -1 after killing it when it is still running.
+int WaitForExit(pid_t child, std::chrono::seconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ProgramTest, ASignalSentBeforeTheGameIsUnderwayStillEndsInASaveAndStatusZero) {
+  // Started with SIGTERM held back, the signal is sure to be waiting when main begins, as one
+  // sent in the first milliseconds is.
+  const std::string dir = dataDir.string();
+  std::vector<std::string> words = {SKYHOP_BINARY, "--headless", "--data-dir", dir};
+  std::vector<char*> argv;
+  for (std::string& word : words) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t held;
+  sigemptyset(&held);
+  sigaddset(&held, SIGTERM);
+  posix_spawnattr_setsigmask(&attributes, &held);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
+  pid_t child = -1;
+  const int spawned =
+      posix_spawn(&child, SKYHOP_BINARY, nullptr, &attributes, argv.data(), environ);
+  posix_spawnattr_destroy(&attributes);
+  ASSERT_EQ(spawned, 0);
+  ASSERT_EQ(kill(child, SIGTERM), 0);
+  EXPECT_EQ(WaitForExit(child, std::chrono::seconds(30)), 0);
+  EXPECT_TRUE(std::filesystem::exists(dataDir / "save.db"));
+}
+
+struct RefusedCase {
+  const char* name;
+  const char* arguments;  // "REPORT" stands for a report file that already holds a line
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RefusedCommandLineTest : public ProgramTest,
+                               public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedCommandLineTest, ExitsTwoBeforeTouchingTheSaveOrTheReport) {
+  const std::filesystem::path report =
+      std::filesystem::temp_directory_path() /
+      ("skyhop-report-" + std::to_string(::getpid()) + "-" + GetParam().name + ".txt");
+  std::ofstream(report) << "an earlier report\n";
+  std::string arguments = GetParam().arguments;
+  if (const std::size_t at = arguments.find("REPORT"); at != std::string::npos) {
+    arguments.replace(at, 6, report.string());
+  }
+  const Outcome outcome = RunSkyhop("--headless --frames 1 " + Data() + " " + arguments);
+  EXPECT_EQ(outcome.status, 2) << outcome.output;
+  EXPECT_FALSE(std::filesystem::exists(dataDir)) << "the save folder was created";
+  std::ostringstream kept;
+  kept << std::ifstream(report).rdbuf();
+  EXPECT_EQ(kept.str(), "an earlier report\n");
+  std::filesystem::remove(report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedCommandLineTest,
+    testing::Values(RefusedCase{"UnknownScene", "--scene Nowhere"},
+                    RefusedCase{"ReportWithoutAFlyThrough", "--report REPORT"},
+                    RefusedCase{"BadValueAfterAReport", "--fly-through --report REPORT --level 0"}),
+    [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace skyhop

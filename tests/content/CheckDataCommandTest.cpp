@@ -136,6 +136,32 @@ TEST_F(CheckDataCommandTest, EachProblemGetsOneLineOnStderrAndExitsTwo) {
                              "to 1; use a chance from 0 to 1\n");
 }
 
+TEST_F(CheckDataCommandTest, NumbersThatWouldStallALevelGetOneOutOfRangeLineEach) {
+  CopyShippedData();
+  ChangeLevels([](nlohmann::json& levels) {
+    levels["bands"][0]["listPlatformConfiguration"][0]["maxPlatformAmount"] = 2000000000;
+    levels["bands"][2]["listPlatformConfiguration"][0]["listObstacleAmountConfiguration"][0]
+          ["obstacleAmount"] = 1000000;
+    levels["bands"][3]["minPlayerMovementSpeed"] = 1e30;
+  });
+  const Outcome outcome = Run({"--check-data"});
+  EXPECT_EQ(outcome.exitCode, 2);
+  const std::string file = (Data() / "levels.json").string();
+  EXPECT_EQ(outcome.err,
+            "skyhop: " + file +
+                ": bands[0] (levels 1 to 2): listPlatformConfiguration[0].maxPlatformAmount "
+                "2000000000 is out of range; use a whole number from 0 to 200\n"
+                "skyhop: " +
+                file +
+                ": bands[2] (levels 6 to 9): "
+                "listPlatformConfiguration[0].listObstacleAmountConfiguration[0].obstacleAmount "
+                "1000000 is out of range; use a whole number from 0 to 8\n"
+                "skyhop: " +
+                file +
+                ": bands[3] (levels 10 to 14): minPlayerMovementSpeed 1e+30 is out of range; use "
+                "a whole number from -2147483648 to 2147483647\n");
+}
+
 TEST_F(CheckDataCommandTest, AnUnknownMusicNameInTheLevelDataIsCaught) {
   CopyShippedData();
   ChangeLevels(

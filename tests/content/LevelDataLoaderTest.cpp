@@ -257,6 +257,56 @@ const BrokenCase kBrokenCases[] = {
      "number"},
     {"NoBandList", R"([{"op": "remove", "path": "/bands"}])",
      "levels.json: bands is missing; add it (an array of level bands)"},
+    {"GroupOfTwoBillionPlatforms",
+     R"([{"op": "replace", "path": "/bands/0/listPlatformConfiguration/0/maxPlatformAmount",
+          "value": 2000000000}])",
+     "levels.json: bands[0] (levels 1 to 4): listPlatformConfiguration[0].maxPlatformAmount "
+     "2000000000 is out of range; use a whole number from 0 to 200"},
+    {"PlanLongerThanALevelMayBe", R"([
+          {"op": "add", "path": "/bands/1/listPlatformConfiguration/-", "value": {"minPlatformAmount": 150, "maxPlatformAmount": 200, "platformCreationType": "WAVE", "listPlatformSize": ["SMALL"], "listObstacleType": [], "listObstacleAmountConfiguration": []}},
+          {"op": "add", "path": "/bands/1/listPlatformConfiguration/-", "value": {"minPlatformAmount": 150, "maxPlatformAmount": 200, "platformCreationType": "WAVE", "listPlatformSize": ["SMALL"], "listObstacleType": [], "listObstacleAmountConfiguration": []}},
+          {"op": "add", "path": "/bands/1/listPlatformConfiguration/-", "value": {"minPlatformAmount": 150, "maxPlatformAmount": 200, "platformCreationType": "WAVE", "listPlatformSize": ["SMALL"], "listObstacleType": [], "listObstacleAmountConfiguration": []}},
+          {"op": "add", "path": "/bands/1/listPlatformConfiguration/-", "value": {"minPlatformAmount": 150, "maxPlatformAmount": 200, "platformCreationType": "WAVE", "listPlatformSize": ["SMALL"], "listObstacleType": [], "listObstacleAmountConfiguration": []}},
+          {"op": "add", "path": "/bands/1/listPlatformConfiguration/-", "value": {"minPlatformAmount": 150, "maxPlatformAmount": 200, "platformCreationType": "WAVE", "listPlatformSize": ["SMALL"], "listObstacleType": [], "listObstacleAmountConfiguration": []}},
+          {"op": "add", "path": "/bands/1/listPlatformConfiguration/-", "value": {"minPlatformAmount": 150, "maxPlatformAmount": 200, "platformCreationType": "WAVE", "listPlatformSize": ["SMALL"], "listObstacleType": [], "listObstacleAmountConfiguration": []}}])",
+     "levels.json: bands[1] (levels 5 and up): listPlatformConfiguration can plan 1202 platforms "
+     "for one level, which is out of range; its groups may draw at most 1000 together"},
+    {"PlanThatCanBeEmpty",
+     R"([{"op": "replace", "path": "/bands/1/listPlatformConfiguration/0/minPlatformAmount",
+          "value": 0}])",
+     "levels.json: bands[1] (levels 5 and up): listPlatformConfiguration can plan a level "
+     "without a single platform, as every group may draw 0; give at least one group a "
+     "minPlatformAmount of 1 or more"},
+    {"AMillionObstaclesOnAPlatform",
+     R"([{"op": "replace",
+          "path": "/bands/0/listPlatformConfiguration/0/listObstacleAmountConfiguration/0/obstacleAmount",
+          "value": 1000000}])",
+     "levels.json: bands[0] (levels 1 to 4): "
+     "listPlatformConfiguration[0].listObstacleAmountConfiguration[0].obstacleAmount 1000000 is "
+     "out of range; use a whole number from 0 to 8"},
+    {"RowWeightOfTenToTheThirty",
+     R"([{"op": "replace",
+          "path": "/bands/0/listPlatformConfiguration/0/listObstacleAmountConfiguration/1/frequency",
+          "value": 1e30}])",
+     "levels.json: bands[0] (levels 1 to 4): "
+     "listPlatformConfiguration[0].listObstacleAmountConfiguration[1].frequency 1e+30 is out of "
+     "range; use a number from 0 to 1000"},
+    {"SpeedNearTwoToTheThirtyOne",
+     R"([{"op": "replace", "path": "/bands/0/maxPlayerMovementSpeed", "value": 2147483647}])",
+     "levels.json: bands[0] (levels 1 to 4): maxPlayerMovementSpeed 2147483647 is out of range; "
+     "use a whole number from 1 to 200"},
+    {"JumpOfAMillionPoints",
+     R"([{"op": "replace", "path": "/bands/1/maxPlayerJumpingPoints", "value": 1000000}])",
+     "levels.json: bands[1] (levels 5 and up): maxPlayerJumpingPoints 1000000 is out of range; "
+     "use a whole number from 1 to 600"},
+    {"CoinsByTheThousand",
+     R"([{"op": "replace", "path": "/bands/0/maxCoinItemAmount", "value": 1000}])",
+     "levels.json: bands[0] (levels 1 to 4): maxCoinItemAmount 1000 is out of range; use a whole "
+     "number from 0 to 100"},
+    {"WholeNumberTooLongForAnyInteger",
+     R"([{"op": "replace", "path": "/bands/1/minPlayerJumpingPoints", "value": 1e30}])",
+     "levels.json: bands[1] (levels 5 and up): minPlayerJumpingPoints 1e+30 is out of range; use "
+     "a whole number from -2147483648 to 2147483647"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenLevelDataTest, testing::ValuesIn(kBrokenCases),
@@ -293,6 +343,46 @@ TEST(LevelDataLoaderTest, ABrokenRangeStillHasItsOtherFieldsChecked) {
   ASSERT_THAT(result.problems, SizeIs(2));
   EXPECT_THAT(result.problems[1], HasSubstr("levels.json: bands[0]: platformType \"TEAL\""));
 }
+
+struct DuplicateKeyCase {
+  const char* name;
+  const char* once;   // text of the sound bands
+  const char* twice;  // the same with a key given again
+  const char* problem;
+};
+
+void PrintTo(const DuplicateKeyCase& testCase, std::ostream* out) {
+  *out << testCase.name;
+}
+
+class DuplicateKeyTest : public testing::TestWithParam<DuplicateKeyCase> {};
+
+TEST_P(DuplicateKeyTest, IsRefusedWithTheKeyItsPlaceAndTheFile) {
+  std::string text(kTwoBands);
+  const std::size_t at = text.find(GetParam().once);
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, std::string_view(GetParam().once).size(), GetParam().twice);
+  const auto result = ParseLevelData(text, "levels.json");
+  EXPECT_THAT(result.problems, ElementsAre(GetParam().problem));
+  EXPECT_FALSE(result.value.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DuplicateKeyTest,
+    testing::Values(
+        DuplicateKeyCase{"InABand", R"("minLevel": 5,)", R"("minLevel": 5, "minLevel": 6,)",
+                         "levels.json: bands[1].minLevel is given twice in the same entry; keep "
+                         "one of them"},
+        DuplicateKeyCase{"InAGroup", R"("minPlatformAmount": 8,)",
+                         R"("minPlatformAmount": 8, "minPlatformAmount": 80,)",
+                         "levels.json: bands[1].listPlatformConfiguration[0].minPlatformAmount is "
+                         "given twice in the same entry; keep one of them"},
+        DuplicateKeyCase{"AtTheTop", R"("_about": "notes are ignored",)",
+                         R"("bands": [], "_about": "notes are ignored",)",
+                         "levels.json: bands is given twice in the same entry; keep one of them"}),
+    [](const testing::TestParamInfo<DuplicateKeyCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
 
 TEST(LevelDataLoaderTest, TextThatIsNotJsonGivesOneLineWithThePlaceOfTheError) {
   const auto result = ParseLevelData("{\"bands\": [\n  {\"minLevel\": 1,,}\n]}", "levels.json");

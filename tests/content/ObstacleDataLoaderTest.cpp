@@ -54,6 +54,10 @@ const BrokenCase kBrokenCases[] = {
      "obstacles.json: kinds.SPIKE_OBSTACLE.height is missing; add it (a number)"},
     {"KindsAsList", R"([{"op": "replace", "path": "/kinds", "value": []}])",
      "obstacles.json: kinds must be an object ({...}), not an array"},
+    {"WiderThanTheWorld",
+     R"([{"op": "replace", "path": "/kinds/SPINNER_OBSTACLE/width", "value": 2147483648}])",
+     "obstacles.json: kinds.SPINNER_OBSTACLE.width 2147483648 is out of range; use a number from "
+     "0.1 to 20"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenObstacleDataTest, testing::ValuesIn(kBrokenCases),

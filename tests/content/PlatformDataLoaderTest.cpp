@@ -64,6 +64,9 @@ const BrokenCase kBrokenCases[] = {
      "SMALL to HUGE"},
     {"LengthAsText", R"([{"op": "replace", "path": "/sizes/HUGE/length", "value": "long"}])",
      "platforms.json: sizes.HUGE.length must be a number, not a string"},
+    {"LengthOfTenToTheThirty",
+     R"([{"op": "replace", "path": "/sizes/HUGE/length", "value": 1e30}])",
+     "platforms.json: sizes.HUGE.length 1e+30 is out of range; use a number from 13 to 200"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenPlatformDataTest, testing::ValuesIn(kBrokenCases),

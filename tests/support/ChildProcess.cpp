@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string_view>
+#include <thread>
 
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -46,6 +48,24 @@ int RunProgram(const std::vector<std::string>& arguments,
     return -1;
   }
   return WEXITSTATUS(status);
+}
+
+void StopChild(pid_t child, std::chrono::milliseconds grace) {
+  if (child <= 0) {
+    return;
+  }
+  kill(child, SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + grace;
+  int status = 0;
+  while (std::chrono::steady_clock::now() < deadline) {
+    const pid_t reaped = waitpid(child, &status, WNOHANG);
+    if (reaped == child || reaped < 0) {
+      return;  // gone, or not ours to wait for
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
 }
 
 }  // namespace skyhop::testing_support

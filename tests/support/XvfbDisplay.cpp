@@ -1,5 +1,6 @@
 #include "support/XvfbDisplay.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -8,8 +9,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "support/ChildProcess.h"
 
 extern char** environ;  // NOLINT: the process environment, handed to the server
 
@@ -21,12 +23,28 @@ constexpr const char* kScreen = "1280x2048x24";
 constexpr int kStartTimeoutMs = 15000;
 }  // namespace
 
-XvfbDisplay::XvfbDisplay() {
+XvfbDisplay::XvfbDisplay(std::optional<std::chrono::seconds> hangLimit) {
   if (const char* display = std::getenv("DISPLAY"); display != nullptr && *display != '\0') {
     name_ = display;
     return;
   }
   Start();
+  if (server_ > 0 && hangLimit) {
+    watchdog_ = std::thread([this, limit = *hangLimit] { WatchForHang(limit); });
+  }
+}
+
+void XvfbDisplay::WatchForHang(std::chrono::seconds limit) {
+  std::unique_lock lock(mutex_);
+  if (stopping_.wait_for(lock, limit, [this] { return stopped_; })) {
+    return;
+  }
+  std::fprintf(stderr,
+               "skyhop tests: still drawing on the private X server %s after %lld s; the "
+               "server or the GL driver hangs, so the test is stopped here\n",
+               name_.c_str(), static_cast<long long>(limit.count()));
+  kill(server_, SIGKILL);
+  std::abort();
 }
 
 void XvfbDisplay::Start() {
@@ -93,9 +111,15 @@ XvfbDisplay::~XvfbDisplay() {
   if (server_ <= 0) {
     return;
   }
-  kill(server_, SIGTERM);
-  int status = 0;
-  waitpid(server_, &status, 0);
+  StopChild(server_);
+  {
+    const std::scoped_lock lock(mutex_);
+    stopped_ = true;
+  }
+  stopping_.notify_all();
+  if (watchdog_.joinable()) {
+    watchdog_.join();
+  }
   unsetenv("DISPLAY");
 }
 

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include <sys/types.h>
 
@@ -12,7 +17,13 @@ namespace skyhop::testing_support {
 // OpenGL, and DISPLAY points at it until the server is stopped.
 class XvfbDisplay {
  public:
-  XvfbDisplay();
+  // How long a test may draw on its private server. An X server or GL driver that stops
+  // answering would otherwise hold the test until CTest's timeout, minutes later.
+  static constexpr std::chrono::seconds kHangLimit{30};
+
+  // `hangLimit`: once the private server has run that long, the process reports the hang on
+  // stderr, kills the server and aborts. Nothing for a benchmark, which may draw for long.
+  explicit XvfbDisplay(std::optional<std::chrono::seconds> hangLimit = kHangLimit);
   ~XvfbDisplay();
   XvfbDisplay(const XvfbDisplay&) = delete;
   XvfbDisplay& operator=(const XvfbDisplay&) = delete;
@@ -25,10 +36,15 @@ class XvfbDisplay {
 
  private:
   void Start();
+  void WatchForHang(std::chrono::seconds limit);
 
   pid_t server_ = -1;
   std::string name_;
   std::string error_;
+  std::mutex mutex_;
+  std::condition_variable stopping_;
+  bool stopped_ = false;
+  std::thread watchdog_;
 };
 
 }  // namespace skyhop::testing_support

@@ -26,6 +26,8 @@ class Keyboard {
   [[nodiscard]] bool WentDown(Key key) const { return wentDown_[static_cast<std::size_t>(key)]; }
 
   void QueuePress(Key key) { queue_.push_back(key); }
+  // What the next BeginFrame will apply, in order (a recording reads it).
+  [[nodiscard]] const std::vector<Key>& Queued() const { return queue_; }
   // Applies the queued presses.
   void BeginFrame() {
     wentDown_.fill(false);

@@ -395,7 +395,8 @@ void World::RunLateUpdates(bool paused) {
   });
 }
 
-void World::ReleaseDestroyed() {
+bool World::ReleaseDestroyed() {
+  const bool any = !graveyard_.empty() || !withDeadComponents_.empty();
   graveyard_.clear();
   for (const auto& owner : withDeadComponents_) {
     if (owner) {
@@ -411,6 +412,7 @@ void World::ReleaseDestroyed() {
     }
     registryHoles_ = 0;
   }
+  return any;
 }
 
 }  // namespace skyhop

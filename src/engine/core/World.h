@@ -85,7 +85,8 @@ class World {
   // With `paused`, only the components that run while paused take their step.
   void RunUpdates(bool paused = false);
   void RunLateUpdates(bool paused = false);
-  void ReleaseDestroyed();
+  // Frees what was destroyed; false when there was nothing to free.
+  bool ReleaseDestroyed();
 
   // Called by GameObject, Transform and Component.
   void RefreshActivation(GameObject& object);

@@ -435,24 +435,22 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
   if (!config.fullscreen) {
     FitToDisplay(width, height);
   }
-  // Smooth edges where the GPU gives them almost for free; a software rasteriser pays for every
-  // sample, so there the window is opened again without.
-  for (const int samples : {kGpuSamples, 0}) {
+  // Smooth edges where the GPU gives them almost for free. A software rasteriser pays for every
+  // sample, and a context costs it a good part of the start-up (it compiles its own code), so the
+  // first window has no samples and only a GPU, whose contexts are cheap, opens a second.
+  const auto open = [&](int samples) {
     impl->Close();
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    if (!impl->Open(config, width, height) && samples > 0) {
-      continue;
-    }
-    if (impl->window == nullptr) {
-      LogError("cannot open a window (" + SdlError() +
-               "); run with --headless where there is no display");
-      return nullptr;
-    }
-    if (impl->context != nullptr && samples > 0 && IsSoftwareRenderer()) {
-      continue;
-    }
-    break;
+    return impl->Open(config, width, height);
+  };
+  if (open(0) && !IsSoftwareRenderer() && !open(kGpuSamples)) {
+    open(0);  // no smooth edges on offer after all
+  }
+  if (impl->window == nullptr) {
+    LogError("cannot open a window (" + SdlError() +
+             "); run with --headless where there is no display");
+    return nullptr;
   }
   const int needed = es ? 30 : 33;
   if (impl->context == nullptr || epoxy_gl_version() < needed || epoxy_is_desktop_gl() == es) {

@@ -79,11 +79,19 @@ bool RenderSystem::PrepareGraphics() {
   return renderer_ != nullptr;
 }
 
+int RenderSystem::ProgramsBuilt() const {
+  return renderer_ != nullptr ? renderer_->ProgramsBuilt() : 0;
+}
+
 bool RenderSystem::Draw(int width, int height) {
   if (!PrepareGraphics()) {
     return false;
   }
-  renderer_->Draw(*this, width, height);
+  if (!renderer_->Draw(*this, width, height)) {
+    graphicsFailed_ = true;
+    renderer_.reset();
+    return false;
+  }
   return true;
 }
 

@@ -63,6 +63,8 @@ class RenderSystem {
   // What went into the last frame drawn (tests and benchmarks read it).
   [[nodiscard]] const SceneBatcher& Batcher() const { return batcher_; }
   [[nodiscard]] SceneBatcher& Batcher() { return batcher_; }
+  // Scene programs built so far; they are built on the first frame that draws with them.
+  [[nodiscard]] int ProgramsBuilt() const;
   // True once the shaders could not be built on this driver (the window then quits).
   [[nodiscard]] bool GraphicsFailed() const { return graphicsFailed_; }
 

@@ -91,8 +91,12 @@ struct StreamedBatch {
   }
 };
 
-// A scene program and where its uniforms live.
+// A scene program and where its uniforms live. Built on its first use: a software rasteriser
+// spends much of a cold start compiling, and the first frame seldom draws every kind of thing.
 struct SceneProgram {
+  std::string_view name;
+  std::string_view fragment;
+  bool tried = false;
   std::unique_ptr<ShaderProgram> program;
   GLint viewProjection = -1;
   GLint cameraPosition = -1;
@@ -106,10 +110,22 @@ struct SceneProgram {
   GLint fogRange = -1;
   GLint glyphs = -1;
 
-  bool Create(std::string_view name, std::string_view fragment) {
+  SceneProgram(std::string_view programName, std::string_view fragmentBody)
+      : name(programName), fragment(fragmentBody) {}
+
+  // Builds the program unless that was tried; false when it does not build (logged once).
+  bool Ready() {
+    if (!tried) {
+      tried = true;
+      Build();
+    }
+    return program != nullptr;
+  }
+
+  void Build() {
     program = ShaderProgram::Create(name, scene_shaders::kSceneVertex, fragment);
     if (program == nullptr) {
-      return false;
+      return;
     }
     viewProjection = program->Uniform("uViewProjection");
     cameraPosition = program->Uniform("uCameraPosition");
@@ -122,7 +138,6 @@ struct SceneProgram {
     fogBottom = program->Uniform("uFogBottom");
     fogRange = program->Uniform("uFogRange");
     glyphs = program->Uniform("uGlyphs");
-    return true;
   }
 };
 
@@ -181,9 +196,10 @@ SceneUniforms GatherUniforms(const DirectionalLight* light, const ViewSetup& vie
 }  // namespace
 
 struct SceneRenderer::Gpu {
-  SceneProgram opaqueProgram;
-  SceneProgram blendedProgram;
-  SceneProgram textProgram;
+  SceneProgram opaqueProgram{"opaque scene", scene_shaders::kOpaqueFragment};
+  SceneProgram blendedProgram{"blended scene", scene_shaders::kBlendedFragment};
+  SceneProgram textProgram{"world text", scene_shaders::kTextFragment};
+  bool skyTried = false;
   std::unique_ptr<ShaderProgram> sky;
   StreamedBatch opaque;
   StreamedBatch blended;
@@ -191,6 +207,19 @@ struct SceneRenderer::Gpu {
   GLuint glyphTexture = 0;
   GLint skyTop = -1;
   GLint skyBottom = -1;
+
+  // The sky's program, built on its first use like the scene's; null when it does not build.
+  ShaderProgram* Sky() {
+    if (!skyTried) {
+      skyTried = true;
+      sky = ShaderProgram::Create("sky", scene_shaders::kSkyVertex, scene_shaders::kSkyFragment);
+      if (sky != nullptr) {
+        skyTop = sky->Uniform("uTop");
+        skyBottom = sky->Uniform("uBottom");
+      }
+    }
+    return sky.get();
+  }
 
   ~Gpu() {
     opaque.Destroy();
@@ -206,18 +235,6 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create() {
   gpu->blended.Create();
   glGenVertexArrays(1, &gpu->emptyVertexArray);
   glGenTextures(1, &gpu->glyphTexture);
-  if (!gpu->opaqueProgram.Create("opaque scene", scene_shaders::kOpaqueFragment) ||
-      !gpu->blendedProgram.Create("blended scene", scene_shaders::kBlendedFragment) ||
-      !gpu->textProgram.Create("world text", scene_shaders::kTextFragment)) {
-    return nullptr;
-  }
-  gpu->sky = ShaderProgram::Create("sky", scene_shaders::kSkyVertex, scene_shaders::kSkyFragment);
-  if (gpu->sky == nullptr) {
-    return nullptr;
-  }
-  gpu->skyTop = gpu->sky->Uniform("uTop");
-  gpu->skyBottom = gpu->sky->Uniform("uBottom");
-
   glBindTexture(GL_TEXTURE_2D, gpu->glyphTexture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -228,6 +245,15 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create() {
 }
 
 SceneRenderer::SceneRenderer(std::unique_ptr<Gpu> gpu) : gpu_(std::move(gpu)) {}
+
+int SceneRenderer::ProgramsBuilt() const {
+  int built = gpu_->skyTried ? 1 : 0;
+  for (const SceneProgram* program :
+       {&gpu_->opaqueProgram, &gpu_->blendedProgram, &gpu_->textProgram}) {
+    built += program->tried ? 1 : 0;
+  }
+  return built;
+}
 
 SceneRenderer::~SceneRenderer() = default;
 
@@ -244,7 +270,7 @@ void SceneRenderer::UploadGlyphs(const GlyphAtlas& atlas) {
   uploadedGlyphRevision_ = atlas.Revision();
 }
 
-void SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
+bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
   const GlStateScope saved;
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
@@ -264,7 +290,6 @@ void SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
       UploadGlyphs(scene.Text().Glyphs());
     }
     uniforms = GatherUniforms(scene.Light(), batcher.View(), sky);
-    uniforms.Apply(gpu_->opaqueProgram);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
@@ -272,6 +297,10 @@ void SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
     glFrontFace(GL_CW);  // see Mesh: clockwise from outside in this left-handed world
     glDisable(GL_BLEND);
     if (!batcher.Opaque().indices.empty()) {
+      if (!gpu_->opaqueProgram.Ready()) {
+        return false;
+      }
+      uniforms.Apply(gpu_->opaqueProgram);
       gpu_->opaque.Upload(batcher.Opaque());
       StreamedBatch::DrawRange(0, static_cast<std::uint32_t>(batcher.Opaque().indices.size()));
     }
@@ -279,6 +308,9 @@ void SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
 
   if (sky != nullptr) {
     // Behind everything: only where the opaque pass left the far plane.
+    if (gpu_->Sky() == nullptr) {
+      return false;
+    }
     gpu_->sky->Use();
     glUniform3fv(gpu_->skyTop, 1, glm::value_ptr(Rgb(sky->TopColor())));
     glUniform3fv(gpu_->skyBottom, 1, glm::value_ptr(Rgb(sky->BottomColor())));
@@ -302,14 +334,18 @@ void SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
     gpu_->blended.Upload(batcher.Blended());
     const SceneProgram* current = nullptr;
     for (const SceneBatcher::BlendedRun& run : batcher.BlendedRuns()) {
-      const SceneProgram& wanted = run.text ? gpu_->textProgram : gpu_->blendedProgram;
+      SceneProgram& wanted = run.text ? gpu_->textProgram : gpu_->blendedProgram;
       if (current != &wanted) {
+        if (!wanted.Ready()) {
+          return false;
+        }
         uniforms.Apply(wanted);
         current = &wanted;
       }
       StreamedBatch::DrawRange(run.firstIndex, run.indexCount);
     }
   }
+  return true;
 }
 
 }  // namespace skyhop

@@ -13,15 +13,18 @@ class RenderSystem;
 // Leaves the GL state as it found it.
 class SceneRenderer {
  public:
-  // Null after one error line when the shaders cannot be built on this driver.
+  // Makes the buffers; each program is built when a frame first needs it.
   static std::unique_ptr<SceneRenderer> Create();
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Draws `scene` seen by its main camera into the current framebuffer of width × height,
-  // batching it with the scene's batcher.
-  void Draw(RenderSystem& scene, int width, int height);
+  // batching it with the scene's batcher. False, after one error line, when a program it needs
+  // cannot be built on this driver.
+  bool Draw(RenderSystem& scene, int width, int height);
+  // How many programs were built so far (each on the first frame that needed it).
+  [[nodiscard]] int ProgramsBuilt() const;
 
  private:
   struct Gpu;

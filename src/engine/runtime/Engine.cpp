@@ -1,11 +1,15 @@
 #include "engine/runtime/Engine.h"
 
+#include <chrono>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/FrameStats.h"
 #include "engine/runtime/WindowPlacementKeys.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/video/VideoSystem.h"
@@ -49,6 +53,7 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
       backend_->ApplyPlacement(*saved);
     }
   }
+  systems_.Provide(frameWork_);
 }
 
 Engine::~Engine() {
@@ -75,6 +80,8 @@ void Engine::SetGamePaused(bool paused) {
 }
 
 void Engine::RunFrame() {
+  const auto started = std::chrono::steady_clock::now();
+  frameWork_.Clear();
   returnedFromSuspension_ = suspended_;
   suspended_ = false;
   audio_->SetPaused(gamePaused_);
@@ -102,11 +109,23 @@ void Engine::RunFrame() {
   }
   world_.RunLateUpdates(paused);
   if (scenes_.ApplyPending(*this)) {
+    frameWork_.Mark(FrameWork::SceneBuild);
     store_->Checkpoint();  // a scene load hides the pause
+    frameWork_.Mark(FrameWork::StoreCheckpoint);
   }
   backend_->Render(drawFrame_);
-  store_->CommitFrame();
-  world_.ReleaseDestroyed();
+  if (store_->CommitFrame()) {
+    frameWork_.Mark(FrameWork::StoreCommit);
+  }
+  if (world_.ReleaseDestroyed()) {
+    frameWork_.Mark(FrameWork::ReleaseDestroyed);
+  }
+  // The first frame builds the GPU's programs and states once; it is start-up, not a frame.
+  if (frameStats_ != nullptr && clock_.FrameCount() > 1) {
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - started;
+    frameStats_->Add(clock_.FrameCount(), took.count(), frameWork_);
+  }
   backend_->EndFrame(clock_.TargetFrameRate());
 }
 
@@ -123,11 +142,19 @@ void Engine::RunFixedSteps() {
 void Engine::DrawFrame(int width, int height) {
   screen_.width = width;
   screen_.height = height;
+  const int programs = rendering_->ProgramsBuilt();
+  const std::uint64_t glyphs = text_->Glyphs().Revision();
   if (!rendering_->Draw(width, height)) {
     RequestQuit();  // the shader compiler's line says why
   }
+  if (rendering_->ProgramsBuilt() != programs) {
+    frameWork_.Mark(FrameWork::ProgramBuild);
+  }
   video_->Draw(width, height);
   ui_->Draw(width, height);
+  if (text_->Glyphs().Revision() != glyphs) {
+    frameWork_.Mark(FrameWork::GlyphRaster);
+  }
 }
 
 bool Engine::SaveScreenshot(const std::filesystem::path& file) {

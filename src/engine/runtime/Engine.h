@@ -9,6 +9,7 @@
 
 #include "engine/core/EngineConfig.h"
 #include "engine/core/FrameClock.h"
+#include "engine/core/FrameWork.h"
 #include "engine/core/Keyboard.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,7 @@
 namespace skyhop {
 
 class AudioDevice;
+class FrameStats;
 class KeyValueStore;
 class PhysicsWorld;
 class RenderSystem;
@@ -61,6 +63,12 @@ class Engine {
   [[nodiscard]] AudioDevice& Audio() { return *audio_; }
   [[nodiscard]] VideoSystem& Videos() { return *video_; }
   [[nodiscard]] Backend& GetBackend() { return *backend_; }
+  // What the current frame has done so far; heavy work marks itself here.
+  [[nodiscard]] FrameWorkTags& WorkTags() { return frameWork_; }
+
+  // From now on every frame after the first adds its wall time (pacing excluded) and its work
+  // labels to `stats`, which outlives the frames it watches; null stops it.
+  void RecordFrameStats(FrameStats* stats) { frameStats_ = stats; }
 
   // Shortcuts for the common object operations.
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr) {
@@ -123,6 +131,8 @@ class Engine {
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<VideoSystem> video_;
   FrameDraw drawFrame_;
+  FrameWorkTags frameWork_;
+  FrameStats* frameStats_ = nullptr;
   bool quitRequested_ = false;
   bool gamePaused_ = false;
   bool suspended_ = false;  // frames are not running because the window is away

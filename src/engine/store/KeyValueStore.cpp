@@ -9,6 +9,44 @@
 
 namespace skyhop {
 
+namespace {
+
+// What the player can do about a save that cannot be written.
+std::string Remedy(SaveFile::Cause cause) {
+  switch (cause) {
+    case SaveFile::Cause::kReadOnly:
+      return "make the folder and the file writable";
+    case SaveFile::Cause::kDiskFull:
+      return "free some disk space";
+    case SaveFile::Cause::kLocked:
+      return "close the other program that has it open";
+    case SaveFile::Cause::kNotAFile:
+      return "move what is in the way, or choose another folder with --data-dir";
+    default:
+      return "check the folder and the disk";
+  }
+}
+
+// A folder or a device where the save's folder or the save itself belongs; empty when neither.
+std::string ThingInTheWay(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  std::error_code error;
+  const auto folderStatus = std::filesystem::status(folder, error);
+  if (std::filesystem::exists(folderStatus) && !std::filesystem::is_directory(folderStatus)) {
+    return folder.string() + " is " +
+           (std::filesystem::is_regular_file(folderStatus) ? "a file" : "a device") +
+           ", not a folder";
+  }
+  const auto fileStatus = std::filesystem::status(file, error);
+  if (std::filesystem::exists(fileStatus) && !std::filesystem::is_regular_file(fileStatus)) {
+    return std::string("it is ") +
+           (std::filesystem::is_directory(fileStatus) ? "a folder" : "a device") +
+           ", not a save file";
+  }
+  return {};
+}
+
+}  // namespace
+
 struct KeyValueStore::Impl {
   std::filesystem::path folder;
   std::filesystem::path file;
@@ -16,52 +54,105 @@ struct KeyValueStore::Impl {
   StoredValues values;             // what the game sees: the file plus every pending write
   StoredChanges pending;           // written since the last successful commit
   SaveFile save;
-  bool persistent = false;  // off for an in-memory store, or when a damaged file cannot move
+  // Off for an in-memory store, when a damaged file cannot move, and for the whole session
+  // when an existing save could not be opened for writing: what it holds may not be in memory,
+  // so nothing may be written over it.
+  bool persistent = false;
   bool reportedFailure = false;
 
-  // Opens the file unless it is open; false when it cannot be used right now.
-  bool EnsureOpen();
+  // The first opening; an existing save that cannot be written is read as it is.
+  void OpenAtStart();
+  // Opens the file unless it is open; the failure when it cannot be used right now.
+  SaveFile::Outcome EnsureOpen();
   // Writes everything pending; keeps it pending when the file cannot take it.
   void Commit();
   void Write(std::string_view key, const std::optional<StoredValue>& value);
   bool Quarantine(const std::string& reason);
-  void ReportUnwritable(const std::string& reason);
+  void ReportUnwritable(const SaveFile::Outcome& outcome);
 };
 
-bool KeyValueStore::Impl::EnsureOpen() {
+void KeyValueStore::Impl::OpenAtStart() {
+  const SaveFile::Outcome outcome = EnsureOpen();
+  if (outcome.status == SaveFile::Status::kOk || !persistent) {
+    return;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) {
+    // No save yet, so nothing can be lost: play on and keep trying to create it.
+    ReportUnwritable(outcome);
+    return;
+  }
+  StoredValues rows;
+  const SaveFile::Outcome read = save.ReadWithoutWriting(openName, rows);
+  if (read.status == SaveFile::Status::kDamaged) {
+    if (Quarantine(read.reason)) {
+      ReportUnwritable(outcome);
+    }
+    return;
+  }
+  persistent = false;
+  reportedFailure = true;
+  if (read.status == SaveFile::Status::kOk) {
+    values = std::move(rows);
+    LogError("the save file " + file.string() + " can be read but not written (" + outcome.reason +
+             "); playing on from it, but progress is not saved until the game " +
+             "is started again: " + Remedy(outcome.cause));
+    return;
+  }
+  LogError("the save file " + file.string() + " cannot be opened (" + outcome.reason +
+           "); playing without it, and not saving this session so that it is not overwritten: " +
+           Remedy(outcome.cause) + ", then start the game again");
+}
+
+SaveFile::Outcome KeyValueStore::Impl::EnsureOpen() {
   if (save.IsOpen()) {
-    return true;
+    return {};
+  }
+  if (const std::string inTheWay = ThingInTheWay(folder, file); !inTheWay.empty()) {
+    return {SaveFile::Status::kUnavailable, inTheWay, SaveFile::Cause::kNotAFile};
   }
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
-    ReportUnwritable("the folder cannot be created: " + error.message());
-    return false;
+    SaveFile::Outcome failure{SaveFile::Status::kUnavailable,
+                              "the folder cannot be created: " + error.message(),
+                              SaveFile::Cause::kOther};
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system) {
+      failure.cause = SaveFile::Cause::kReadOnly;
+    } else if (error == std::errc::no_space_on_device) {
+      failure.cause = SaveFile::Cause::kDiskFull;
+    } else if (error == std::errc::not_a_directory || error == std::errc::file_exists) {
+      failure.cause = SaveFile::Cause::kNotAFile;
+    }
+    return failure;
   }
   StoredValues rows;
   SaveFile::Outcome outcome = save.Open(openName, rows);
   if (outcome.status == SaveFile::Status::kDamaged) {
     if (!Quarantine(outcome.reason)) {
-      return false;
+      return outcome;
     }
     rows.clear();
     outcome = save.Open(openName, rows);
   }
   if (outcome.status != SaveFile::Status::kOk) {
-    ReportUnwritable(outcome.reason);
-    return false;
+    return outcome;
   }
-  // Memory is empty at the first opening. After a failure the file may have missed anything
-  // (or be a new one), so memory is written whole; entries only the file knows join memory.
+  // Memory is empty at the first opening. After a failure the file may be a new one (moved or
+  // deleted meanwhile): what only memory knows is written to it, what is not pending is taken
+  // from it, and nothing older or unread ever replaces a row the file has.
   for (const auto& [key, value] : values) {
-    pending.insert_or_assign(key, value);
+    if (!rows.contains(key) && !pending.contains(key)) {
+      pending.insert_or_assign(key, value);
+    }
   }
   for (auto& [key, value] : rows) {
     if (!pending.contains(key)) {
-      values.try_emplace(key, std::move(value));
+      values.insert_or_assign(key, std::move(value));
     }
   }
-  return true;
+  return outcome;
 }
 
 void KeyValueStore::Impl::Commit() {
@@ -72,13 +163,18 @@ void KeyValueStore::Impl::Commit() {
     pending.clear();
     return;
   }
-  if (!EnsureOpen()) {
+  if (const SaveFile::Outcome opened = EnsureOpen(); opened.status != SaveFile::Status::kOk) {
+    ReportUnwritable(opened);
     return;
   }
   SaveFile::Outcome outcome = save.Write(pending);
   if (outcome.status == SaveFile::Status::kDamaged) {
     save.Close();
-    if (!Quarantine(outcome.reason) || !EnsureOpen()) {
+    if (!Quarantine(outcome.reason)) {
+      return;
+    }
+    if (const SaveFile::Outcome reopened = EnsureOpen(); reopened.status != SaveFile::Status::kOk) {
+      ReportUnwritable(reopened);
       return;
     }
     outcome = save.Write(pending);
@@ -86,7 +182,7 @@ void KeyValueStore::Impl::Commit() {
   if (outcome.status != SaveFile::Status::kOk) {
     // Reopening at the next commit also recovers from a file that was moved or deleted.
     save.Close();
-    ReportUnwritable(outcome.reason);
+    ReportUnwritable(outcome);
     return;
   }
   pending.clear();
@@ -126,14 +222,14 @@ bool KeyValueStore::Impl::Quarantine(const std::string& reason) {
   return true;
 }
 
-void KeyValueStore::Impl::ReportUnwritable(const std::string& reason) {
-  if (reportedFailure) {
+void KeyValueStore::Impl::ReportUnwritable(const SaveFile::Outcome& outcome) {
+  // Without saving there is nothing to retry; whatever turned it off has said so.
+  if (reportedFailure || !persistent) {
     return;
   }
   reportedFailure = true;
-  LogError("cannot save to " + file.string() + " (" + reason +
-           "); progress is kept in memory and saving is retried: make the folder writable or "
-           "free some disk space");
+  LogError("cannot save to " + file.string() + " (" + outcome.reason +
+           "); progress is kept in memory and saving is retried: " + Remedy(outcome.cause));
 }
 
 KeyValueStore::KeyValueStore(const std::filesystem::path& dataDir)
@@ -145,7 +241,7 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& dataDir)
   impl_->file = dataDir / kFileName;
   impl_->openName = impl_->file.is_absolute() ? impl_->file : "." / impl_->file;
   impl_->persistent = true;
-  impl_->EnsureOpen();
+  impl_->OpenAtStart();
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -190,8 +286,10 @@ void KeyValueStore::Save() {
   impl_->Commit();
 }
 
-void KeyValueStore::CommitFrame() {
+bool KeyValueStore::CommitFrame() {
+  const bool any = !impl_->pending.empty();
   impl_->Commit();
+  return any;
 }
 
 void KeyValueStore::Checkpoint() {
@@ -200,7 +298,7 @@ void KeyValueStore::Checkpoint() {
   }
   const SaveFile::Outcome outcome = impl_->save.Checkpoint();
   if (outcome.status != SaveFile::Status::kOk) {
-    impl_->ReportUnwritable(outcome.reason);
+    impl_->ReportUnwritable(outcome);
   }
 }
 

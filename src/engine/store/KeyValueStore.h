@@ -36,8 +36,8 @@ class KeyValueStore {
 
   // Commits every pending write now.
   void Save();
-  // End of frame: commits what the frame wrote.
-  void CommitFrame();
+  // End of frame: commits what the frame wrote; true when there was something to write.
+  bool CommitFrame();
   // Folds the write-ahead log into the file; done where a pause cannot be seen.
   void Checkpoint();
 

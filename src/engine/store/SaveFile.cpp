@@ -1,5 +1,7 @@
 #include "engine/store/SaveFile.h"
 
+#include <cctype>
+#include <cerrno>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -19,6 +21,65 @@ constexpr int kBusyTimeoutMs = 250;
 bool IsDamage(int code) {
   const int primary = code & 0xFF;
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+SaveFile::Cause CauseOf(int code, int systemError) {
+  switch (code & 0xFF) {
+    case SQLITE_OK:
+      return SaveFile::Cause::kNone;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return SaveFile::Cause::kReadOnly;
+    case SQLITE_FULL:
+      return SaveFile::Cause::kDiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return SaveFile::Cause::kLocked;
+    case SQLITE_CANTOPEN:
+      // The log beside the file could not be created, nor then found: the folder takes no files.
+      if (systemError == ENOENT) {
+        return SaveFile::Cause::kReadOnly;
+      }
+      break;
+    default:
+      break;
+  }
+  switch (systemError) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return SaveFile::Cause::kReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return SaveFile::Cause::kDiskFull;
+    case EISDIR:
+    case ENOTDIR:
+    case ENXIO:
+    case ENODEV:
+      return SaveFile::Cause::kNotAFile;
+    default:
+      return SaveFile::Cause::kOther;
+  }
+}
+
+// The file as a URI that reads it without locks, logs or writes. Every byte but the plainest is
+// escaped, so no folder name can add options of its own.
+std::string ImmutableUri(const std::filesystem::path& file) {
+  const std::string path = std::filesystem::absolute(file).lexically_normal().string();
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    }
+  }
+  return uri + "?mode=ro&immutable=1";
 }
 
 int BindText(sqlite3_stmt* statement, int index, const std::string& text) {
@@ -50,15 +111,16 @@ SaveFile::Outcome SaveFile::Open(const std::filesystem::path& file, StoredValues
   Close();
   // The library is built to read names starting with "file:" as URIs; callers pass names that
   // start with "/" or "./", so a folder's name can never add query options.
-  const std::string name = file.string();
-  sqlite3* raw = nullptr;
-  const int code =
-      sqlite3_open_v2(name.c_str(), &raw,
-                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_EXRESCODE, nullptr);
-  db_.reset(raw);
-  Outcome outcome = code == SQLITE_OK ? SetUp() : Failure(code);
+  Outcome outcome = OpenConnection(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // The library quietly falls back to reading a file it may not write; such a file is no save.
+  if (outcome.status == Status::kOk && sqlite3_db_readonly(db_.get(), "main") == 1) {
+    outcome = {Status::kUnavailable, "the file is read-only", Cause::kReadOnly};
+  }
   if (outcome.status == Status::kOk) {
-    outcome = CreateOrCheckSchema();
+    outcome = SetUp();
+  }
+  if (outcome.status == Status::kOk) {
+    outcome = CreateOrCheckSchema(true);
   }
   if (outcome.status == Status::kOk) {
     outcome = ReadAll(rows);
@@ -71,6 +133,33 @@ SaveFile::Outcome SaveFile::Open(const std::filesystem::path& file, StoredValues
   }
   if (outcome.status != Status::kOk) {
     Close();
+  }
+  return outcome;
+}
+
+SaveFile::Outcome SaveFile::ReadWithoutWriting(const std::filesystem::path& file,
+                                               StoredValues& rows) {
+  const auto read = [&](const std::string& name, int flags) {
+    Close();
+    Outcome outcome = OpenConnection(name, flags);
+    int objects = 0;
+    if (outcome.status == Status::kOk) {
+      sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+      outcome = QueryInt("SELECT count(*) FROM sqlite_schema", objects);
+    }
+    if (outcome.status == Status::kOk && objects > 0) {
+      outcome = CreateOrCheckSchema(false);
+      if (outcome.status == Status::kOk) {
+        outcome = ReadAll(rows);
+      }
+    }
+    Close();
+    return outcome;
+  };
+  Outcome outcome = read(file.string(), SQLITE_OPEN_READONLY);
+  if (outcome.status == Status::kUnavailable) {
+    rows.clear();
+    outcome = read(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
   }
   return outcome;
 }
@@ -136,8 +225,20 @@ void SaveFile::KeepFilesOnClose() {
 }
 
 SaveFile::Outcome SaveFile::Failure(int code) const {
-  return {IsDamage(code) ? Status::kDamaged : Status::kUnavailable,
-          db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code)};
+  if (IsDamage(code)) {
+    return {Status::kDamaged, db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code),
+            Cause::kOther};
+  }
+  const int systemError = db_ ? sqlite3_system_errno(db_.get()) : 0;
+  return {Status::kUnavailable, db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(code),
+          CauseOf(code, systemError)};
+}
+
+SaveFile::Outcome SaveFile::OpenConnection(const std::string& name, int flags) {
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(name.c_str(), &raw, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+  db_.reset(raw);
+  return code == SQLITE_OK ? Outcome{} : Failure(code);
 }
 
 SaveFile::Outcome SaveFile::Prepare(const char* sql, Statement& statement) {
@@ -202,13 +303,13 @@ SaveFile::Outcome SaveFile::SetUp() {
       "PRAGMA wal_autocheckpoint = 0;");
 }
 
-SaveFile::Outcome SaveFile::CreateOrCheckSchema() {
+SaveFile::Outcome SaveFile::CreateOrCheckSchema(bool mayCreate) {
   int objects = 0;
   Outcome outcome = QueryInt("SELECT count(*) FROM sqlite_schema", objects);
   if (outcome.status != Status::kOk) {
     return outcome;
   }
-  if (objects == 0) {
+  if (objects == 0 && mayCreate) {
     const std::string create =
         "BEGIN IMMEDIATE;"
         "CREATE TABLE entries(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID;"

@@ -27,9 +27,19 @@ class SaveFile {
     kDamaged,      // not a database, damaged pages, or another program's database
     kUnavailable,  // cannot be opened or written now (permissions, full disk, locked)
   };
+  // What stands in the way, so the player can be told what to do about it.
+  enum class Cause {
+    kNone,
+    kReadOnly,  // permissions, an immutable file or folder, a read-only disk
+    kDiskFull,
+    kLocked,    // another program holds the file
+    kNotAFile,  // a folder or a device where the file or its folder should be
+    kOther,
+  };
   struct Outcome {
     Status status = Status::kOk;
     std::string reason;  // empty when kOk
+    Cause cause = Cause::kNone;
   };
 
   SaveFile();
@@ -40,6 +50,11 @@ class SaveFile {
   // Opens or creates the file (a name starting with "/" or "./"), makes sure it holds our table
   // and reads every entry into rows. On failure the file is closed again.
   Outcome Open(const std::filesystem::path& file, StoredValues& rows);
+  // Reads every entry of an existing file without writing anything, not even the files beside
+  // it, for a file that cannot be opened for writing: read-only first, and when even that needs
+  // a write (the log's index in a folder that takes none) or is locked out, straight from the
+  // file as it stands, without what another program has yet to fold into it. Leaves it closed.
+  Outcome ReadWithoutWriting(const std::filesystem::path& file, StoredValues& rows);
   // Applies every change in one transaction; nothing is applied when it fails.
   Outcome Write(const StoredChanges& changes);
   // Folds the write-ahead log into the file and empties the log.
@@ -63,8 +78,9 @@ class SaveFile {
   Outcome Exec(const char* sql);
   Outcome QueryInt(const char* sql, int& value);
   Outcome Run(sqlite3_stmt* statement);
+  Outcome OpenConnection(const std::string& name, int flags);
   Outcome SetUp();
-  Outcome CreateOrCheckSchema();
+  Outcome CreateOrCheckSchema(bool mayCreate);
   Outcome ReadAll(StoredValues& rows);
   Outcome PrepareWrites();
   void KeepFilesOnClose();

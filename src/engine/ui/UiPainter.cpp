@@ -45,13 +45,37 @@ void Attribute(GLuint location, GLint components, GLenum type, bool normalised,
 }  // namespace
 
 struct UiPainter::Gpu {
+  // Built the first time a command needs it: many screens never use all three, and a software
+  // rasteriser spends much of a cold start compiling.
   struct Program {
+    UiShaderKind kind;
+    std::string_view name;
+    bool tried = false;
     std::unique_ptr<ShaderProgram> shader;
     GLint screenUniform = -1;
+
+    Program(UiShaderKind shaderKind, std::string_view programName)
+        : kind(shaderKind), name(programName) {}
+
+    // False when the program does not build (ShaderProgram logged why).
+    bool Ready() {
+      if (!tried) {
+        tried = true;
+        shader = BuildProgram(kind, name);
+        if (shader != nullptr) {
+          screenUniform = shader->Uniform("uScreen");
+          if (kind == UiShaderKind::Textured) {
+            shader->Use();
+            glUniform1i(shader->Uniform("uTexture"), 0);
+          }
+        }
+      }
+      return shader != nullptr;
+    }
   };
-  Program flat;
-  Program shapes;
-  Program textured;
+  Program flat{UiShaderKind::Flat, "UI flat"};
+  Program shapes{UiShaderKind::Shapes, "UI shapes"};
+  Program textured{UiShaderKind::Textured, "UI textured"};
   GLuint vao = 0;
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
@@ -130,25 +154,9 @@ void UiPainter::ReleaseGraphics() {
   gpu_.reset();
 }
 
-bool UiPainter::Create() {
-  auto flat = BuildProgram(UiShaderKind::Flat, "UI flat");
-  auto shapes = flat != nullptr ? BuildProgram(UiShaderKind::Shapes, "UI shapes") : nullptr;
-  auto textured = shapes != nullptr ? BuildProgram(UiShaderKind::Textured, "UI textured") : nullptr;
-  if (textured == nullptr) {
-    failed_ = true;  // the UI stays undrawn; ShaderProgram logged why
-    return false;
-  }
+void UiPainter::Create() {
   gpu_ = std::make_unique<Gpu>();
   Gpu& gpu = *gpu_;
-  const auto keep = [](std::unique_ptr<ShaderProgram> shader) {
-    const GLint screen = shader->Uniform("uScreen");
-    return Gpu::Program{std::move(shader), screen};
-  };
-  textured->Use();
-  glUniform1i(textured->Uniform("uTexture"), 0);
-  gpu.flat = keep(std::move(flat));
-  gpu.shapes = keep(std::move(shapes));
-  gpu.textured = keep(std::move(textured));
   glGenVertexArrays(1, &gpu.vao);
   glGenBuffers(1, &gpu.vertexBuffer);
   glGenBuffers(1, &gpu.indexBuffer);
@@ -165,15 +173,14 @@ bool UiPainter::Create() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
   gpu.atlas = MakeTexture();
   glBindVertexArray(0);
-  return true;
 }
 
 void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height) {
   if (failed_ || list.vertices.empty() || width <= 0 || height <= 0) {
     return;
   }
-  if (gpu_ == nullptr && !Create()) {
-    return;
+  if (gpu_ == nullptr) {
+    Create();
   }
   Gpu& gpu = *gpu_;
   const GlStateScope saved;
@@ -195,28 +202,29 @@ void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_ADD);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  for (const Gpu::Program* program : {&gpu.flat, &gpu.shapes, &gpu.textured}) {
-    program->shader->Use();
-    glUniform2f(program->screenUniform, static_cast<float>(width), static_cast<float>(height));
-  }
   glActiveTexture(GL_TEXTURE0);
-  GLuint current = 0;
+  Gpu::Program* current = nullptr;
   for (const UiDrawCommand& command : list.commands) {
     if (command.indexCount == 0) {
       continue;
     }
-    GLuint program = gpu.textured.shader->Id();
+    Gpu::Program* program = &gpu.textured;
     if (command.mode == UiPaintMode::Flat) {
-      program = gpu.flat.shader->Id();
+      program = &gpu.flat;
     } else if (command.mode == UiPaintMode::RoundedBox) {
-      program = gpu.shapes.shader->Id();
+      program = &gpu.shapes;
     } else if (command.mode == UiPaintMode::Sprite && command.sprite != nullptr) {
       glBindTexture(GL_TEXTURE_2D, gpu.TextureFor(command.sprite));
     } else {
       glBindTexture(GL_TEXTURE_2D, gpu.atlas);
     }
     if (program != current) {
-      glUseProgram(program);
+      if (!program->Ready()) {
+        failed_ = true;  // the UI stays undrawn from now on; ShaderProgram logged why
+        break;
+      }
+      program->shader->Use();
+      glUniform2f(program->screenUniform, static_cast<float>(width), static_cast<float>(height));
       current = program;
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,

@@ -26,11 +26,11 @@ class UiPainter {
 
  private:
   struct Gpu;
-  // Builds the programs and buffers; false (logged once) when the shaders do not build.
-  bool Create();
+  // Makes the buffers and textures; each program is built on its first use.
+  void Create();
 
   std::unique_ptr<Gpu> gpu_;
-  bool failed_ = false;  // the shader did not build: the UI stays undrawn, logged once
+  bool failed_ = false;  // a shader did not build: the UI stays undrawn, logged once
 };
 
 }  // namespace skyhop

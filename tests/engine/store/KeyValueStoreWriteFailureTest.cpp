@@ -18,6 +18,7 @@ namespace skyhop {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing_support::SizeOf;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
@@ -42,11 +43,19 @@ class ReadOnlyFolder : public Blocker {
     std::filesystem::create_directories(dataDir);
     std::filesystem::permissions(
         dataDir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    return access(dataDir.c_str(), W_OK) != 0;  // permissions do not stop a privileged user
+    // Permissions do not stop a privileged user; the immutable flag does.
+    immutable_ = access(dataDir.c_str(), W_OK) == 0 && testing_support::SetImmutable(dataDir, true);
+    return immutable_ || access(dataDir.c_str(), W_OK) != 0;
   }
   void Unblock(const std::filesystem::path& dataDir) override {
+    if (immutable_) {
+      testing_support::SetImmutable(dataDir, false);
+    }
     std::filesystem::permissions(dataDir, std::filesystem::perms::owner_all);
   }
+
+ private:
+  bool immutable_ = false;
 };
 
 class FolderBelowAFile : public Blocker {
@@ -171,6 +180,63 @@ INSTANTIATE_TEST_SUITE_P(
         BlockerCase{"FolderBelowAFile", [] { return std::make_unique<FolderBelowAFile>(); }},
         BlockerCase{"FullDisk", [] { return std::make_unique<FullDisk>(); }}),
     [](const testing::TestParamInfo<BlockerCase>& param) { return std::string(param.param.name); });
+
+struct InTheWayCase {
+  const char* name;
+  // Puts something that is no save where one belongs; returns the data folder to use.
+  std::function<std::filesystem::path(const std::filesystem::path& temp)> arrange;
+  const char* says;
+};
+
+void PrintTo(const InTheWayCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class StoreInTheWayTest : public testing::TestWithParam<InTheWayCase> {};
+
+TEST_P(StoreInTheWayTest, TheLineSaysWhatIsInTheWayAndNotThatTheDiskIsFull) {
+  const TempFolder temp;
+  const std::filesystem::path dataDir = GetParam().arrange(temp.Path());
+  const LogSink log;
+  KeyValueStore store(dataDir);
+  store.SetInt("level", 2);
+  store.Save();
+  ASSERT_EQ(log.Lines().size(), 1U) << log.Text();
+  EXPECT_THAT(log.Lines()[0], HasSubstr(GetParam().says));
+  EXPECT_THAT(log.Lines()[0], Not(HasSubstr("disk space")));
+  EXPECT_EQ(store.GetInt("level"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoreInTheWayTest,
+    testing::Values(InTheWayCase{"SaveFileIsAFolder",
+                                 [](const std::filesystem::path& temp) {
+                                   std::filesystem::create_directories(temp / "saves" / "save.db");
+                                   return temp / "saves";
+                                 },
+                                 "it is a folder, not a save file"},
+                    InTheWayCase{"SaveFileIsADevice",
+                                 [](const std::filesystem::path& temp) {
+                                   std::filesystem::create_directories(temp / "saves");
+                                   std::filesystem::create_symlink("/dev/null",
+                                                                   temp / "saves" / "save.db");
+                                   return temp / "saves";
+                                 },
+                                 "it is a device, not a save file"},
+                    InTheWayCase{"FolderIsADevice",
+                                 [](const std::filesystem::path&) {
+                                   return std::filesystem::path("/dev/null");
+                                 },
+                                 "/dev/null is a device, not a folder"},
+                    InTheWayCase{"FolderIsAFile",
+                                 [](const std::filesystem::path& temp) {
+                                   WriteBytes(temp / "saves", "not a folder");
+                                   return temp / "saves";
+                                 },
+                                 "saves is a file, not a folder"}),
+    [](const testing::TestParamInfo<InTheWayCase>& param) {
+      return std::string(param.param.name);
+    });
 
 }  // namespace
 }  // namespace skyhop

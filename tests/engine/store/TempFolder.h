@@ -26,5 +26,8 @@ std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 // The size of a file, or 0 when it does not exist.
 std::uintmax_t SizeOf(const std::filesystem::path& file);
+// Sets or clears the immutable flag of a file or folder (what `chattr +i` does), which stops
+// even a privileged user from writing; false where the user or the file system cannot.
+bool SetImmutable(const std::filesystem::path& path, bool immutable);
 
 }  // namespace skyhop::testing_support

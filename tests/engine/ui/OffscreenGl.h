@@ -3,26 +3,21 @@
 // Test-only: the GL side of UI tests and benchmarks until the window backend can open a hidden
 // window itself. The only place outside src/engine that includes SDL2 and GL headers (the GL
 // state tests read GL through it too).
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
 #include <epoxy/gl.h>
-#include <fcntl.h>
 #include <link.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/core/Color.h"
-
-extern char** environ;
+#include "support/XvfbDisplay.h"
 
 namespace skyhop::testing_ui {
 
@@ -34,10 +29,16 @@ class OffscreenGl {
   enum class Api { Core33, Es30 };
 
   // The context, current; null with the reason in `why` when no display or GL is available.
-  static std::unique_ptr<OffscreenGl> Open(int width, int height, std::string& why,
-                                           Api api = Api::Core33) {
-    std::unique_ptr<OffscreenGl> gl(new OffscreenGl(width, height));
-    if (!gl->StartDisplay(why) || !gl->StartContext(api, why)) {
+  // `hangLimit` bounds the life of a private X server (see XvfbDisplay); none for benchmarks.
+  static std::unique_ptr<OffscreenGl> Open(
+      int width, int height, std::string& why, Api api = Api::Core33,
+      std::optional<std::chrono::seconds> hangLimit = testing_support::XvfbDisplay::kHangLimit) {
+    std::unique_ptr<OffscreenGl> gl(new OffscreenGl(width, height, hangLimit));
+    if (!gl->display_.Ok()) {
+      why = gl->display_.Error();
+      return nullptr;
+    }
+    if (!gl->StartContext(api, why)) {
       return nullptr;
     }
     return gl;
@@ -57,14 +58,6 @@ class OffscreenGl {
     }
     if (sdlStarted_) {
       SDL_Quit();
-    }
-    if (xvfb_ > 0) {
-      kill(xvfb_, SIGTERM);
-      int status = 0;
-      waitpid(xvfb_, &status, 0);
-    }
-    if (setDisplay_) {
-      unsetenv("DISPLAY");
     }
   }
 
@@ -89,7 +82,8 @@ class OffscreenGl {
   }
 
  private:
-  OffscreenGl(int width, int height) : width_(width), height_(height) {}
+  OffscreenGl(int width, int height, std::optional<std::chrono::seconds> hangLimit)
+      : display_(hangLimit), width_(width), height_(height) {}
 
   // Keeps every library loaded so far (the GL driver's included) from being unloaded when SDL
   // quits, so what the driver keeps for the process stays reachable for leak checkers.
@@ -102,57 +96,6 @@ class OffscreenGl {
           return 0;
         },
         nullptr);
-  }
-
-  bool StartDisplay(std::string& why) {
-    const char* display = std::getenv("DISPLAY");
-    if (display != nullptr && display[0] != '\0') {
-      return true;
-    }
-    int fds[2] = {-1, -1};
-    if (pipe(fds) != 0) {
-      why = "no pipe for Xvfb";
-      return false;
-    }
-    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    const std::string fd = std::to_string(fds[1]);
-    std::vector<std::string> args = {"Xvfb",         "-displayfd", fd,    "-screen", "0",
-                                     "1280x1024x24", "-nolisten",  "tcp", "-noreset"};
-    std::vector<char*> argv;
-    for (std::string& arg : args) {
-      argv.push_back(arg.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawnp(&xvfb_, "Xvfb", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (spawned != 0) {
-      close(fds[0]);
-      xvfb_ = -1;
-      why = "Xvfb could not be started (install the Debian package xvfb)";
-      return false;
-    }
-    std::string number;
-    pollfd wait{fds[0], POLLIN, 0};
-    while (poll(&wait, 1, 10000) > 0) {
-      char c = 0;
-      if (read(fds[0], &c, 1) != 1 || c == '\n') {
-        break;
-      }
-      number.push_back(c);
-    }
-    close(fds[0]);
-    if (number.empty()) {
-      why = "Xvfb did not report its display";
-      return false;
-    }
-    setenv("DISPLAY", (":" + number).c_str(), 1);
-    setDisplay_ = true;
-    return true;
   }
 
   bool StartContext(Api api, std::string& why) {
@@ -190,10 +133,9 @@ class OffscreenGl {
     return true;
   }
 
+  testing_support::XvfbDisplay display_;  // first in, last out: the window needs the server
   int width_;
   int height_;
-  pid_t xvfb_ = -1;
-  bool setDisplay_ = false;
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
