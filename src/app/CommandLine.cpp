@@ -191,6 +191,19 @@ constexpr OptionRow kOptions[] = {
        return std::string();
      },
      {"--autoplay"}},
+    {"--levels",
+     "N",
+     "with --autoplay: play N levels through the menus from the intro\non, buying a character "
+     "every 5 levels; a line per level and a summary",
+     [](const std::string& text, Options& o) {
+       int levels = 0;
+       if (!ParseInteger<int>(text, 1, std::numeric_limits<int>::max(), levels)) {
+         return "--levels takes a whole number of levels, 1 or more" + Got(text);
+       }
+       o.levels = levels;
+       return std::string();
+     },
+     {"--autoplay"}},
     {"--frame-stats", "FILE",
      "at exit, write the frame times (median, 99th percentile, the\nslowest frames and what ran "
      "in them) to FILE as JSON",

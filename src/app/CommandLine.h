@@ -31,6 +31,7 @@ struct Options {
   std::optional<std::string> autoplaySkill;          // "perfect" or "human"
   std::optional<std::filesystem::path> exportAudio;  // folder for the WAV files
   std::optional<bool> autoplayRevive;
+  std::optional<int> levels;  // with autoplay: levels through the menus
   std::optional<std::filesystem::path> frameStats;
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;

@@ -228,6 +228,7 @@ int main(int argc, char** argv) {
     // In a window the outcome stays on screen a moment; headless runs end at once.
     gameOptions.autoplayLingerSeconds = options.headless ? 0.0 : 2.0;
     gameOptions.autoplayRevive = options.autoplayRevive.value_or(true);
+    gameOptions.autoplayLevels = options.levels.value_or(0);
   }
   config.dataDir = replay            ? std::filesystem::path()
                    : options.dataDir ? *options.dataDir
@@ -240,7 +241,9 @@ int main(int argc, char** argv) {
 
   // A fly-through or an autopilot run is a walk through a level, so it starts there unless
   // told otherwise.
+  // A run through the menus starts at the intro like a player's.
   const std::string firstScene = options.scene                            ? *options.scene
+                                 : options.levels                         ? std::string()
                                  : options.flyThrough || options.autoplay ? std::string("Ingame")
                                                                           : std::string();
 
@@ -276,6 +279,7 @@ int main(int argc, char** argv) {
   }
 
   Engine engine(config, std::move(backend));
+  const std::shared_ptr<std::ostream> flowReport = gameOptions.report;
   RegisterScenes(engine.Scenes(), std::get<std::shared_ptr<const GameData>>(loaded),
                  std::move(gameOptions));
   const std::string startScene = firstScene.empty() ? engine.Scenes().NameAt(0) : firstScene;
@@ -286,6 +290,9 @@ int main(int argc, char** argv) {
   if (startScene != engine.Scenes().NameAt(0)) {
     // Started past the intro: make the long-lived objects the boot and home scenes would.
     PrepareDirectStart(engine, *std::get<std::shared_ptr<const GameData>>(loaded));
+  }
+  if (options.levels) {
+    AddFlowPilot(engine, *options.levels, flowReport);
   }
   if (engine.Scenes().LoadNow(engine, startScene) != SceneLoadStatus::Scheduled) {
     std::string known;

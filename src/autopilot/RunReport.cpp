@@ -35,15 +35,26 @@ void RunReport::OnRunStateChanged(IngameState state) {
   if (output != nullptr) {
     const IngameManager* run = IngameManager::Instance(GetEngine());
     const ServicesManager* services = ServicesManager::Instance(GetEngine());
-    const nlohmann::ordered_json line = {{"level", run != nullptr ? run->CurrentLevel() : 0},
-                                         {"seed", seed},
-                                         {"result", completed ? "completed" : "failed"},
-                                         {"coins", services != nullptr && services->coinManager
-                                                       ? services->GetCoinManager().CollectedCoins()
-                                                       : 0},
-                                         {"frames", engine.Clock().FrameCount()},
-                                         {"deaths", deaths_},
-                                         {"revived", run != nullptr && run->IsRevived()}};
+    nlohmann::ordered_json line = {{"level", run != nullptr ? run->CurrentLevel() : 0},
+                                   {"seed", seed},
+                                   {"result", completed ? "completed" : "failed"},
+                                   {"coins", services != nullptr && services->coinManager
+                                                 ? services->GetCoinManager().CollectedCoins()
+                                                 : 0},
+                                   {"frames", engine.Clock().FrameCount()},
+                                   {"deaths", deaths_},
+                                   {"revived", run != nullptr && run->IsRevived()}};
+    if (withBank && services != nullptr) {
+      const CoinManager& coins = services->GetCoinManager();
+      line["bank"] = coins.TotalCoins() + coins.CollectedCoins();
+      const CharacterContainer& roster = services->GetCharacterContainer();
+      const auto& characters = roster.CharacterInforControllers();
+      const CharacterInforController* selected =
+          characters.empty()
+              ? nullptr
+              : characters.at(static_cast<std::size_t>(roster.SelectedCharacterIndex())).Get();
+      line["character"] = selected != nullptr ? selected->characterName : "";
+    }
     *output << line.dump() << '\n' << std::flush;
   }
   if (!quitAtEnd) {

@@ -23,6 +23,8 @@ class RunReport final : public Cloneable<RunReport> {
   // Whether the end of the run ends the program; off when the screens' pilot ends it after the
   // result screen.
   bool quitAtEnd = true;
+  // Adds the bank once this run's coins are claimed and the selected character's name.
+  bool withBank = false;
 
   [[nodiscard]] bool HasEnded() const { return ended_; }
 

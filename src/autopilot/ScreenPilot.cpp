@@ -83,6 +83,9 @@ void ScreenPilot::LateUpdate() {
 
 void ScreenPilot::Finish() {
   finished_ = true;
+  if (!quitWhenDone) {
+    return;
+  }
   Engine& engine = GetEngine();
   if (lingerSeconds > 0.0) {
     Invoke([&engine] { engine.RequestQuit(); }, lingerSeconds);

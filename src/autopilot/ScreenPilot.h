@@ -22,6 +22,11 @@ class ScreenPilot final : public Cloneable<ScreenPilot> {
   bool acceptRevive = true;
   // Game seconds to linger on the result before quitting (a demo in a window).
   double lingerSeconds = 0.0;
+  // Off when a pilot of the whole game carries on from the result screen.
+  bool quitWhenDone = true;
+
+  // True once the run is over and its coins are in the bank.
+  [[nodiscard]] bool IsFinished() const { return finished_; }
 
  protected:
   void LateUpdate() override;

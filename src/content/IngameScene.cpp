@@ -34,6 +34,7 @@
 #include "player/FlyThroughPilot.h"
 #include "player/PlayerController.h"
 #include "run/IngameManager.h"
+#include "run/LevelRecords.h"
 #include "run/LevelReport.h"
 #include "services/CharacterContainer.h"
 
@@ -93,12 +94,15 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
 
   pause_overlay::MakePauseOverlay(engine);
 
+  run.Owner().AddComponent<LevelRecords>();
+
   if (options.autoplay || options.reportRun) {
     auto& report = run.Owner().AddComponent<RunReport>();
     report.output = options.report;
     report.seed = options.seed;
     report.lingerSeconds = options.autoplayLingerSeconds;
     report.quitAtEnd = false;  // the run goes on to its screens; the screen pilot or replay ends it
+    report.withBank = options.autoplayLevels > 0;
   }
   if (options.autoplay) {
     auto& pilot = engine.CreateObject("Autopilot").AddComponent<Autopilot>();
@@ -107,6 +111,7 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
     auto& screens = pilot.Owner().AddComponent<ScreenPilot>();
     screens.acceptRevive = options.autoplayRevive;
     screens.lingerSeconds = options.autoplayLingerSeconds;
+    screens.quitWhenDone = options.autoplayLevels == 0;
   }
 
   if (options.flyThrough) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "autopilot/FlowPilot.h"
 #include "content/CharacterTemplates.h"
 #include "content/GameData.h"
 #include "content/SynthesisedSoundBank.h"
@@ -81,6 +82,14 @@ void PrepareDirectStart(Engine& engine, const GameData& data) {
   if (!store.HasKey(StoreKeys::PPK_SAVED_LEVEL)) {
     store.SetInt(StoreKeys::PPK_SAVED_LEVEL, 1);
   }
+}
+
+void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output) {
+  GameObject& object = engine.CreateObject("FlowPilot");
+  engine.Objects().KeepAcrossLoads(object);
+  auto& pilot = object.AddComponent<FlowPilot>();
+  pilot.levels = levels;
+  pilot.output = std::move(output);
 }
 
 }  // namespace skyhop

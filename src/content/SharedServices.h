@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <ostream>
+
 namespace skyhop {
 
 class CharacterContainer;
@@ -21,5 +24,9 @@ void AddViewManager(Engine& engine);
 // stores the first level when none is stored, as the way through the menus would have, so the
 // scene behaves exactly as it does when reached from home.
 void PrepareDirectStart(Engine& engine, const GameData& data);
+
+// The autopilot of the whole game, kept across every scene: plays `levels` levels through the
+// menus and writes its lines to `output` (null for none).
+void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output);
 
 }  // namespace skyhop

@@ -15,5 +15,13 @@ inline constexpr char32_t kCheck = 0xF00C;
 inline constexpr char32_t kVideo = 0xF03D;
 inline constexpr char32_t kTrophy = 0xF091;
 inline constexpr char32_t kBroken = 0xF119;
+inline constexpr char32_t kSettings = 0xF013;
+inline constexpr char32_t kGift = 0xF06B;
+inline constexpr char32_t kSoundOn = 0xF028;
+inline constexpr char32_t kSoundOff = 0xF026;
+inline constexpr char32_t kMusic = 0xF001;
+inline constexpr char32_t kNoAds = 0xF05E;
+inline constexpr char32_t kUnlock = 0xF09C;
+inline constexpr char32_t kShare = 0xF1E0;
 
 }  // namespace skyhop::view_icons

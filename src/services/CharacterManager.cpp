@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UiSystem.h"
 #include "services/ServicesManager.h"
+#include "views/CharacterViewController.h"
 #include "views/ViewManager.h"
 
 namespace skyhop {
@@ -170,9 +171,12 @@ void CharacterManager::ApplyDistanceScale(CharacterInforController& character) c
   character.GetTransform().SetLocalScale(glm::vec3(scale));
 }
 
-void CharacterManager::ShowOnCharacterView(CharacterInforController& /*character*/) {
-  // The character screen (price, unlock and select) is reached through the view manager; until
-  // it exists, the centred character waits in currentCharacterController.
+void CharacterManager::ShowOnCharacterView(CharacterInforController& character) {
+  if (ViewManager* views = ViewManager::Instance(GetEngine())) {
+    if (CharacterViewController* view = views->GetCharacterViewController()) {
+      view->UpdateCharacterInfor(character);
+    }
+  }
 }
 
 }  // namespace skyhop

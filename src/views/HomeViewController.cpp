@@ -1,11 +1,193 @@
 #include "views/HomeViewController.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "run/LevelRecords.h"
+#include "services/ServicesManager.h"
+#include "services/StoreKeys.h"
+#include "views/ViewManager.h"
 
 namespace skyhop {
 
+namespace {
+constexpr float kSceneDelay = 0.25F;
+constexpr float kShownY = 0.0F;
+constexpr float kTopHiddenY = 200.0F;
+constexpr float kBottomHiddenY = -500.0F;
+constexpr float kNoteSeconds = 2.5F;
+
+void SetActive(const Ref<RectTransform>& element, bool active) {
+  if (RectTransform* rect = element.Get()) {
+    rect->Owner().SetActive(active);
+  }
+}
+
+void SetX(const Ref<RectTransform>& element, float x) {
+  if (RectTransform* rect = element.Get()) {
+    rect->SetAnchoredPosition({x, rect->AnchoredPosition().y});
+  }
+}
+
+void SetY(const Ref<RectTransform>& element, float y) {
+  if (RectTransform* rect = element.Get()) {
+    rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+  }
+}
+}  // namespace
+
+void HomeViewController::OnShow() {
+  if (RectTransform* top = topPanelTrans.Get()) {
+    const glm::vec2 at = top->AnchoredPosition();
+    MovePanel(*top, at, {at.x, kShownY}, 0.5F);
+  }
+  if (RectTransform* bottom = bottomPanelTrans.Get()) {
+    const glm::vec2 at = bottom->AnchoredPosition();
+    MovePanel(*bottom, at, {at.x, kShownY}, 0.75F);
+  }
+  if (RectTransform* title = gameNameTrans.Get()) {
+    ScalePanel(*title, {0.0F, 0.0F}, {1.0F, 1.0F}, 1.0F);
+  }
+  if (RectTransform* play = playButtonTrans.Get()) {
+    ScalePanel(*play, {0.0F, 0.0F}, {1.0F, 1.0F}, 0.5F);
+  }
+  settingButtonTurn = 1;
+  if (Label* level = currentLevelText.Get()) {
+    level->SetText("LEVEL: " +
+                   std::to_string(GetEngine().Store().GetInt(StoreKeys::PPK_SAVED_LEVEL, 1)));
+  }
+  ShowSoundButtons();
+  ShowMusicButtons();
+  SetActive(noAdsNoteTrans, false);
+  SetActive(recordsPanelTrans, false);
+  Update();
+}
+
 void HomeViewController::OnClose() {
+  SetY(topPanelTrans, kTopHiddenY);
+  SetY(bottomPanelTrans, kBottomHiddenY);
+  for (const Ref<RectTransform>& popped : {gameNameTrans, playButtonTrans}) {
+    if (RectTransform* rect = popped.Get()) {
+      rect->SetLocalScale(glm::vec3(0.0F));
+    }
+  }
+  SetX(soundButtonsTrans, kFoldedInX);
+  SetX(musicButtonsTrans, kFoldedInX);
   Owner().SetActive(false);
+}
+
+void HomeViewController::Update() {
+  if (Label* coins = totalCoinsText.Get()) {
+    if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
+      coins->SetText(std::to_string(services->GetCoinManager().TotalCoins()));
+    }
+  }
+}
+
+void HomeViewController::PlayClick() {
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
+    SoundManager& sound = services->GetSoundManager();
+    sound.PlaySound(sound.Button());
+  }
+}
+
+void HomeViewController::ShowSoundButtons() {
+  ServicesManager* services = ServicesManager::Instance(GetEngine());
+  const bool off = services != nullptr && services->GetSoundManager().IsSoundOff();
+  SetActive(soundOnButtonTrans, !off);
+  SetActive(soundOffButtonTrans, off);
+}
+
+void HomeViewController::ShowMusicButtons() {
+  ServicesManager* services = ServicesManager::Instance(GetEngine());
+  const bool off = services != nullptr && services->GetSoundManager().IsMusicOff();
+  SetActive(musicOffButtonTrans, off);
+  SetActive(musicOnButtonTrans, !off);
+}
+
+void HomeViewController::OnClickPlayButton() {
+  PlayClick();
+  LoadScene("Ingame", kSceneDelay);
+}
+
+void HomeViewController::OnClickCharacterButton() {
+  PlayClick();
+  LoadScene("Character", kSceneDelay);
+}
+
+void HomeViewController::OnClickSettingButton() {
+  PlayClick();
+  settingButtonTurn = -settingButtonTurn;
+  (void)StartRoutine(CROnClickSettingButton());
+}
+
+Routine HomeViewController::CROnClickSettingButton() {
+  const float x = settingButtonTurn == -1 ? kFoldedOutX : kFoldedInX;
+  if (RectTransform* sound = soundButtonsTrans.Get()) {
+    const glm::vec2 at = sound->AnchoredPosition();
+    MovePanel(*sound, at, {x, at.y}, kFoldSeconds);
+  }
+  co_await WaitSeconds(kMusicFoldDelay);
+  if (RectTransform* music = musicButtonsTrans.Get()) {
+    const glm::vec2 at = music->AnchoredPosition();
+    MovePanel(*music, at, {x, at.y}, kFoldSeconds);
+  }
+}
+
+void HomeViewController::OnClickSoundButton() {
+  PlayClick();
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
+    services->GetSoundManager().ToggleSound();
+  }
+  ShowSoundButtons();
+}
+
+void HomeViewController::OnClickMusicButton() {
+  PlayClick();
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
+    services->GetSoundManager().ToggleMusic();
+  }
+  ShowMusicButtons();
+}
+
+void HomeViewController::OnClickRewardButton() {
+  PlayClick();
+  if (ViewManager* views = ViewManager::Instance(GetEngine())) {
+    views->OnShowView(ViewType::DAILY_REWARD_VIEW);
+  }
+}
+
+// Closing the home screen here would leave the player on a screen without a button: the
+// records open on a panel of their own over it instead, with a close back to the menu.
+void HomeViewController::OnClickLeaderboardButton() {
+  PlayClick();
+  const std::vector<LeaderboardData> records = LevelRecords::Read(GetEngine());
+  for (std::size_t i = 0; i < recordRows.size(); ++i) {
+    if (Label* row = recordRows[i].Get()) {
+      row->SetText(i < records.size() ? std::to_string(i + 1) + ".  " + records[i].Username() +
+                                            "   LEVEL " + std::to_string(records[i].Level())
+                   : i == 0 ? "Complete a level to set a record"
+                            : "");
+    }
+  }
+  SetActive(recordsPanelTrans, true);
+}
+
+void HomeViewController::OnClickCloseRecordsButton() {
+  PlayClick();
+  SetActive(recordsPanelTrans, false);
+}
+
+void HomeViewController::OnClickRemoveAdsButton() {
+  PlayClick();
+  // There are no ads to remove; a short note says so and goes away by itself.
+  SetActive(noAdsNoteTrans, true);
+  const Ref<RectTransform> note = noAdsNoteTrans;
+  Invoke([note] { SetActive(note, false); }, kNoteSeconds);
 }
 
 }  // namespace skyhop

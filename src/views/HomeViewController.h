@@ -1,14 +1,70 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/Ref.h"
 #include "views/BaseViewController.h"
 
 namespace skyhop {
 
-// The home screen (the main menu). Its layout and controls arrive with its own screen; until then
-// it shows nothing but keeps its place among the views.
+class GameObject;
+class Label;
+class RectTransform;
+
+// The home screen (the main menu): the title and the play button pop in, the stored level and
+// the bank, the character screen, and a fold-out with the sound and music switches.
 class HomeViewController final : public Cloneable<HomeViewController, BaseViewController> {
  public:
+  static constexpr float kFoldedInX = -200.0F;
+  static constexpr float kFoldedOutX = 0.0F;
+  static constexpr float kFoldSeconds = 0.5F;
+  static constexpr float kMusicFoldDelay = 0.08F;
+
+  Ref<RectTransform> topPanelTrans;
+  Ref<RectTransform> bottomPanelTrans;
+  Ref<RectTransform> gameNameTrans;
+  Ref<RectTransform> playButtonTrans;
+  Ref<RectTransform> shareButtonTrans;
+  Ref<RectTransform> soundButtonsTrans;
+  Ref<RectTransform> musicButtonsTrans;
+  Ref<RectTransform> leaderboardButtonTrans;
+  Ref<RectTransform> rateAppButtonTrans;
+  Ref<RectTransform> removeAdsButtonTrans;
+  Ref<RectTransform> soundOnButtonTrans;
+  Ref<RectTransform> soundOffButtonTrans;
+  Ref<RectTransform> musicOnButtonTrans;
+  Ref<RectTransform> musicOffButtonTrans;
+  Ref<RectTransform> warningSignTrans;
+  Ref<Label> currentLevelText;
+  Ref<Label> totalCoinsText;
+  // The remove-ads note: the game shows no ads, and says so when asked.
+  Ref<RectTransform> noAdsNoteTrans;
+  // The records panel: the leaderboard button's answer, with a row per character and a close.
+  Ref<RectTransform> recordsPanelTrans;
+  std::vector<Ref<Label>> recordRows;
+  int settingButtonTurn = 1;
+
+  void OnShow() override;
   void OnClose() override;
+
+  void OnClickPlayButton();
+  void OnClickRewardButton();
+  void OnClickCharacterButton();
+  void OnClickSettingButton();
+  void OnClickSoundButton();
+  void OnClickMusicButton();
+  void OnClickLeaderboardButton();
+  void OnClickRemoveAdsButton();
+  void OnClickCloseRecordsButton();
+  Routine CROnClickSettingButton();
+
+ protected:
+  void Update() override;
+
+ private:
+  void PlayClick();
+  void ShowSoundButtons();
+  void ShowMusicButtons();
 };
 
 }  // namespace skyhop

@@ -1,35 +1,35 @@
 #include "views/LoadingManager.h"
 
 #include "engine/runtime/Engine.h"
+#include "views/LoadingViewController.h"
 #include "views/ViewManager.h"
 
 namespace skyhop {
-
-namespace {
-// The progress runs in small steps, so even a fast load shows the loading screen a moment.
-constexpr double kStepSeconds = 0.01;
-constexpr float kStep = 0.02F;
-constexpr float kLoadFrom = 0.95F;
-}  // namespace
 
 void LoadingManager::Start() {
   if (ViewManager* views = ViewManager::Instance(GetEngine())) {
     views->OnShowView(ViewType::LOADING_VIEW);
   }
-  (void)StartRoutine(CRLoadTargetScene());
+  (void)StartRoutine(CRLoading());
 }
 
-Routine LoadingManager::CRLoadTargetScene() {
+Routine LoadingManager::CRLoading() {
   float amount = 0.0F;
   do {
     co_await WaitSeconds(kStepSeconds);
     amount += kStep;
+    if (ViewManager* views = ViewManager::Instance(GetEngine())) {
+      if (LoadingViewController* loading = views->GetLoadingViewController()) {
+        loading->SetLoadingAmount(amount);
+      }
+    }
   } while (amount < kLoadFrom);
-  const auto load = GetEngine().Scenes().LoadSceneAsync(targetScene);
-  if (load == nullptr) {
-    co_return;  // no such scene: the loading screen stays, as nothing can follow
+  // An unknown target leaves the bar where it is: no view can ask for one.
+  const auto operation = GetEngine().Scenes().LoadSceneAsync(targetScene);
+  if (operation == nullptr) {
+    co_return;
   }
-  while (!load->IsDone()) {
+  while (!operation->IsDone()) {
     co_await NextFrame();
   }
 }

@@ -8,10 +8,14 @@ namespace skyhop {
 
 // The loading scene's manager. Every scene change passes through the loading scene, which
 // needs to know where it leads: the views record the target here just before they load it.
-// Once its progress has run, it loads the target in the background in its place.
+// It shows the loading screen, runs its bar, then loads the target in the background.
 class LoadingManager final : public Cloneable<LoadingManager> {
  public:
   static constexpr const char* kSceneName = "Loading";
+  // The bar's step and the amount past which the target starts to load (48 steps in floats).
+  static constexpr float kStep = 0.02F;
+  static constexpr float kLoadFrom = 0.95F;
+  static constexpr float kStepSeconds = 0.01F;
 
   // The scene the loading scene goes on to; empty until the first request.
   static inline std::string targetScene;
@@ -23,7 +27,7 @@ class LoadingManager final : public Cloneable<LoadingManager> {
   void Start() override;
 
  private:
-  Routine CRLoadTargetScene();
+  Routine CRLoading();
 };
 
 }  // namespace skyhop

@@ -1,13 +1,27 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/Ref.h"
 #include "views/BaseViewController.h"
 
 namespace skyhop {
 
-// The loading screen shown between two scenes. Its layout and controls arrive with its own screen;
-// until then it shows nothing but keeps its place among the views.
+class Image;
+class Label;
+
+// The loading screen shown between two scenes: a bar and its per cent.
 class LoadingViewController final : public Cloneable<LoadingViewController, BaseViewController> {
  public:
+  Ref<Label> loadingPercentText;
+  Ref<Image> loadingSliderImage;
+
+  // Shows a progress from 0 to 1.
+  void SetLoadingAmount(float amount);
+  // The label's text for `amount`: the per cent to the nearest hundredth, in short form.
+  [[nodiscard]] static std::string PercentText(float amount);
+
+  void OnShow() override;
   void OnClose() override;
 };
 

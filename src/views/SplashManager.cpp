@@ -14,7 +14,15 @@ void SplashManager::OnCreate() {
 }
 
 void SplashManager::EndReached(VideoPlayer& /*player*/) {
+  leaving_ = true;
   (void)GetEngine().Scenes().LoadScene(std::size_t{1});
+}
+
+void SplashManager::Update() {
+  if (!leaving_ && GetEngine().Input().WentUp()) {
+    leaving_ = true;
+    (void)GetEngine().Scenes().LoadScene(std::size_t{1});
+  }
 }
 
 }  // namespace skyhop

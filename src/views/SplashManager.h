@@ -19,9 +19,12 @@ class SplashManager final : public Cloneable<SplashManager> {
 
  protected:
   void OnCreate() override;
+  // A tap skips the intro, as a player expects of a logo.
+  void Update() override;
 
  private:
   Subscription<VideoPlayer&> endListener_;
+  bool leaving_ = false;
 };
 
 }  // namespace skyhop

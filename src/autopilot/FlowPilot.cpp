@@ -1,0 +1,212 @@
+#include "autopilot/FlowPilot.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "autopilot/ScreenPilot.h"
+#include "engine/core/Screen.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "run/IngameManager.h"
+#include "services/CharacterManager.h"
+#include "services/ServicesManager.h"
+#include "views/CharacterViewController.h"
+#include "views/EndGameViewController.h"
+#include "views/HomeViewController.h"
+#include "views/ViewManager.h"
+
+namespace skyhop {
+
+namespace {
+// A button is tapped once its screen place has held still this many frames (its panel has
+// slid in and it has popped up to full size).
+constexpr int kSteadyFrames = 3;
+constexpr float kSteadyPixels = 0.5F;
+constexpr float kReadyAlpha = 0.99F;
+}  // namespace
+
+void FlowPilot::StartTap(const Button* button, bool leaves) {
+  if (button == nullptr || !button->Owner().ActiveInScene() || !button->Interactable()) {
+    return;
+  }
+  const UiRect rect = button->Owner().GetComponent<RectTransform>()->ScreenRect();
+  const glm::vec4 now{rect.Center(), rect.Size()};
+  if (steadiness_.button != button ||
+      glm::any(glm::greaterThan(glm::abs(now - steadiness_.rect), glm::vec4(kSteadyPixels)))) {
+    steadiness_ = {button, now, 0};
+    return;
+  }
+  if (++steadiness_.frames < kSteadyFrames) {
+    return;
+  }
+  steadiness_ = {};
+  leavingTap_ = leaves;
+  tapping_ = finger_.Tap(GetEngine().Input(), *button);
+}
+
+void FlowPilot::LateUpdate() {
+  if (finished_) {
+    return;
+  }
+  Engine& engine = GetEngine();
+  Pointer& pointer = engine.Input();
+  const ViewManager* views = ViewManager::Instance(engine);
+  if (tapping_) {
+    tapping_ = finger_.TapAt(pointer, {});
+    if (!tapping_ && leavingTap_ && views != nullptr) {
+      leftView_ = views->ActiveViewType();
+    }
+    return;
+  }
+  const std::string& scene = engine.Scenes().ActiveSceneName();
+  if (scene == engine.Scenes().NameAt(0)) {
+    if (!introTapped_) {
+      introTapped_ = true;
+      // Anywhere on the logo: the intro gives way to the menu.
+      tapping_ = finger_.TapAt(pointer, {static_cast<float>(engine.GetScreen().width) * 0.5F,
+                                         static_cast<float>(engine.GetScreen().height) * 0.5F});
+    }
+    return;
+  }
+  if (views == nullptr) {
+    return;
+  }
+  const ViewType shown = views->ActiveViewType();
+  if (leftView_ && *leftView_ != shown) {
+    leftView_.reset();
+  }
+  if (leftView_) {
+    return;
+  }
+  if (scene != "Character") {
+    boughtThisVisit_ = false;
+  }
+  if (scene == "Home" && shown == ViewType::HOME_VIEW) {
+    OnHome();
+  } else if (scene == "Ingame") {
+    OnResult();
+  } else if (scene == "Character" && shown == ViewType::CHARACTER_VIEW) {
+    if (CharacterManager* carousel = engine.FindComponent<CharacterManager>()) {
+      OnCharacter(*carousel);
+    }
+  }
+}
+
+void FlowPilot::OnHome() {
+  levelCounted_ = false;
+  if (const HomeViewController* home =
+          ViewManager::Instance(GetEngine())->GetHomeViewController()) {
+    StartTap(Finger::FindButton(home->Owner(), "PlayButton"), true);
+  }
+}
+
+void FlowPilot::OnResult() {
+  Engine& engine = GetEngine();
+  const ScreenPilot* screens = engine.FindComponent<ScreenPilot>();
+  if (screens == nullptr || !screens->IsFinished()) {
+    levelCounted_ = false;
+    return;
+  }
+  if (!levelCounted_) {
+    levelCounted_ = true;
+    ++played_;
+    const IngameManager* run = IngameManager::Instance(engine);
+    if (run != nullptr && run->GetIngameState() == IngameState::Ingame_CompleteLevel) {
+      ++completed_;
+    }
+    if (played_ >= levels) {
+      Finish();
+      return;
+    }
+  }
+  const EndGameViewController* end = ViewManager::Instance(engine)->GetEndGameViewController();
+  if (end == nullptr) {
+    return;
+  }
+  const Button* next = nullptr;
+  if (played_ % kShopEvery == 0) {
+    next = Finger::FindButton(end->Owner(), "CharacterButton");
+  } else {
+    next = Finger::FindButton(end->Owner(), "NextLevelButton");
+    if (next == nullptr || !next->Owner().ActiveInScene()) {
+      next = Finger::FindButton(end->Owner(), "ReplayLevelButton");
+    }
+  }
+  StartTap(next, true);
+}
+
+void FlowPilot::OnCharacter(CharacterManager& carousel) {
+  Engine& engine = GetEngine();
+  const CharacterViewController* view = ViewManager::Instance(engine)->GetCharacterViewController();
+  const ServicesManager* services = ServicesManager::Instance(engine);
+  if (view == nullptr || services == nullptr || !view->viewGroup ||
+      view->viewGroup->Alpha() < kReadyAlpha || carousel.isSnaping) {
+    return;
+  }
+  // One purchase a visit: the cheapest locked character the bank can pay for.
+  const CharacterInforController* target = nullptr;
+  if (!boughtThisVisit_) {
+    const int bank = services->GetCoinManager().TotalCoins();
+    for (const Ref<CharacterInforController>& entry : carousel.listCharacterInforController) {
+      const CharacterInforController* character = entry.Get();
+      if (character != nullptr && !character->IsUnlocked() && character->characterPrice <= bank &&
+          (target == nullptr || character->characterPrice < target->characterPrice)) {
+        target = character;
+      }
+    }
+  }
+  const CharacterInforController* current = view->currentCharacterInforController.Get();
+  if (target != nullptr && current != target) {
+    // Drag the row until the target is the one nearest the centre, then let it snap there.
+    const float z = target->GetTransform().Position().z;
+    if (std::abs(z) < carousel.characterSpace * 0.5F) {
+      finger_.Lift(engine.Input());
+      return;
+    }
+    const glm::vec2 middle{static_cast<float>(engine.GetScreen().width) * 0.5F,
+                           static_cast<float>(engine.GetScreen().height) * 0.5F};
+    finger_.Drag(engine.Input(), middle, {z > 0.0F ? -kDragStep : kDragStep, 0.0F});
+    return;
+  }
+  if (finger_.IsDown()) {
+    finger_.Lift(engine.Input());
+    return;
+  }
+  if (target != nullptr) {
+    StartTap(Finger::FindButton(view->Owner(), "UnlockButton"), false);
+    boughtThisVisit_ = tapping_;
+    return;
+  }
+  if (boughtThisVisit_ && current != nullptr && current->IsUnlocked()) {
+    StartTap(Finger::FindButton(view->Owner(), "SelectButton"), true);
+    return;
+  }
+  StartTap(Finger::FindButton(view->Owner(), "CloseButton"), true);
+}
+
+void FlowPilot::Finish() {
+  finished_ = true;
+  Engine& engine = GetEngine();
+  if (output != nullptr) {
+    int unlocked = 0;
+    int bank = 0;
+    if (const ServicesManager* services = ServicesManager::Instance(engine)) {
+      bank = services->GetCoinManager().TotalCoins();
+      for (const auto& entry : services->GetCharacterContainer().CharacterInforControllers()) {
+        // A free character counts whether or not the store has noted it yet.
+        if (entry && (entry->IsUnlocked() || entry->characterPrice == 0)) {
+          ++unlocked;
+        }
+      }
+    }
+    const nlohmann::ordered_json line = {
+        {"levels", played_}, {"completed", completed_}, {"bank", bank}, {"unlocked", unlocked}};
+    *output << line.dump() << '\n' << std::flush;
+  }
+  engine.RequestQuit();
+}
+
+}  // namespace skyhop

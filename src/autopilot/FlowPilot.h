@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "autopilot/Finger.h"
+#include "common/SharedEnums.h"
+#include "engine/core/Component.h"
+
+namespace skyhop {
+
+class Button;
+class CharacterManager;
+
+// The autopilot of the whole game, on an object kept across scene loads: it skips the intro,
+// plays from home, lets the level's own pilots play and claim, goes on to the next level and,
+// every few levels, buys the cheapest character the bank can pay for on the character screen,
+// all through taps and drags of the pointer. After `levels` levels it writes one summary line
+// and ends the program.
+class FlowPilot final : public Cloneable<FlowPilot> {
+ public:
+  static constexpr int kShopEvery = 5;
+  // Pixels a frame the finger moves while it drags the carousel.
+  static constexpr float kDragStep = 14.0F;
+
+  int levels = 1;
+  std::shared_ptr<std::ostream> output;
+
+  [[nodiscard]] int LevelsPlayed() const { return played_; }
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  // Starts a tap on `button` once it is shown, accepts taps and has held still a few frames;
+  // a tap that `leaves` the view shown is the last one made there.
+  void StartTap(const Button* button, bool leaves);
+  void OnHome();
+  void OnResult();
+  void OnCharacter(CharacterManager& carousel);
+  void Finish();
+
+  struct Steadiness {
+    const Button* button = nullptr;
+    glm::vec4 rect{0.0F};
+    int frames = 0;
+  };
+
+  Finger finger_;
+  Steadiness steadiness_;
+  bool leavingTap_ = false;
+  bool introTapped_ = false;
+  bool boughtThisVisit_ = false;
+  // The view a tap leading away from it was made on: nothing more is tapped there until
+  // another view is shown.
+  std::optional<ViewType> leftView_;
+  bool tapping_ = false;
+  bool levelCounted_ = false;
+  int played_ = 0;
+  int completed_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace skyhop

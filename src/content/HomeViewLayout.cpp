@@ -1,0 +1,196 @@
+#include <string>
+
+#include "content/UiKit.h"
+#include "content/UiPalette.h"
+#include "content/ViewIcons.h"
+#include "content/ViewLayouts.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "views/HomeViewController.h"
+
+namespace skyhop::view_layouts {
+
+namespace {
+using namespace ui_kit;
+namespace up = ui_palette;
+
+constexpr float kBottomHeight = 820.0F;
+constexpr float kTopHeight = 300.0F;
+constexpr float kRowY = 48.0F + 75.0F + 16.0F;  // the round buttons' centres above the bottom
+constexpr float kRowStep = 200.0F;
+constexpr float kFoldWidth = 200.0F;
+constexpr Color kOffIcon = up::Hex(0x9AA5B8);
+
+using Handler = void (HomeViewController::*)();
+
+void Wire(Button& button, const Ref<HomeViewController>& view, Handler handler) {
+  button.SetOnClick([view, handler] {
+    if (HomeViewController* target = view.Get()) {
+      (target->*handler)();
+    }
+  });
+}
+
+Ref<RectTransform> RectOf(Button& button) {
+  return Ref<RectTransform>(*button.Owner().GetComponent<RectTransform>());
+}
+
+// One switch of the fold-out: a panel at the screen's left edge, folded in at x = -200, holding the
+// on and the off button of one setting.
+RectTransform& FoldPanel(Engine& engine, GameObject& parent, const std::string& name, float y) {
+  return Element(engine, parent, name,
+                 {.anchor = {0.0F, 0.0F},
+                  .position = {HomeViewController::kFoldedInX, y},
+                  .size = {kFoldWidth, up::kRoundButton},
+                  .pivot = {0.0F, 0.5F}});
+}
+
+Button& Switch(Engine& engine, GameObject& panel, const std::string& name, char32_t icon,
+               bool off) {
+  Button& button =
+      RoundButton(engine, panel, name,
+                  {.position = {12.0F, 0.0F}, .size = {up::kRoundButton, up::kRoundButton}}, icon);
+  if (off) {
+    if (GameObject* glyph = button.Owner().Find("Face/Icon")) {
+      glyph->GetComponent<Image>()->SetColor(kOffIcon);
+    }
+  }
+  return button;
+}
+}  // namespace
+
+GameObject& BuildHomeView(Engine& engine, GameObject& holder) {
+  RectTransform& root = FullElement(engine, holder, "HomeView");
+  root.Owner().SetActive(false);
+  auto& view = root.Owner().AddComponent<HomeViewController>();
+  view.viewType = ViewType::HOME_VIEW;
+  const Ref<HomeViewController> self(view);
+
+  // Top: the coin bank in a pill at the right.
+  RectTransform& top = Element(engine, root.Owner(), "TopPanel",
+                               {.anchor = {0.5F, 1.0F},
+                                .position = {0.0F, 200.0F},
+                                .size = {1080.0F, kTopHeight},
+                                .pivot = {0.5F, 1.0F}});
+  view.topPanelTrans = top;
+  RectTransform& bank = Card(engine, top.Owner(), "CoinBank",
+                             {.anchor = {1.0F, 1.0F},
+                              .position = {-up::kSafeMargin - 180.0F, -up::kTopSafeMargin - 60.0F},
+                              .size = {360.0F, 120.0F}});
+  Coin(engine, bank.Owner(), "CoinIcon", {.position = {-120.0F, 0.0F}, .size = {84.0F, 84.0F}});
+  view.totalCoinsText = Text(engine, bank.Owner(), "TotalCoinsText",
+                             {.position = {40.0F, 0.0F}, .size = {240.0F, 100.0F}}, "0",
+                             up::kLabelSize, true, up::kInk);
+  view.warningSignTrans = Element(engine, top.Owner(), "WarningSign", {.size = {0.0F, 0.0F}});
+
+  // The title and the level in the upper third.
+  Label& title =
+      SkyText(engine, root.Owner(), "GameName",
+              {.anchor = {0.5F, 1.0F}, .position = {0.0F, -330.0F}, .size = {1000.0F, 200.0F}},
+              "SKYHOP", up::kTitleSize * 1.2F);
+  view.gameNameTrans = *title.Owner().GetComponent<RectTransform>();
+  view.currentLevelText =
+      SkyText(engine, root.Owner(), "CurrentLevelText",
+              {.anchor = {0.5F, 1.0F}, .position = {0.0F, -470.0F}, .size = {800.0F, 100.0F}},
+              "LEVEL: 1", up::kLabelSize);
+
+  // Bottom: play, the row of round buttons, and the fold-out above the setting button.
+  RectTransform& bottom = Element(engine, root.Owner(), "BottomPanel",
+                                  {.anchor = {0.5F, 0.0F},
+                                   .position = {0.0F, -500.0F},
+                                   .size = {1080.0F, kBottomHeight},
+                                   .pivot = {0.5F, 0.0F}});
+  view.bottomPanelTrans = bottom;
+  Button& play =
+      PrimaryButton(engine, bottom.Owner(), "PlayButton",
+                    {.anchor = {0.5F, 0.0F}, .position = {0.0F, 370.0F}, .size = {640.0F, 200.0F}},
+                    up::kGo, up::kGoLip, view_icons::kPlay, "PLAY");
+  view.playButtonTrans = RectOf(play);
+  Wire(play, self, &HomeViewController::OnClickPlayButton);
+
+  struct Round {
+    const char* name;
+    char32_t icon;
+    Handler handler;
+  };
+  const Round row[] = {
+      {"SettingButton", view_icons::kSettings, &HomeViewController::OnClickSettingButton},
+      {"RewardButton", view_icons::kGift, &HomeViewController::OnClickRewardButton},
+      {"LeaderboardButton", view_icons::kTrophy, &HomeViewController::OnClickLeaderboardButton},
+      {"RemoveAdsButton", view_icons::kNoAds, &HomeViewController::OnClickRemoveAdsButton},
+      {"CharacterButton", view_icons::kCharacter, &HomeViewController::OnClickCharacterButton},
+  };
+  float x = -2.0F * kRowStep;
+  for (const Round& round : row) {
+    Button& button = RoundButton(engine, bottom.Owner(), round.name,
+                                 {.anchor = {0.5F, 0.0F},
+                                  .position = {x, kRowY},
+                                  .size = {up::kRoundButton, up::kRoundButton}},
+                                 round.icon);
+    Wire(button, self, round.handler);
+    if (round.handler == &HomeViewController::OnClickLeaderboardButton) {
+      view.leaderboardButtonTrans = RectOf(button);
+    } else if (round.handler == &HomeViewController::OnClickRemoveAdsButton) {
+      view.removeAdsButtonTrans = RectOf(button);
+    }
+    x += kRowStep;
+  }
+  view.shareButtonTrans = Element(engine, bottom.Owner(), "ShareButton", {.size = {0.0F, 0.0F}});
+  view.rateAppButtonTrans =
+      Element(engine, bottom.Owner(), "RateAppButton", {.size = {0.0F, 0.0F}});
+
+  RectTransform& sound = FoldPanel(engine, root.Owner(), "SoundButtons", kRowY + 190.0F);
+  view.soundButtonsTrans = sound;
+  Button& soundOn = Switch(engine, sound.Owner(), "SoundOnButton", view_icons::kSoundOn, false);
+  Button& soundOff = Switch(engine, sound.Owner(), "SoundOffButton", view_icons::kSoundOff, true);
+  view.soundOnButtonTrans = RectOf(soundOn);
+  view.soundOffButtonTrans = RectOf(soundOff);
+  Wire(soundOn, self, &HomeViewController::OnClickSoundButton);
+  Wire(soundOff, self, &HomeViewController::OnClickSoundButton);
+  RectTransform& music = FoldPanel(engine, root.Owner(), "MusicButtons", kRowY + 370.0F);
+  view.musicButtonsTrans = music;
+  Button& musicOn = Switch(engine, music.Owner(), "MusicOnButton", view_icons::kMusic, false);
+  Button& musicOff = Switch(engine, music.Owner(), "MusicOffButton", view_icons::kMusic, true);
+  view.musicOnButtonTrans = RectOf(musicOn);
+  view.musicOffButtonTrans = RectOf(musicOff);
+  Wire(musicOn, self, &HomeViewController::OnClickMusicButton);
+  Wire(musicOff, self, &HomeViewController::OnClickMusicButton);
+
+  // The answer to remove ads: there are none.
+  RectTransform& note = Card(engine, root.Owner(), "NoAdsNote",
+                             {.position = {0.0F, -80.0F}, .size = {820.0F, 170.0F}});
+  Text(engine, note.Owner(), "Text", {.size = {780.0F, 150.0F}}, "Skyhop shows no ads.",
+       up::kLabelSize, true, up::kInk);
+  view.noAdsNoteTrans = note;
+  note.Owner().SetActive(false);
+
+  // The records: the best level reached with each character, best first.
+  constexpr int kRows = 6;
+  constexpr float kRowHeight = 96.0F;
+  RectTransform& records = Card(engine, root.Owner(), "RecordsPanel",
+                                {.position = {0.0F, 40.0F}, .size = {900.0F, 1020.0F}});
+  Icon(engine, records.Owner(), "Trophy", {.position = {0.0F, 400.0F}, .size = {110.0F, 110.0F}},
+       view_icons::kTrophy, up::kGoldLip);
+  Text(engine, records.Owner(), "Title", {.position = {0.0F, 290.0F}, .size = {800.0F, 110.0F}},
+       "RECORDS", up::kLabelSize * 1.2F, true, up::kInk);
+  for (int i = 0; i < kRows; ++i) {
+    view.recordRows.emplace_back(
+        Text(engine, records.Owner(), "Row" + std::to_string(i),
+             {.position = {0.0F, 180.0F - kRowHeight * static_cast<float>(i)},
+              .size = {820.0F, kRowHeight}},
+             "", up::kSmallSize * 1.2F, i == 0, up::kInk));
+  }
+  Button& closeRecords =
+      RoundButton(engine, records.Owner(), "CloseButton",
+                  {.position = {0.0F, -410.0F}, .size = {up::kRoundButton, up::kRoundButton}},
+                  view_icons::kClose);
+  Wire(closeRecords, self, &HomeViewController::OnClickCloseRecordsButton);
+  view.recordsPanelTrans = records;
+  records.Owner().SetActive(false);
+  return root.Owner();
+}
+
+}  // namespace skyhop::view_layouts

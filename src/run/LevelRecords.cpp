@@ -1,0 +1,69 @@
+#include "run/LevelRecords.h"
+
+#include <algorithm>
+
+#include "common/LeaderboardDataComparer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "run/IngameManager.h"
+#include "services/ServicesManager.h"
+
+namespace skyhop {
+
+std::string LevelRecords::KeyFor(const std::string& characterName) {
+  return "SKYHOP_BEST_LEVEL_" + characterName;
+}
+
+std::vector<LeaderboardData> LevelRecords::Read(Engine& engine) {
+  std::vector<LeaderboardData> records;
+  const ServicesManager* services = ServicesManager::Instance(engine);
+  if (services == nullptr) {
+    return records;
+  }
+  for (const auto& entry : services->GetCharacterContainer().CharacterInforControllers()) {
+    if (entry == nullptr) {
+      continue;
+    }
+    const int best = engine.Store().GetInt(KeyFor(entry->characterName), 0);
+    if (best > 0) {
+      LeaderboardData record;
+      record.SetUsername(entry->characterName);
+      record.SetLevel(best);
+      records.push_back(std::move(record));
+    }
+  }
+  std::stable_sort(records.begin(), records.end(), LeaderboardDataComparer{});
+  return records;
+}
+
+void LevelRecords::OnEnable() {
+  runState_ = Subscription<IngameState>(IngameManager::IngameStateChanged,
+                                        [this](IngameState state) { OnRunStateChanged(state); });
+}
+
+void LevelRecords::OnDisable() {
+  runState_.Reset();
+}
+
+void LevelRecords::OnRunStateChanged(IngameState state) {
+  const IngameManager* run = IngameManager::Instance(GetEngine());
+  const ServicesManager* services = ServicesManager::Instance(GetEngine());
+  if (state != IngameState::Ingame_CompleteLevel || run == nullptr || services == nullptr) {
+    return;
+  }
+  const CharacterContainer& roster = services->GetCharacterContainer();
+  const auto& characters = roster.CharacterInforControllers();
+  if (characters.empty()) {
+    return;
+  }
+  const CharacterInforController* selected =
+      characters.at(static_cast<std::size_t>(roster.SelectedCharacterIndex())).Get();
+  if (selected == nullptr) {
+    return;
+  }
+  KeyValueStore& store = GetEngine().Store();
+  const std::string key = KeyFor(selected->characterName);
+  store.SetInt(key, std::max(store.GetInt(key, 0), run->CurrentLevel()));
+}
+
+}  // namespace skyhop

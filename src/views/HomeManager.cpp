@@ -1,0 +1,64 @@
+#include "views/HomeManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/gfx/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "services/ServicesManager.h"
+#include "services/StoreKeys.h"
+#include "views/ViewManager.h"
+
+namespace skyhop {
+
+void HomeManager::OnCreate() {
+  KeyValueStore& store = GetEngine().Store();
+  if (!store.HasKey(StoreKeys::PPK_SAVED_LEVEL)) {
+    store.SetInt(StoreKeys::PPK_SAVED_LEVEL, 1);
+  }
+}
+
+void HomeManager::Start() {
+  Engine& engine = GetEngine();
+  engine.Clock().SetTargetFrameRate(kTargetFrameRate);
+  if (ViewManager* views = ViewManager::Instance(engine)) {
+    views->OnShowView(ViewType::HOME_VIEW);
+  }
+  const ServicesManager* services = ServicesManager::Instance(engine);
+  if (services == nullptr) {
+    return;
+  }
+  const CharacterContainer& roster = services->GetCharacterContainer();
+  const auto& characters = roster.CharacterInforControllers();
+  if (characters.empty()) {
+    return;
+  }
+  // The selection is kept inside the roster when read, so an altered save dresses a real one.
+  const CharacterInforController* selected =
+      characters.at(static_cast<std::size_t>(roster.SelectedCharacterIndex())).Get();
+  if (selected == nullptr) {
+    return;
+  }
+  if (MeshFilter* filter = meshFilter.Get()) {
+    filter->SetSharedMesh(selected->Mesh());
+    // Feet on the stand, whatever the body's own origin.
+    if (const auto& mesh = filter->SharedMesh()) {
+      Transform& transform = filter->GetTransform();
+      const glm::vec3 at = transform.LocalPosition();
+      transform.SetLocalPosition(
+          {at.x, -mesh->ComputeBounds().min.y * transform.LocalScale().y, at.z});
+    }
+  }
+  if (MeshRenderer* renderer = meshRenderer.Get()) {
+    renderer->SetSharedMaterial(selected->Material());
+  }
+}
+
+void HomeManager::Update() {
+  if (MeshFilter* filter = meshFilter.Get()) {
+    filter->GetTransform().Rotate({0.0F, kTurnSpeed * GetEngine().Clock().DeltaTime(), 0.0F});
+  }
+}
+
+}  // namespace skyhop

@@ -1,0 +1,128 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/GameData.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "run/LevelRecords.h"
+#include "services/ServicesManager.h"
+#include "services/StoreKeys.h"
+#include "support/GameHarness.h"
+#include "support/SoundCounter.h"
+#include "support/ViewTesting.h"
+#include "views/HomeManager.h"
+#include "views/HomeViewController.h"
+#include "views/ViewManager.h"
+
+namespace skyhop {
+namespace {
+
+using testing_support::GameHarness;
+
+struct Home {
+  GameHarness harness;
+  HomeViewController* view = nullptr;
+
+  explicit Home(void (*prepare)(KeyValueStore&) = nullptr) {
+    if (prepare != nullptr) {
+      prepare(harness.GetEngine().Store());
+    }
+    harness.Load("Home");
+    harness.RunSeconds(1.1);  // everything popped and slid in
+    view = ViewManager::Instance(harness.GetEngine())->GetHomeViewController();
+  }
+  void Tap(const char* path) { testing_support::TapButton(harness, *view, path); }
+  [[nodiscard]] bool Shown(const Ref<RectTransform>& element) const {
+    return element->Owner().ActiveSelf();
+  }
+};
+
+TEST(HomeViewTest, AFirstRunReadsLevelOneAndStoresIt) {
+  Home home;
+  EXPECT_EQ(home.view->currentLevelText->Text(), "LEVEL: 1");
+  EXPECT_EQ(home.harness.GetEngine().Store().GetInt(StoreKeys::PPK_SAVED_LEVEL, 0), 1);
+  EXPECT_EQ(home.view->totalCoinsText->Text(), "0");
+}
+
+TEST(HomeViewTest, TheSettingButtonFoldsTheSwitchesOutAndBackTheMusicBehindTheSound) {
+  Home home;
+  home.Tap("BottomPanel/SettingButton");
+  EXPECT_EQ(home.view->settingButtonTurn, -1);
+  home.harness.RunSeconds(0.04);
+  EXPECT_GT(home.view->soundButtonsTrans->AnchoredPosition().x, HomeViewController::kFoldedInX);
+  EXPECT_FLOAT_EQ(home.view->musicButtonsTrans->AnchoredPosition().x,
+                  HomeViewController::kFoldedInX);
+  home.harness.RunSeconds(0.7);
+  EXPECT_NEAR(home.view->soundButtonsTrans->AnchoredPosition().x, 0.0F, 0.5F);
+  EXPECT_NEAR(home.view->musicButtonsTrans->AnchoredPosition().x, 0.0F, 0.5F);
+  home.Tap("BottomPanel/SettingButton");
+  home.harness.RunSeconds(0.7);
+  EXPECT_EQ(home.view->settingButtonTurn, 1);
+  EXPECT_NEAR(home.view->soundButtonsTrans->AnchoredPosition().x, -200.0F, 0.5F);
+  EXPECT_NEAR(home.view->musicButtonsTrans->AnchoredPosition().x, -200.0F, 0.5F);
+}
+
+TEST(HomeViewTest, WithSoundOffTheOffButtonShowsAndATapSwitchesSoundOnAndStoresIt) {
+  Home home([](KeyValueStore& store) { store.SetInt(StoreKeys::PPK_SOUND, 0); });
+  ASSERT_TRUE(ServicesManager::Instance(home.harness.GetEngine())->GetSoundManager().IsSoundOff());
+  EXPECT_TRUE(home.Shown(home.view->soundOffButtonTrans));
+  EXPECT_FALSE(home.Shown(home.view->soundOnButtonTrans));
+  home.Tap("BottomPanel/SettingButton");
+  home.harness.RunSeconds(0.7);
+  home.Tap("SoundButtons/SoundOffButton");
+  EXPECT_FALSE(ServicesManager::Instance(home.harness.GetEngine())->GetSoundManager().IsSoundOff());
+  EXPECT_TRUE(home.Shown(home.view->soundOnButtonTrans));
+  EXPECT_FALSE(home.Shown(home.view->soundOffButtonTrans));
+  EXPECT_NE(home.harness.GetEngine().Store().GetInt(StoreKeys::PPK_SOUND, -1), 0);
+}
+
+TEST(HomeViewTest, EveryButtonClicksAndRemoveAdsChangesNothingButItsNote) {
+  Home home;
+  testing_support::SoundCounter clicks(home.harness.GetEngine(), &EffectClips::button);
+  home.Tap("BottomPanel/RemoveAdsButton");
+  EXPECT_EQ(clicks.Count(), 1);
+  EXPECT_TRUE(home.Shown(home.view->noAdsNoteTrans));
+  EXPECT_EQ(ViewManager::Instance(home.harness.GetEngine())->ActiveViewType(), ViewType::HOME_VIEW);
+  home.harness.RunSeconds(3.0);
+  EXPECT_FALSE(home.Shown(home.view->noAdsNoteTrans));
+  home.Tap("BottomPanel/SettingButton");
+  EXPECT_EQ(clicks.Count(), 2);
+}
+
+// A stored selection outside the roster (an altered save, a shorter roster) dresses the
+// preview in the last character rather than reading past the end.
+TEST(HomeViewTest, AStoredSelectionPastTheRosterDressesTheLastCharacter) {
+  Home home([](KeyValueStore& store) { store.SetInt(StoreKeys::PPK_SELECTED_CHARACTER, 999); });
+  const auto& roster = ServicesManager::Instance(home.harness.GetEngine())
+                           ->GetCharacterContainer()
+                           .CharacterInforControllers();
+  const HomeManager* manager = home.harness.GetEngine().FindComponent<HomeManager>();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_EQ(manager->meshFilter->SharedMesh(), roster.back()->Mesh());
+}
+
+// The leaderboard button opens the records over the menu, best level first, and its close
+// brings the menu back; the home screen stays shown throughout.
+TEST(HomeViewTest, TheRecordsShowTheBestLevelOfEachCharacterBestFirstAndClose) {
+  Home home([](KeyValueStore& store) {
+    store.SetInt(LevelRecords::KeyFor(GameHarness::Data().characters.at(0).name), 4);
+    store.SetInt(LevelRecords::KeyFor(GameHarness::Data().characters.at(2).name), 9);
+  });
+  home.Tap("BottomPanel/LeaderboardButton");
+  ASSERT_TRUE(home.Shown(home.view->recordsPanelTrans));
+  EXPECT_EQ(home.view->recordRows.at(0)->Text(),
+            "1.  " + GameHarness::Data().characters.at(2).name + "   LEVEL 9");
+  EXPECT_EQ(home.view->recordRows.at(1)->Text(),
+            "2.  " + GameHarness::Data().characters.at(0).name + "   LEVEL 4");
+  EXPECT_EQ(home.view->recordRows.at(2)->Text(), "");
+  home.Tap("RecordsPanel/CloseButton");
+  EXPECT_FALSE(home.Shown(home.view->recordsPanelTrans));
+  EXPECT_EQ(ViewManager::Instance(home.harness.GetEngine())->ActiveViewType(), ViewType::HOME_VIEW);
+}
+
+}  // namespace
+}  // namespace skyhop
