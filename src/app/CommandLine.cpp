@@ -167,7 +167,7 @@ constexpr OptionRow kOptions[] = {
        return std::string();
      },
      {},
-     {"--fly-through", "each drive the player"}},
+     {{{"--fly-through", "each drive the player"}}}},
     {"--autoplay-skill",
      "S",
      "how the autopilot plays: perfect (default) or human (each\nrelease up to 60 ms early or "

@@ -21,8 +21,6 @@ namespace skyhop {
 
 namespace {
 constexpr int kTargetFrameRate = 60;
-// The end-of-level view comes a moment after the death or the finish, once it has been seen.
-constexpr float kOutcomeViewDelay = 1.0F;
 // The WAVE look-back sweeps a 2 x 2 x 2 box behind the previous platform.
 constexpr glm::vec3 kLookBackHalfExtents{1.0F, 1.0F, 1.0F};
 
