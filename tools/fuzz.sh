@@ -27,7 +27,12 @@ fi
 if [ ! -f build/fuzz/build.ninja ]; then
   cmake --preset fuzz >/dev/null
 fi
-cmake --build --preset fuzz -j "$(nproc)" >/dev/null
+mkdir -p build/fuzz
+if ! cmake --build --preset fuzz -j "$(nproc)" >build/fuzz/build.log 2>&1; then
+  echo "fuzz: the fuzz preset does not build (clang); the end of build/fuzz/build.log:" >&2
+  tail -n 30 build/fuzz/build.log >&2
+  exit 1
+fi
 
 # The JSON tables' own field names make the mutations reach past the syntax checks.
 dictionary=build/fuzz/json.dict
