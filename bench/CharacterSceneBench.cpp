@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "WindowedBench.h"
 #include "content/GameDataLoader.h"
 #include "content/GameOptions.h"
 #include "content/Scenes.h"
@@ -23,40 +24,14 @@
 namespace skyhop {
 namespace {
 
-std::shared_ptr<const GameData> Data() {
-  static const std::shared_ptr<const GameData> data = [] {
-    auto loaded = LoadGameData(std::filesystem::path(SKYHOP_SOURCE_DIR) / "data");
-    return std::make_shared<const GameData>(std::move(*loaded.value));
-  }();
-  return data;
-}
-
-double MedianMs(std::vector<double> seconds) {
-  if (seconds.empty()) {
-    return 0.0;
-  }
-  std::sort(seconds.begin(), seconds.end());
-  return seconds[seconds.size() / 2] * 1000.0;
-}
-
 void BM_CharacterSceneFrame(benchmark::State& state) {
-  setenv("LP_NUM_THREADS", "2", 0);
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-  const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') {
-    state.SkipWithError("needs an X display: run under xvfb-run (see the top of this file)");
-    return;
-  }
   EngineConfig config;
-  config.headless = false;
-  config.mute = true;
-  std::unique_ptr<WindowBackend> window = WindowBackend::Create(config);
+  std::unique_ptr<WindowBackend> window = OpenBenchWindow(state, config);
   if (window == nullptr) {
-    state.SkipWithError("no window could be opened");
     return;
   }
   Engine engine(config, std::move(window));
-  RegisterScenes(engine.Scenes(), Data(), GameOptions{});
+  RegisterScenes(engine.Scenes(), BenchGameData(), GameOptions{});
   (void)engine.Scenes().LoadNow(engine, "Character");
   engine.RunFrame();
   engine.RunFrame();

@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "WindowedBench.h"
 #include "content/GameDataLoader.h"
 #include "content/GameOptions.h"
 #include "content/Scenes.h"
@@ -26,46 +27,14 @@
 namespace skyhop {
 namespace {
 
-std::shared_ptr<const GameData> Data() {
-  static const std::shared_ptr<const GameData> data = [] {
-    auto loaded = LoadGameData(std::filesystem::path(SKYHOP_SOURCE_DIR) / "data");
-    return std::make_shared<const GameData>(std::move(*loaded.value));
-  }();
-  return data;
-}
-
-double MedianMs(std::vector<double> seconds) {
-  if (seconds.empty()) {
-    return 0.0;
-  }
-  std::sort(seconds.begin(), seconds.end());
-  return seconds[seconds.size() / 2] * 1000.0;
-}
-
-double TimedFrame(Engine& engine) {
-  const auto start = std::chrono::steady_clock::now();
-  engine.RunFrame();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void BM_MenusHomeSceneFrame(benchmark::State& state) {
-  setenv("LP_NUM_THREADS", "2", 0);
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-  const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') {
-    state.SkipWithError("needs an X display: run under xvfb-run (see the top of this file)");
-    return;
-  }
   EngineConfig config;
-  config.headless = false;
-  config.mute = true;
-  std::unique_ptr<WindowBackend> window = WindowBackend::Create(config);
+  std::unique_ptr<WindowBackend> window = OpenBenchWindow(state, config);
   if (window == nullptr) {
-    state.SkipWithError("no window could be opened");
     return;
   }
   Engine engine(config, std::move(window));
-  RegisterScenes(engine.Scenes(), Data(), GameOptions{});
+  RegisterScenes(engine.Scenes(), BenchGameData(), GameOptions{});
   (void)engine.Scenes().LoadNow(engine, "Home");
   // Let the panels slide in and the title pop up first.
   for (int i = 0; i < 70; ++i) {
@@ -90,7 +59,7 @@ void BM_MenusSceneBuildFrame(benchmark::State& state) {
   const auto folder = std::filesystem::temp_directory_path() / "skyhop-bench-menus";
   config.dataDir = folder;
   Engine engine(config);
-  RegisterScenes(engine.Scenes(), Data(), GameOptions{});
+  RegisterScenes(engine.Scenes(), BenchGameData(), GameOptions{});
   (void)engine.Scenes().LoadNow(engine, "Home");
   engine.RunFrame();
   std::vector<double> builds;

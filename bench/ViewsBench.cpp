@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "WindowedBench.h"
 #include "autopilot/Autopilot.h"
 #include "content/GameDataLoader.h"
 #include "content/GameOptions.h"
@@ -30,22 +31,6 @@
 namespace skyhop {
 namespace {
 
-std::shared_ptr<const GameData> Data() {
-  static const std::shared_ptr<const GameData> data = [] {
-    auto loaded = LoadGameData(std::filesystem::path(SKYHOP_SOURCE_DIR) / "data");
-    return std::make_shared<const GameData>(std::move(*loaded.value));
-  }();
-  return data;
-}
-
-double MedianMs(std::vector<double> seconds) {
-  if (seconds.empty()) {
-    return 0.0;
-  }
-  std::sort(seconds.begin(), seconds.end());
-  return seconds[seconds.size() / 2] * 1000.0;
-}
-
 enum class Screen { Hud, Revive, EndGame };
 
 void RunUntil(Engine& engine, double seconds) {
@@ -56,16 +41,7 @@ void RunUntil(Engine& engine, double seconds) {
 
 // Plays the level to the screen asked for, then measures frames as fast as they go.
 void MeasureScreen(benchmark::State& state, Screen screen, const char* shotName) {
-  setenv("LP_NUM_THREADS", "2", 0);
-  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
-  const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') {
-    state.SkipWithError("needs an X display: run under xvfb-run (see the top of ViewsBench.cpp)");
-    return;
-  }
   EngineConfig config;
-  config.headless = false;
-  config.mute = true;
   if (const char* window = std::getenv("SKYHOP_BENCH_WINDOW"); window != nullptr) {
     const std::string size(window);
     const std::size_t x = size.find('x');
@@ -74,9 +50,8 @@ void MeasureScreen(benchmark::State& state, Screen screen, const char* shotName)
       config.windowHeight = std::stoi(size.substr(x + 1));
     }
   }
-  std::unique_ptr<WindowBackend> window = WindowBackend::Create(config);
+  std::unique_ptr<WindowBackend> window = OpenBenchWindow(state, config);
   if (window == nullptr) {
-    state.SkipWithError("no window could be opened");
     return;
   }
   WindowBackend& backend = *window;
@@ -87,7 +62,7 @@ void MeasureScreen(benchmark::State& state, Screen screen, const char* shotName)
   if (screen == Screen::Hud) {
     options.autoplay = AutopilotSkill::Perfect;
   }
-  RegisterScenes(engine.Scenes(), Data(), options);
+  RegisterScenes(engine.Scenes(), BenchGameData(), options);
   (void)engine.Scenes().LoadNow(engine, "Ingame");
   RunUntil(engine, 3.0);
   IngameManager* run = IngameManager::Instance(engine);
