@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "autopilot/ScriptedPress.h"
+
 namespace skyhop {
 
 // Everything the command line can ask for.
@@ -31,10 +33,12 @@ struct Options {
   std::optional<std::string> autoplaySkill;          // "perfect" or "human"
   std::optional<std::filesystem::path> exportAudio;  // folder for the WAV files
   std::optional<bool> autoplayRevive;
+  std::optional<bool> autoplayClaim;
   std::optional<int> levels;  // with autoplay: levels through the menus
   std::optional<std::filesystem::path> frameStats;
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;
+  std::vector<ScriptedPress> presses;  // in the order given
 };
 
 struct ParseResult {

@@ -228,6 +228,7 @@ int main(int argc, char** argv) {
     // In a window the outcome stays on screen a moment; headless runs end at once.
     gameOptions.autoplayLingerSeconds = options.headless ? 0.0 : 2.0;
     gameOptions.autoplayRevive = options.autoplayRevive.value_or(true);
+    gameOptions.autoplayClaim = options.autoplayClaim.value_or(true);
     gameOptions.autoplayLevels = options.levels.value_or(0);
   }
   config.dataDir = replay            ? std::filesystem::path()
@@ -293,6 +294,9 @@ int main(int argc, char** argv) {
   }
   if (options.levels) {
     AddFlowPilot(engine, *options.levels, flowReport);
+  }
+  if (!options.presses.empty()) {
+    AddPressScript(engine, options.presses);
   }
   if (engine.Scenes().LoadNow(engine, startScene) != SceneLoadStatus::Scheduled) {
     std::string known;

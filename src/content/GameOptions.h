@@ -23,6 +23,8 @@ struct GameOptions {
   double autoplayLingerSeconds = 0.0;
   // Whether the autopilot accepts the revive offer (or closes it).
   bool autoplayRevive = true;
+  // Whether the autopilot claims the run's coins on the result screen (or leaves them shown).
+  bool autoplayClaim = true;
   // Levels the autopilot plays through the menus from the intro on; 0 plays one level alone.
   int autoplayLevels = 0;
   // Writes the run's report line when it ends, though nobody plays automatically (a replay).

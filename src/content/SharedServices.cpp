@@ -1,8 +1,10 @@
 #include "content/SharedServices.h"
 
 #include <memory>
+#include <utility>
 
 #include "autopilot/FlowPilot.h"
+#include "autopilot/PressScript.h"
 #include "content/CharacterTemplates.h"
 #include "content/GameData.h"
 #include "content/SynthesisedSoundBank.h"
@@ -90,6 +92,12 @@ void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> outp
   auto& pilot = object.AddComponent<FlowPilot>();
   pilot.levels = levels;
   pilot.output = std::move(output);
+}
+
+void AddPressScript(Engine& engine, std::vector<ScriptedPress> presses) {
+  GameObject& object = engine.CreateObject("PressScript");
+  engine.Objects().KeepAcrossLoads(object);
+  object.AddComponent<PressScript>().presses = std::move(presses);
 }
 
 }  // namespace skyhop

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
+
+#include "autopilot/ScriptedPress.h"
 
 namespace skyhop {
 
@@ -28,5 +31,9 @@ void PrepareDirectStart(Engine& engine, const GameData& data);
 // The autopilot of the whole game, kept across every scene: plays `levels` levels through the
 // menus and writes its lines to `output` (null for none).
 void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output);
+
+// The presses the command line scripts, made through the pointer and the keys from their frames
+// on, on an object kept across every scene.
+void AddPressScript(Engine& engine, std::vector<ScriptedPress> presses);
 
 }  // namespace skyhop
