@@ -139,7 +139,7 @@ TEST_F(ProgramTest, ASessionWritesItsSoakLinesAndCheckSaveReadsTheProgressItLeft
   std::ifstream in(stats);
   const std::string lines{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const std::regex soak(
-      R"((\{"level":[12],"rss_kb":[1-9][0-9]*,"components":[1-9][0-9]*,"pooled":[1-9][0-9]*,"pools":\{"platforms":[1-9][0-9]*,.*\}\}\n){2})");
+      R"((\{"level":[12],"rss_kb":[1-9][0-9]*,"components":[1-9][0-9]*,"kept_components":[1-9][0-9]*,"pooled":[1-9][0-9]*,"pools":\{"platforms":[1-9][0-9]*,.*\}\}\n){2})");
   EXPECT_TRUE(std::regex_match(lines, soak)) << lines;
 
   const Outcome checked = RunSkyhop("--check-save " + Data());

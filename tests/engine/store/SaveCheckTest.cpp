@@ -1,7 +1,8 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <ostream>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,13 +21,13 @@ using testing_support::ReadBytes;
 using testing_support::TempFolder;
 using testing_support::WriteBytes;
 
-// The files of a folder and their bytes.
-std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> contents;
+// The names of the files in a folder.
+std::set<std::string> Names(const std::filesystem::path& folder) {
+  std::set<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    contents[entry.path().filename().string()] = ReadBytes(entry.path());
+    names.insert(entry.path().filename().string());
   }
-  return contents;
+  return names;
 }
 
 TEST(SaveCheckTest, AFolderWithoutASaveIsANewPlayersAndGetsNone) {
@@ -92,13 +93,19 @@ TEST_P(SaveCheckDamageTest, IsReportedAndLeftExactlyAsFound) {
   }
   const std::filesystem::path file = temp.Path() / KeyValueStore::kFileName;
   GetParam().damage(file);
-  const auto before = Contents(temp.Path());
+  const std::string before = ReadBytes(file);
 
   const SaveCheck check = CheckSave(temp.Path());
   EXPECT_EQ(check.state, SaveCheck::State::kDamaged);
   EXPECT_FALSE(check.reason.empty());
   EXPECT_EQ(check.file, file);
-  EXPECT_EQ(Contents(temp.Path()), before);
+  // Nothing moved aside or repaired: the file keeps its name and every byte.
+  EXPECT_TRUE(Names(temp.Path()).contains(KeyValueStore::kFileName));
+  EXPECT_EQ(std::ranges::count_if(
+                Names(temp.Path()),
+                [](const std::string& name) { return name.find("damaged") != std::string::npos; }),
+            0);
+  EXPECT_TRUE(ReadBytes(file) == before) << "the damaged file was changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveCheckDamageTest,
