@@ -51,7 +51,7 @@ trap cleanup EXIT
 save="$work/save"
 RANDOM=$seed
 
-# The fields of a --check-save line, as "level bank spent" and the unlocked names one a line.
+# A number of a --check-save line, by its name; the unlocked characters, one name a line.
 number() { sed -n "s/.*\"$1\":\([0-9-]*\).*/\1/p" <<<"$2"; }
 names() { sed -n 's/.*"unlocked":\[\([^]]*\)\].*/\1/p' <<<"$1" | tr ',' '\n' | tr -d '"'; }
 

@@ -6,7 +6,7 @@
 # $FAKE_KEPT_FROM on, and $FAKE_LAST_POOL platforms in the last level. Anything else plays on
 # until it is killed.
 set -euo pipefail
-data= stats= report= levels=0 check=false
+data='' stats='' report='' levels=0 check=false
 while [ $# -gt 0 ]; do
   case "$1" in
     --check-save) check=true; shift ;;
