@@ -24,7 +24,7 @@ nlohmann::ordered_json SoakSample(Engine& engine, int level) {
     pools["landing_marks"] = effects->ListSquareController().size();
   }
   std::size_t pooled = 0;
-  for (const auto& [kind, size] : pools.items()) {
+  for (const auto& size : pools) {
     pooled += size.get<std::size_t>();
   }
   return {{"level", level},
