@@ -7,12 +7,14 @@
 # - the level's pools and all live components stay bounded. The pools belong to the level and
 #   are made anew with it, so their sizes follow its content (later bands place more obstacles):
 #   a size is bounded when no level of the second half needs more than 1.5 times (plus 2) the
-#   most a level of the first half needed. Elements that never came back would grow a pool with
-#   the length of a level or of the session, far past that.
+#   most a level of the first half needed (judged from 40 levels on: the first bands add
+#   obstacles quickly). Elements that never came back would grow a pool with the length of a
+#   level or of the session, far past that.
 # Prints one summary line and exits 1 when a bound is broken (2 on a bad command line).
 # Usage: tools/soak.sh [--levels N] [--preset ci|asan] [--seed S] [BINARY]
-# Defaults: 1000 levels, the ci preset, seed 1, BINARY build/PRESET/skyhop. Under asan the
-# memory bound is reported but not judged: the sanitizer holds freed memory back on purpose.
+# Defaults: 1000 levels, the ci preset, seed 1, BINARY build/PRESET/skyhop. Under asan, and in
+# 20 levels or fewer, the memory bound is reported but not judged: the sanitizer holds freed
+# memory back on purpose, and memory still grows through the first levels.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
@@ -69,11 +71,17 @@ fi
 # One judgement over the per-level lines: {"level":L,"rss_kb":R,"components":C,
 # "kept_components":K,"pooled":P,"pools":{"platforms":n,...}}; all live components are judged
 # like a pool.
+# Memory grows while the first levels bring in their meshes, glyphs and sounds.
 judge_memory=1
+unjudged=
 if [ "$preset" = asan ]; then
   judge_memory=0
+  unjudged=" (not judged under asan)"
+elif [ "$levels" -le 20 ]; then
+  judge_memory=0
+  unjudged=" (not judged in 20 levels or fewer)"
 fi
-awk -v judgeMemory="$judge_memory" -v levels="$levels" '
+awk -v judgeMemory="$judge_memory" -v unjudged="$unjudged" -v levels="$levels" '
   function field(name,   m) {
     if (match($0, "\"" name "\":[0-9]+")) {
       m = substr($0, RSTART, RLENGTH)
@@ -134,14 +142,14 @@ awk -v judgeMemory="$judge_memory" -v levels="$levels" '
       name = names[i]
       most = early[name] > late[name] ? early[name] : late[name]
       if (name != "components") sizes = sizes sprintf("%s %s %d", sizes == "" ? "" : ",", name, most)
-      if (late[name] > 1.5 * early[name] + 2) {
+      if (levels >= 40 && late[name] > 1.5 * early[name] + 2) {
         broken = broken sprintf("; the %s grew to %d at level %d (at most %d up to level %d)",
                                 name == "components" ? "live components" : name " pool",
                                 late[name], lateLevel[name], early[name], middle)
       }
     }
     components = early["components"] > late["components"] ? early["components"] : late["components"]
-    unjudged = judgeMemory ? "" : " (not judged under asan)"
+    if (levels < 40) sizes = sizes " (not judged in fewer than 40 levels)"
     printf("soak: %d levels (seed %s): rss %d KiB at level %d, %d KiB at the end, drift at most" \
            " %.1f %%%s; kept components %d at level %d, %d at the end; live components at" \
            " most %d; largest pools:%s\n",
