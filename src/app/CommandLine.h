@@ -39,6 +39,8 @@ struct Options {
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;
   std::vector<ScriptedPress> presses;  // in the order given
+  bool checkSave = false;
+  std::optional<std::filesystem::path> soakStats;  // with --levels: a line per level
 };
 
 struct ParseResult {
