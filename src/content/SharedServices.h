@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace skyhop {
 
@@ -16,9 +18,9 @@ struct GameData;
 // when it is the first.
 const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data);
 
-// The view manager's object: its canvas, and the six screens' templates in its one child (only
-// for the first manager; a later copy removes itself and needs none).
-void AddViewManager(Engine& engine);
+// The view manager's object: its canvas, and the six screens' templates, built from `data`, in
+// its one child (only for the first manager; a later copy removes itself and needs none).
+void AddViewManager(Engine& engine, const GameData& data);
 
 // For a game started straight at a scene other than the intro: makes the long-lived objects and
 // stores the first level when none is stored, as the way through the menus would have, so the
@@ -28,5 +30,9 @@ void PrepareDirectStart(Engine& engine, const GameData& data);
 // The autopilot of the whole game, kept across every scene: plays `levels` levels through the
 // menus and writes its lines to `output` (null for none).
 void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output);
+
+// A finger kept across every scene that taps the buttons named `buttons` in turn, each once
+// its screen has come in.
+void AddScriptedTaps(Engine& engine, std::vector<std::string> buttons);
 
 }  // namespace skyhop

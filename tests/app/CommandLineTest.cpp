@@ -31,7 +31,12 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                                "f.json",
                                                "--record",
                                                "run.inputs",
-
+                                               "--today",
+                                               "2026-03-14",
+                                               "--tap",
+                                               "RewardButton",
+                                               "--tap",
+                                               "ClaimButton",
                                                "--export-audio",
                                                "sounds"});
   ASSERT_EQ(result.error, "");
@@ -55,6 +60,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(ParseCommandLine({"--replay", "run.inputs"}).options.replay,
             std::filesystem::path("run.inputs"));
   EXPECT_EQ(o.exportAudio, std::filesystem::path("sounds"));
+  EXPECT_EQ(o.today, 20526);
+  EXPECT_EQ(o.taps, (std::vector<std::string>{"RewardButton", "ClaimButton"}));
 }
 
 struct AutoplayCase {
@@ -108,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--frame-stats"}, std::vector<std::string>{"--record", ""},
         std::vector<std::string>{"--replay", "a", "--record", "b"},
         std::vector<std::string>{"--replay", "a", "--autoplay"},
-
+        std::vector<std::string>{"--today", "2026-02-30"},
+        std::vector<std::string>{"--today", "tomorrow"}, std::vector<std::string>{"--tap", ""},
         std::vector<std::string>{"--export-audio"},
         std::vector<std::string>{"--export-audio", ""}));
 
