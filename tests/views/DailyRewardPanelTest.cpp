@@ -64,6 +64,9 @@ TEST(DailyRewardPanelTest, HomeToRewardToClaimToCloseAndBackHome) {
   EXPECT_EQ(home.panel->dayTileImages.at(0)->GetColor(), home.panel->todayLook.tile);
   EXPECT_EQ(home.panel->dayTileImages.at(1)->GetColor(), home.panel->laterLook.tile);
   EXPECT_EQ(home.Focused(), home.panel->claimButton.Get());
+  // The menu shows through the dimmed backdrop, but a tap on it reaches nothing.
+  const RectTransform& play = *home.view->playButtonTrans;
+  EXPECT_EQ(home.harness.GetEngine().Ui().ButtonAt(play.ScreenRect().Center()), nullptr);
 
   home.Tap("DailyRewardPanel/Card/ClaimButton");
   home.harness.RunSeconds(1.0);
