@@ -37,6 +37,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                                "RewardButton",
                                                "--tap",
                                                "ClaimButton",
+                                               "--check-save",
                                                "--export-audio",
                                                "sounds"});
   ASSERT_EQ(result.error, "");
@@ -62,6 +63,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(o.exportAudio, std::filesystem::path("sounds"));
   EXPECT_EQ(o.today, 20526);
   EXPECT_EQ(o.taps, (std::vector<std::string>{"RewardButton", "ClaimButton"}));
+  EXPECT_TRUE(o.checkSave);
+  EXPECT_EQ(ParseCommandLine({"--autoplay", "--levels", "3", "--soak-stats", "s.jsonl"})
+                .options.soakStats,
+            std::filesystem::path("s.jsonl"));
 }
 
 struct AutoplayCase {
@@ -117,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--replay", "a", "--autoplay"},
         std::vector<std::string>{"--today", "2026-02-30"},
         std::vector<std::string>{"--today", "tomorrow"}, std::vector<std::string>{"--tap", ""},
+        std::vector<std::string>{"--autoplay", "--soak-stats", "s.jsonl"},
+        std::vector<std::string>{"--autoplay", "--levels", "3", "--soak-stats", ""},
         std::vector<std::string>{"--export-audio"},
         std::vector<std::string>{"--export-audio", ""}));
 
