@@ -43,7 +43,7 @@ constexpr HeightPlace FollowHeight(float portrait, float landscape) {
 }
 // The title, the level and play, measured from the top, the top and the bottom.
 constexpr HeightPlace kTitle = FollowHeight(330.0F, 135.0F);
-constexpr HeightPlace kLevel = FollowHeight(470.0F, 280.0F);
+constexpr HeightPlace kLevel = FollowHeight(475.0F, 280.0F);
 constexpr HeightPlace kPlay = FollowHeight(370.0F, 345.0F);
 
 void Wire(Button& button, const Ref<HomeViewController>& view, Handler handler) {
@@ -106,7 +106,7 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
   Label& title = SkyText(engine, root.Owner(), "GameName",
                          {.anchor = {0.5F, 1.0F - kTitle.anchor},
                           .position = {0.0F, -kTitle.offset},
-                          .size = {1000.0F, 200.0F}},
+                          .size = {1000.0F, 180.0F}},
                          "SKYHOP", up::kTitleSize * 1.2F);
   view.gameNameTrans = *title.Owner().GetComponent<RectTransform>();
   view.currentLevelText = SkyText(engine, root.Owner(), "CurrentLevelText",
