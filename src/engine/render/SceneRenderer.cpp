@@ -198,7 +198,6 @@ SceneUniforms GatherUniforms(const DirectionalLight* light, const ViewSetup& vie
 struct SceneRenderer::Gpu {
   SceneProgram opaqueProgram{"opaque scene", scene_shaders::kOpaqueFragment};
   SceneProgram blendedProgram{"blended scene", scene_shaders::kBlendedFragment};
-  SceneProgram textProgram{"world text", scene_shaders::kTextFragment};
   bool skyTried = false;
   std::unique_ptr<ShaderProgram> sky;
   StreamedBatch opaque;
@@ -248,8 +247,7 @@ SceneRenderer::SceneRenderer(std::unique_ptr<Gpu> gpu) : gpu_(std::move(gpu)) {}
 
 int SceneRenderer::ProgramsBuilt() const {
   int built = gpu_->skyTried ? 1 : 0;
-  for (const SceneProgram* program :
-       {&gpu_->opaqueProgram, &gpu_->blendedProgram, &gpu_->textProgram}) {
+  for (const SceneProgram* program : {&gpu_->opaqueProgram, &gpu_->blendedProgram}) {
     built += program->tried ? 1 : 0;
   }
   return built;
@@ -286,9 +284,9 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
   if (camera != nullptr) {
     batcher.Build(scene, *camera,
                   static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)));
-    if (batcher.Stats().glyphs > 0) {
-      UploadGlyphs(scene.Text().Glyphs());
-    }
+    // Even with no text in sight: the blended pass samples the atlas, and a driver that
+    // compiles per texture state would otherwise compile again when the first sign appears.
+    UploadGlyphs(scene.Text().Glyphs());
     uniforms = GatherUniforms(scene.Light(), batcher.View(), sky);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -331,19 +329,12 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied (see the blended fragment stage)
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu_->glyphTexture);
-    gpu_->blended.Upload(batcher.Blended());
-    const SceneProgram* current = nullptr;
-    for (const SceneBatcher::BlendedRun& run : batcher.BlendedRuns()) {
-      SceneProgram& wanted = run.text ? gpu_->textProgram : gpu_->blendedProgram;
-      if (current != &wanted) {
-        if (!wanted.Ready()) {
-          return false;
-        }
-        uniforms.Apply(wanted);
-        current = &wanted;
-      }
-      StreamedBatch::DrawRange(run.firstIndex, run.indexCount);
+    if (!gpu_->blendedProgram.Ready()) {
+      return false;
     }
+    uniforms.Apply(gpu_->blendedProgram);
+    gpu_->blended.Upload(batcher.Blended());
+    StreamedBatch::DrawRange(0, static_cast<std::uint32_t>(batcher.Blended().indices.size()));
   }
   return true;
 }
