@@ -235,7 +235,10 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create() {
   glGenVertexArrays(1, &gpu->emptyVertexArray);
   glGenTextures(1, &gpu->glyphTexture);
   glBindTexture(GL_TEXTURE_2D, gpu->glyphTexture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // No mipmaps: every blended pixel samples the atlas, and a software rasteriser compiles
+  // trilinear sampling into a far longer program (a slower first frame) and runs it slower.
+  // Distance fields stand a few times' shrinking with plain bilinear filtering.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -263,7 +266,6 @@ void SceneRenderer::UploadGlyphs(const GlyphAtlas& atlas) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                atlas.Pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   uploadedGlyphRevision_ = atlas.Revision();
 }
