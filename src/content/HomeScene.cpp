@@ -75,8 +75,8 @@ void BuildLoadingScene(Engine& engine, const GameData& data) {
   AddSky(engine);
   engine.CreateObject("Main Camera").AddComponent<Camera>();
   engine.CreateObject("LoadingManager").AddComponent<LoadingManager>();
-  // The bar's frames have time to spare.
-  AddWarmUp(engine);
+  // The bar's frames have time to spare: two glyphs each.
+  AddWarmUp(engine, 2);
 }
 
 }  // namespace skyhop

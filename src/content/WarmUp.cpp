@@ -23,8 +23,9 @@ std::u32string Ascii(const char* text) {
 
 }  // namespace
 
-void AddWarmUp(Engine& engine) {
+void AddWarmUp(Engine& engine, int glyphsPerFrame) {
   auto& warmUp = engine.CreateObject("Warm-up").AddComponent<RenderWarmUp>();
+  warmUp.glyphsPerFrame = glyphsPerFrame;
   // The finish sign's words come first: it is the next new text a level shows.
   warmUp.listGlyphs.push_back(
       {UiFont::Bold, Ascii(FinishPlatformController::kNextLevelPrefix) + U"0123456789"});
