@@ -1,8 +1,8 @@
 #include "content/WarmUp.h"
 
 #include "content/ViewIcons.h"
-#include "engine/render/RenderWarmUp.h"
 #include "engine/runtime/Engine.h"
+#include "engine/text/GlyphWarmUp.h"
 #include "level_objects/FinishPlatformController.h"
 
 namespace skyhop {
@@ -24,7 +24,7 @@ std::u32string Ascii(const char* text) {
 }  // namespace
 
 void AddWarmUp(Engine& engine, int glyphsPerFrame) {
-  auto& warmUp = engine.CreateObject("Warm-up").AddComponent<RenderWarmUp>();
+  auto& warmUp = engine.CreateObject("Warm-up").AddComponent<GlyphWarmUp>();
   warmUp.glyphsPerFrame = glyphsPerFrame;
   // The finish sign's words come first: it is the next new text a level shows.
   warmUp.listGlyphs.push_back(

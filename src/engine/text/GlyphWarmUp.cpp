@@ -1,4 +1,4 @@
-#include "engine/render/RenderWarmUp.h"
+#include "engine/text/GlyphWarmUp.h"
 
 #include "engine/core/SystemRegistry.h"
 #include "engine/text/Font.h"
@@ -7,7 +7,7 @@
 
 namespace skyhop {
 
-void RenderWarmUp::Update() {
+void GlyphWarmUp::Update() {
   TextSystem& text = Systems().Get<TextSystem>();
   GlyphAtlas& atlas = text.Glyphs();
   const std::size_t before = atlas.GlyphCount();

@@ -13,7 +13,7 @@ namespace skyhop {
 // frame that first shows it: the distance fields of the glyphs its texts will need. Meant for
 // scenes whose frames have time to spare (the loading bar); a glyph already there costs
 // nothing.
-class RenderWarmUp final : public Cloneable<RenderWarmUp> {
+class GlyphWarmUp final : public Cloneable<GlyphWarmUp> {
  public:
   // Characters to rasterise in one font.
   struct Glyphs {
