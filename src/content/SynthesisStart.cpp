@@ -10,6 +10,8 @@ void SynthesisStart::Start() {
 
 Routine SynthesisStart::CRBeginAfterFirstFrame() {
   co_await NextFrame();
+  // A scene's first frames carry its GPU programs and uploads: let them go first.
+  co_await WaitRealSeconds(kSettleSeconds);
   if (bank != nullptr) {
     bank->Begin();
   }
