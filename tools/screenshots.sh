@@ -60,6 +60,10 @@ shot home 1280x720 --scene Home --frames 150
 shot home-settings 540x960 --scene Home --press SettingButton@90 --frames 180
 # The trophy button opens the records.
 shot records 540x960 --scene Home --press LeaderboardButton@90 --frames 180
+shot records 1280x720 --scene Home --press LeaderboardButton@90 --frames 180
+# The gift button opens the daily reward, on a fixed day so the picture stays the same.
+shot daily-reward 540x960 --scene Home --today 2026-03-14 --press RewardButton@90 --frames 200
+shot daily-reward 1280x720 --scene Home --today 2026-03-14 --press RewardButton@90 --frames 200
 # The carousel on the character a fresh save has, then one to the right, still locked.
 shot character 540x960 --scene Character --frames 150
 shot character 1280x720 --scene Character --frames 150
@@ -77,7 +81,6 @@ shot revive 540x960 --scene Ingame --level 1 --frames 420
 shot result 540x960 --level 1 --autoplay --autoplay-claim no
 # The revive offer closed: the run is over.
 shot game-over 540x960 --scene Ingame --level 1 --press CloseButton@1 --frames 420
-# DAILY REWARD: its shot goes here once the reward view is on main.
 
 # What the list above no longer makes goes, so docs/ holds exactly these pictures.
 for picture in "$docs"/*.png; do

@@ -271,6 +271,7 @@ int main(int argc, char** argv) {
   config.fullscreen = options.fullscreen;
   config.restoreWindowPlacement = !options.windowPlacementGiven;
   config.mute = options.mute;
+  config.today = options.today;
 
   // A fly-through or an autopilot run is a walk through a level, so it starts there unless
   // told otherwise.
@@ -329,6 +330,9 @@ int main(int argc, char** argv) {
   }
   if (!options.presses.empty()) {
     AddPressScript(engine, options.presses);
+  }
+  if (!options.taps.empty()) {
+    AddScriptedTaps(engine, options.taps);
   }
   if (engine.Scenes().LoadNow(engine, startScene) != SceneLoadStatus::Scheduled) {
     std::string known;

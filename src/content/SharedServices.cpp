@@ -5,8 +5,10 @@
 
 #include "autopilot/FlowPilot.h"
 #include "autopilot/PressScript.h"
+#include "autopilot/ScriptedTaps.h"
 #include "content/CharacterTemplates.h"
 #include "content/GameData.h"
+#include "content/SynthesisStart.h"
 #include "content/SynthesisedSoundBank.h"
 #include "content/ViewLayouts.h"
 #include "engine/audio/AudioSource.h"
@@ -29,7 +31,7 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   GameObject& services = engine.CreateObject("Services");
   auto& manager = services.AddComponent<ServicesManager>();
   if (live != nullptr) {
-    AddViewManager(engine);
+    AddViewManager(engine, data);
     return live->GetCharacterContainer();
   }
   auto& sound = services.AddComponent<SoundManager>();
@@ -38,7 +40,9 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   sound.soundSource = effects.AddComponent<AudioSource>();
   sound.musicSource = music.AddComponent<AudioSource>();
   sound.musicSource->SetVolume(0.0F);
-  sound.clips = std::make_shared<SynthesisedSoundBank>(data);
+  auto bank = std::make_shared<const SynthesisedSoundBank>(data);
+  services.AddComponent<SynthesisStart>().bank = bank;
+  sound.clips = bank;
   auto& coins = services.AddComponent<CoinManager>();
   coins.initialCoins = kInitialCoins;
   coins.soundManager = sound;
@@ -52,11 +56,11 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   roster.characterInforControllers =
       character_templates::MakeCharacters(engine, holder, data.characters);
   manager.characterContainer = roster;
-  AddViewManager(engine);
+  AddViewManager(engine, data);
   return roster;
 }
 
-void AddViewManager(Engine& engine) {
+void AddViewManager(Engine& engine, const GameData& data) {
   // The manager makes its screens when it is created: its templates must be in place by then.
   auto batch = engine.Objects().DeferActivation();
   if (ViewManager::Instance(engine) != nullptr) {
@@ -68,7 +72,8 @@ void AddViewManager(Engine& engine) {
   GameObject& templates = engine.CreateObject("Templates", &views);
   templates.SetActive(false);
   auto& manager = views.AddComponent<ViewManager>();
-  manager.homeViewControllerTemplate = view_layouts::BuildHomeView(engine, templates);
+  manager.homeViewControllerTemplate =
+      view_layouts::BuildHomeView(engine, templates, data.dailyRewards);
   manager.loadingViewControllerTemplate = view_layouts::BuildLoadingView(engine, templates);
   manager.ingameViewControllerTemplate = view_layouts::BuildIngameView(engine, templates);
   manager.reviveViewControllerTemplate = view_layouts::BuildReviveView(engine, templates);
@@ -98,6 +103,12 @@ void AddPressScript(Engine& engine, std::vector<ScriptedPress> presses) {
   GameObject& object = engine.CreateObject("PressScript");
   engine.Objects().KeepAcrossLoads(object);
   object.AddComponent<PressScript>().presses = std::move(presses);
+}
+
+void AddScriptedTaps(Engine& engine, std::vector<std::string> buttons) {
+  GameObject& object = engine.CreateObject("ScriptedTaps");
+  engine.Objects().KeepAcrossLoads(object);
+  object.AddComponent<ScriptedTaps>().buttons = std::move(buttons);
 }
 
 }  // namespace skyhop

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "autopilot/ScriptedPress.h"
@@ -22,9 +23,9 @@ inline constexpr int kInitialCoins = 0;
 // when it is the first.
 const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data);
 
-// The view manager's object: its canvas, and the six screens' templates in its one child (only
-// for the first manager; a later copy removes itself and needs none).
-void AddViewManager(Engine& engine);
+// The view manager's object: its canvas, and the six screens' templates, built from `data`, in
+// its one child (only for the first manager; a later copy removes itself and needs none).
+void AddViewManager(Engine& engine, const GameData& data);
 
 // For a game started straight at a scene other than the intro: makes the long-lived objects and
 // stores the first level when none is stored, as the way through the menus would have, so the
@@ -40,5 +41,9 @@ void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> outp
 // The presses the command line scripts, made through the pointer and the keys from their frames
 // on, on an object kept across every scene.
 void AddPressScript(Engine& engine, std::vector<ScriptedPress> presses);
+
+// A finger kept across every scene that taps the buttons named `buttons` in turn, each once
+// its screen has come in.
+void AddScriptedTaps(Engine& engine, std::vector<std::string> buttons);
 
 }  // namespace skyhop
