@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "run/LevelRecords.h"
@@ -64,7 +65,23 @@ void HomeViewController::OnShow() {
   ShowMusicButtons();
   SetActive(noAdsNoteTrans, false);
   SetActive(recordsPanelTrans, false);
+  NameButtons();
   Update();
+}
+
+void HomeViewController::NameButtons() {
+  Button* play = nullptr;
+  if (const RectTransform* rect = playButtonTrans.Get()) {
+    play = rect->Owner().GetComponent<Button>();
+  }
+  Button* back = nullptr;
+  if (const RectTransform* records = recordsPanelTrans.Get();
+      records && records->Owner().ActiveSelf()) {
+    back = closeRecordsButton.Get();
+  } else if (settingButtonTurn == -1) {
+    back = settingButton.Get();
+  }
+  NameScreenButtons(play, back);
 }
 
 void HomeViewController::OnClose() {
@@ -123,6 +140,7 @@ void HomeViewController::OnClickSettingButton() {
   PlayClick();
   settingButtonTurn = -settingButtonTurn;
   (void)StartRoutine(CROnClickSettingButton());
+  NameButtons();
 }
 
 Routine HomeViewController::CROnClickSettingButton() {
@@ -175,11 +193,13 @@ void HomeViewController::OnClickLeaderboardButton() {
     }
   }
   SetActive(recordsPanelTrans, true);
+  NameButtons();
 }
 
 void HomeViewController::OnClickCloseRecordsButton() {
   PlayClick();
   SetActive(recordsPanelTrans, false);
+  NameButtons();
 }
 
 void HomeViewController::OnClickRemoveAdsButton() {

@@ -7,6 +7,7 @@
 
 namespace skyhop {
 
+class Button;
 class GameObject;
 class Label;
 class RectTransform;
@@ -42,6 +43,9 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   // The records panel: the leaderboard button's answer, with a row per character and a close.
   Ref<RectTransform> recordsPanelTrans;
   std::vector<Ref<Label>> recordRows;
+  // What Esc closes: the fold-out through its own button, the records panel through its close.
+  Ref<Button> settingButton;
+  Ref<Button> closeRecordsButton;
   int settingButtonTurn = 1;
 
   void OnShow() override;
@@ -63,6 +67,8 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
 
  private:
   void PlayClick();
+  // Play answers Enter; Esc closes whatever lies open over the menu.
+  void NameButtons();
   void ShowSoundButtons();
   void ShowMusicButtons();
 };
