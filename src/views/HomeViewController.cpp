@@ -76,7 +76,7 @@ void HomeViewController::NameButtons() {
   }
   Button* back = nullptr;
   if (const RectTransform* records = recordsPanelTrans.Get();
-      records && records->Owner().ActiveSelf()) {
+      records != nullptr && records->Owner().ActiveSelf()) {
     back = closeRecordsButton.Get();
   } else if (settingButtonTurn == -1) {
     back = settingButton.Get();
