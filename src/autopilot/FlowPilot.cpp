@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "autopilot/ScreenPilot.h"
+#include "autopilot/SoakSample.h"
 #include "engine/core/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -116,6 +117,9 @@ void FlowPilot::OnResult() {
     const IngameManager* run = IngameManager::Instance(engine);
     if (run != nullptr && run->GetIngameState() == IngameState::Ingame_CompleteLevel) {
       ++completed_;
+    }
+    if (soakStats != nullptr) {
+      *soakStats << SoakSample(engine, played_).dump() << '\n' << std::flush;
     }
     if (played_ >= levels) {
       Finish();

@@ -29,6 +29,8 @@ class FlowPilot final : public Cloneable<FlowPilot> {
 
   int levels = 1;
   std::shared_ptr<std::ostream> output;
+  // After each level, a line of what a long session must keep bounded (see SoakSample).
+  std::shared_ptr<std::ostream> soakStats;
 
   [[nodiscard]] int LevelsPlayed() const { return played_; }
 

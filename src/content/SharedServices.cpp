@@ -18,8 +18,6 @@
 namespace skyhop {
 
 namespace {
-// Shipped content: a new player starts with an empty bank.
-constexpr int kInitialCoins = 0;
 // The screens draw over everything else of a scene.
 constexpr int kViewsSortOrder = 10;
 }  // namespace
@@ -84,12 +82,14 @@ void PrepareDirectStart(Engine& engine, const GameData& data) {
   }
 }
 
-void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output) {
+void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output,
+                  std::shared_ptr<std::ostream> soakStats) {
   GameObject& object = engine.CreateObject("FlowPilot");
   engine.Objects().KeepAcrossLoads(object);
   auto& pilot = object.AddComponent<FlowPilot>();
   pilot.levels = levels;
   pilot.output = std::move(output);
+  pilot.soakStats = std::move(soakStats);
 }
 
 }  // namespace skyhop
