@@ -270,6 +270,7 @@ int main(int argc, char** argv) {
   config.fullscreen = options.fullscreen;
   config.restoreWindowPlacement = !options.windowPlacementGiven;
   config.mute = options.mute;
+  config.today = options.today;
 
   // A fly-through or an autopilot run is a walk through a level, so it starts there unless
   // told otherwise.
@@ -325,6 +326,9 @@ int main(int argc, char** argv) {
   }
   if (options.levels) {
     AddFlowPilot(engine, *options.levels, flowReport, std::move(soakStats));
+  }
+  if (!options.taps.empty()) {
+    AddScriptedTaps(engine, options.taps);
   }
   if (engine.Scenes().LoadNow(engine, startScene) != SceneLoadStatus::Scheduled) {
     std::string known;

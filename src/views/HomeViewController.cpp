@@ -11,7 +11,7 @@
 #include "run/LevelRecords.h"
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
-#include "views/ViewManager.h"
+#include "views/DailyRewardPanel.h"
 
 namespace skyhop {
 
@@ -65,6 +65,9 @@ void HomeViewController::OnShow() {
   ShowMusicButtons();
   SetActive(noAdsNoteTrans, false);
   SetActive(recordsPanelTrans, false);
+  if (DailyRewardPanel* reward = dailyRewardPanel.Get()) {
+    reward->Close();
+  }
   NameButtons();
   Update();
 }
@@ -172,11 +175,21 @@ void HomeViewController::OnClickMusicButton() {
   ShowMusicButtons();
 }
 
+// As with the records, the reward opens on a panel over the menu rather than closing it for a
+// screen that does not exist.
 void HomeViewController::OnClickRewardButton() {
   PlayClick();
-  if (ViewManager* views = ViewManager::Instance(GetEngine())) {
-    views->OnShowView(ViewType::DAILY_REWARD_VIEW);
+  if (DailyRewardPanel* reward = dailyRewardPanel.Get()) {
+    reward->Open();
   }
+}
+
+void HomeViewController::OnClickCloseRewardButton() {
+  PlayClick();
+  if (DailyRewardPanel* reward = dailyRewardPanel.Get()) {
+    reward->Close();
+  }
+  NameButtons();
 }
 
 // Closing the home screen here would leave the player on a screen without a button: the

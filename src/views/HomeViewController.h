@@ -8,6 +8,7 @@
 namespace skyhop {
 
 class Button;
+class DailyRewardPanel;
 class GameObject;
 class Label;
 class RectTransform;
@@ -43,6 +44,8 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   // The records panel: the leaderboard button's answer, with a row per character and a close.
   Ref<RectTransform> recordsPanelTrans;
   std::vector<Ref<Label>> recordRows;
+  // The reward button's answer: the daily reward on a panel of its own over the menu.
+  Ref<DailyRewardPanel> dailyRewardPanel;
   // What Esc closes: the fold-out through its own button, the records panel through its close.
   Ref<Button> settingButton;
   Ref<Button> closeRecordsButton;
@@ -60,6 +63,7 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   void OnClickLeaderboardButton();
   void OnClickRemoveAdsButton();
   void OnClickCloseRecordsButton();
+  void OnClickCloseRewardButton();
   Routine CROnClickSettingButton();
 
  protected:

@@ -22,6 +22,7 @@
 #include "support/SoundCounter.h"
 #include "support/ViewTesting.h"
 #include "views/CharacterViewController.h"
+#include "views/DailyRewardPanel.h"
 #include "views/EndGameViewController.h"
 #include "views/HomeViewController.h"
 #include "views/LoadingManager.h"
@@ -163,6 +164,22 @@ const ScreenCase kScreens[] = {
        return HomeView(game).recordsPanelTrans->Owner().ActiveSelf()
                   ? testing::AssertionFailure() << "the records are still open"
                   : testing::AssertionSuccess();
+     }},
+    {"HomeBackClosesTheDailyRewardAndGivesPlayBack",
+     [](GameHarness& game) {
+       OpenHome(game);
+       testing_support::TapButton(game, HomeView(game), "BottomPanel/RewardButton");
+       game.RunSeconds(0.5);
+     },
+     Action::Back,
+     [](GameHarness& game) {
+       if (HomeView(game).dailyRewardPanel->IsOpen()) {
+         return testing::AssertionFailure() << "the reward is still open";
+       }
+       const Button* play = HomeView(game).playButtonTrans->Owner().GetComponent<Button>();
+       return game.GetEngine().Ui().FocusedButton() == play
+                  ? testing::AssertionSuccess()
+                  : testing::AssertionFailure() << "Enter no longer plays";
      }},
     {"CharacterConfirmSelectsTheCentredOne",
      [](GameHarness& game) {

@@ -118,7 +118,7 @@ Button* UiSystem::RingedButton() const {
 
 Button* UiSystem::FocusedButton() {
   LayOutForScreen({static_cast<float>(screen_.width), static_cast<float>(screen_.height)});
-  return RingedButton();
+  return Pressable(mainButton_);
 }
 
 void UiSystem::DispatchKeys(const Keyboard& keys) {

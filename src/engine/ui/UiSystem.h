@@ -44,8 +44,9 @@ class UiSystem {
   void SetScreenButtons(Button* main, Button* back);
   // Runs after DispatchPointer: Confirm and Back press and click their named buttons.
   void DispatchKeys(const Keyboard& keys);
-  // The button with the focus ring now: the main button while a key could press it, unless the
-  // pointer was used since the last key (a finger needs no ring).
+  // The button Confirm would press now: the main button while a key could press it, else null.
+  // It wears the focus ring, except after a pointer press until the next key (a finger needs
+  // no ring).
   [[nodiscard]] Button* FocusedButton();
 
   // Windowed backend, after the 3D scene and any video; the GL context is current.
@@ -79,6 +80,7 @@ class UiSystem {
   UiTapTarget TapAt(glm::vec2 point);
   // `named` when a key may press it in the layout built last, else null.
   [[nodiscard]] Button* Pressable(const Ref<Button>& named) const;
+  // The focused button while keys are in use, else null.
   [[nodiscard]] Button* RingedButton() const;
 
   const Screen& screen_;

@@ -116,11 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UnreachableCase>& testCase) { return testCase.param.name; });
 
 TEST_F(ScreenButtonsTest, APointerPressHidesTheRingUntilTheNextKey) {
-  EXPECT_EQ(engine.Ui().FocusedButton(), &play) << "shown before any input";
+  const auto drawn = [this] {
+    const auto& screen = engine.GetScreen();
+    return engine.Ui().BuildDrawList(screen.width, screen.height).vertices.size();
+  };
+  const std::size_t ringed = drawn();
   Tap(engine, CentreOf(other));
-  EXPECT_EQ(engine.Ui().FocusedButton(), nullptr);
+  EXPECT_EQ(drawn(), ringed - 16) << "no ring after a tap";
+  EXPECT_EQ(engine.Ui().FocusedButton(), &play) << "though Enter would still press play";
   Press(Keyboard::Key::Left);
-  EXPECT_EQ(engine.Ui().FocusedButton(), &play);
+  EXPECT_EQ(drawn(), ringed);
 }
 
 // The ring is four bands just outside the main button's rectangle, drawn after everything.
