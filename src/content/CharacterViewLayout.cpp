@@ -37,11 +37,13 @@ GameObject& BuildCharacterView(Engine& engine, GameObject& holder) {
   view.viewGroup = group;
   const Ref<CharacterViewController> self(view);
 
+  // Across the whole width, so a landscape screen keeps close and the bank in its corners.
   RectTransform& top = Element(engine, root.Owner(), "TopPanel",
                                {.anchor = {0.5F, 1.0F},
                                 .position = {0.0F, 150.0F},
-                                .size = {1080.0F, 420.0F},
+                                .size = {0.0F, 420.0F},
                                 .pivot = {0.5F, 1.0F}});
+  top.SetAnchors({0.0F, 1.0F}, {1.0F, 1.0F});
   view.topPanelTrans = top;
   Button& close = RoundButton(engine, top.Owner(), "CloseButton",
                               {.anchor = {0.0F, 1.0F},
@@ -72,7 +74,7 @@ GameObject& BuildCharacterView(Engine& engine, GameObject& holder) {
   view.bottomPanelTrans = bottom;
   view.characterNameText =
       SkyText(engine, bottom.Owner(), "CharacterNameText",
-              {.anchor = {0.5F, 0.0F}, .position = {0.0F, 420.0F}, .size = {1000.0F, 120.0F}}, "",
+              {.anchor = {0.5F, 0.0F}, .position = {0.0F, 390.0F}, .size = {1000.0F, 120.0F}}, "",
               up::kLabelSize * 1.2F);
   Button& select =
       PrimaryButton(engine, bottom.Owner(), "SelectButton",
