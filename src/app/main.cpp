@@ -18,6 +18,7 @@
 
 #include "app/CommandLine.h"
 #include "app/StopSignals.h"
+#include "autopilot/FlowReport.h"
 #include "content/AudioExport.h"
 #include "content/AuthoredDataFolder.h"
 #include "content/DataChecksum.h"
@@ -35,6 +36,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameStats.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace {
 
@@ -101,7 +103,12 @@ std::shared_ptr<std::ostream> OpenReport(const std::string& target) {
   return file;
 }
 
-// The recording --replay names, checked against this build's data; nothing after one error line.
+// The recording's note of the save the run started from: empty, or holding progress.
+constexpr std::string_view kSaveSetting = "save";
+constexpr std::string_view kEmptySave = "empty";
+
+// The recording --replay names, checked against this build's data and save; nothing after one
+// error line.
 std::optional<skyhop::InputRecording> ReadReplay(const std::filesystem::path& file) {
   using namespace skyhop;
   std::ifstream in(file, std::ios::binary);
@@ -122,6 +129,15 @@ std::optional<skyhop::InputRecording> ReadReplay(const std::filesystem::path& fi
     LogError("the replay " + file.string() + " was recorded with other data files (checksum " +
              (recorded != nullptr ? *recorded : std::string("none")) + ", this build's is " + ours +
              "); it would play a different run, so it is not played: record it again");
+    return std::nullopt;
+  }
+  // Recordings from before the save was noted were all made over an empty one.
+  const std::string* save = parsed.recording->Setting(kSaveSetting);
+  if (save != nullptr && *save != kEmptySave) {
+    LogError("the replay " + file.string() +
+             " was recorded over a save that already held progress, and a replay starts from "
+             "an empty save, so it would play a different run: record it again with an empty "
+             "--data-dir");
     return std::nullopt;
   }
   return std::move(parsed.recording);
@@ -197,6 +213,7 @@ int main(int argc, char** argv) {
     options.headless = true;
     options.seed = NumberSetting<std::uint64_t>(*replay, "seed").value_or(1);
     options.level = NumberSetting<int>(*replay, "level");
+    options.levels = NumberSetting<int>(*replay, "levels");
     if (const std::string* scene = replay->Setting("scene")) {
       options.scene = *scene;
     }
@@ -208,6 +225,7 @@ int main(int argc, char** argv) {
   }
   GameOptions gameOptions;
   gameOptions.reportRun = replay.has_value();
+  gameOptions.autoplayLevels = options.levels.value_or(0);
   gameOptions.level = options.level;
   gameOptions.flyThrough = options.flyThrough;
   if (options.report) {
@@ -228,7 +246,6 @@ int main(int argc, char** argv) {
     // In a window the outcome stays on screen a moment; headless runs end at once.
     gameOptions.autoplayLingerSeconds = options.headless ? 0.0 : 2.0;
     gameOptions.autoplayRevive = options.autoplayRevive.value_or(true);
-    gameOptions.autoplayLevels = options.levels.value_or(0);
   }
   config.dataDir = replay            ? std::filesystem::path()
                    : options.dataDir ? *options.dataDir
@@ -270,6 +287,9 @@ int main(int argc, char** argv) {
     if (options.level) {
       settings.emplace_back("level", std::to_string(*options.level));
     }
+    if (options.levels) {
+      settings.emplace_back("levels", std::to_string(*options.levels));
+    }
     recorder.emplace(recordFile, std::move(settings));
     if (backend == nullptr) {
       backend = std::make_unique<HeadlessBackend>();
@@ -286,13 +306,26 @@ int main(int argc, char** argv) {
   if (recorder) {
     // Written before the first frame, which is when the header goes out.
     recorder->AddSetting("scene", startScene);
+    // Noted before a scene writes anything: its replay starts from an empty save.
+    const bool emptySave = engine.Store().IsEmpty();
+    recorder->AddSetting(std::string(kSaveSetting), emptySave ? std::string(kEmptySave) : "in-use");
+    if (!emptySave) {
+      LogError(
+          "recording over a save that already holds progress: the recording will not "
+          "replay (a replay starts from an empty save); record with an empty --data-dir");
+    }
   }
   if (startScene != engine.Scenes().NameAt(0)) {
     // Started past the intro: make the long-lived objects the boot and home scenes would.
     PrepareDirectStart(engine, *std::get<std::shared_ptr<const GameData>>(loaded));
   }
   if (options.levels) {
-    AddFlowPilot(engine, *options.levels, flowReport);
+    // A replay's inputs already hold every tap the pilot made; it only keeps the account.
+    if (options.replay) {
+      AddFlowReport(engine, flowReport);
+    } else {
+      AddFlowPilot(engine, *options.levels, flowReport);
+    }
   }
   if (engine.Scenes().LoadNow(engine, startScene) != SceneLoadStatus::Scheduled) {
     std::string known;
@@ -309,6 +342,10 @@ int main(int argc, char** argv) {
   }
   engine.Run(options.frames, [&stopSignals] { return stopSignals.Requested(); });
   engine.RecordFrameStats(nullptr);
+  // A game cut short still gets its summary, so its replay (which plays to the cut) matches it.
+  if (FlowReport* report = engine.FindComponent<FlowReport>()) {
+    report->WriteSummary();
+  }
 
   // The window reports its own failures; headless there is simply nothing to read back.
   if (options.screenshot && !engine.SaveScreenshot(*options.screenshot) && engine.IsHeadless()) {

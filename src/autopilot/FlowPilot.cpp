@@ -1,16 +1,15 @@
 #include "autopilot/FlowPilot.h"
 
 #include <cmath>
+#include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "autopilot/FlowReport.h"
 #include "autopilot/ScreenPilot.h"
 #include "engine/core/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "run/IngameManager.h"
 #include "services/CharacterManager.h"
 #include "services/ServicesManager.h"
 #include "views/CharacterViewController.h"
@@ -113,10 +112,6 @@ void FlowPilot::OnResult() {
   if (!levelCounted_) {
     levelCounted_ = true;
     ++played_;
-    const IngameManager* run = IngameManager::Instance(engine);
-    if (run != nullptr && run->GetIngameState() == IngameState::Ingame_CompleteLevel) {
-      ++completed_;
-    }
     if (played_ >= levels) {
       Finish();
       return;
@@ -190,21 +185,8 @@ void FlowPilot::OnCharacter(CharacterManager& carousel) {
 void FlowPilot::Finish() {
   finished_ = true;
   Engine& engine = GetEngine();
-  if (output != nullptr) {
-    int unlocked = 0;
-    int bank = 0;
-    if (const ServicesManager* services = ServicesManager::Instance(engine)) {
-      bank = services->GetCoinManager().TotalCoins();
-      for (const auto& entry : services->GetCharacterContainer().CharacterInforControllers()) {
-        // A free character counts whether or not the store has noted it yet.
-        if (entry && (entry->IsUnlocked() || entry->characterPrice == 0)) {
-          ++unlocked;
-        }
-      }
-    }
-    const nlohmann::ordered_json line = {
-        {"levels", played_}, {"completed", completed_}, {"bank", bank}, {"unlocked", unlocked}};
-    *output << line.dump() << '\n' << std::flush;
+  if (FlowReport* report = engine.FindComponent<FlowReport>()) {
+    report->WriteSummary();
   }
   engine.RequestQuit();
 }

@@ -23,7 +23,8 @@ struct GameOptions {
   double autoplayLingerSeconds = 0.0;
   // Whether the autopilot accepts the revive offer (or closes it).
   bool autoplayRevive = true;
-  // Levels the autopilot plays through the menus from the intro on; 0 plays one level alone.
+  // Levels played through the menus from the intro on (by the autopilot, or in a replay of its
+  // game), whose lines carry the bank and the character; 0 plays one level alone.
   int autoplayLevels = 0;
   // Writes the run's report line when it ends, though nobody plays automatically (a replay).
   bool reportRun = false;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "autopilot/FlowPilot.h"
+#include "autopilot/FlowReport.h"
 #include "content/CharacterTemplates.h"
 #include "content/GameData.h"
 #include "content/SynthesisedSoundBank.h"
@@ -84,12 +85,17 @@ void PrepareDirectStart(Engine& engine, const GameData& data) {
   }
 }
 
+void AddFlowReport(Engine& engine, std::shared_ptr<std::ostream> output) {
+  GameObject& object = engine.CreateObject("FlowReport");
+  engine.Objects().KeepAcrossLoads(object);
+  object.AddComponent<FlowReport>().output = std::move(output);
+}
+
 void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output) {
+  AddFlowReport(engine, std::move(output));
   GameObject& object = engine.CreateObject("FlowPilot");
   engine.Objects().KeepAcrossLoads(object);
-  auto& pilot = object.AddComponent<FlowPilot>();
-  pilot.levels = levels;
-  pilot.output = std::move(output);
+  object.AddComponent<FlowPilot>().levels = levels;
 }
 
 }  // namespace skyhop

@@ -155,6 +155,55 @@ TEST_F(ProgramTest, ARecordedRunReplaysToTheSameReport) {
   EXPECT_EQ(refused.output.find("\"result\""), std::string::npos) << "it must not play";
 }
 
+// A game through the menus stopped before its last level still ends in its summary, and its
+// recording replays to the same lines.
+TEST_F(ProgramTest, AGameThroughTheMenusCutShortReplaysToTheSameLines) {
+  std::filesystem::create_directories(dataDir);
+  const std::filesystem::path inputs = dataDir / "flow.inputs";
+  const Outcome recorded =
+      RunSkyhop("--headless --autoplay --levels 3 --seed 3 --frames 4000 " +
+                std::string("--report - --record ") + inputs.string() + " " + Data());
+  ASSERT_EQ(recorded.status, 0) << recorded.output;
+  EXPECT_NE(recorded.output.find("{\"levels\":1,\"completed\":1,"), std::string::npos)
+      << recorded.output;
+  const Outcome replayed = RunSkyhop("--replay " + inputs.string());
+  EXPECT_EQ(replayed.status, 0);
+  EXPECT_EQ(replayed.output, recorded.output);
+}
+
+// A replay starts from an empty save, so a run recorded over progress would play otherwise.
+TEST_F(ProgramTest, ARecordingOverASaveWithProgressIsRefusedOnReplay) {
+  ASSERT_EQ(RunSkyhop("--headless --scene Ingame --frames 30 --seed 1 " + Data()).status, 0);
+  const std::filesystem::path inputs = dataDir / "run.inputs";
+  const Outcome recorded = RunSkyhop("--headless --scene Ingame --frames 30 --seed 1 --record " +
+                                     inputs.string() + " " + Data());
+  ASSERT_EQ(recorded.status, 0) << recorded.output;
+  EXPECT_NE(recorded.output.find("the recording will not replay"), std::string::npos)
+      << recorded.output;
+  const Outcome refused = RunSkyhop("--replay " + inputs.string());
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.output, "skyhop: the replay " + inputs.string() +
+                                " was recorded over a save that already held progress, and a "
+                                "replay starts from an empty save, so it would play a different "
+                                "run: record it again with an empty --data-dir\n");
+}
+
+TEST_F(ProgramTest, ADamagedReplaySaysSoInOneLineAndPlaysNothing) {
+  std::filesystem::create_directories(dataDir);
+  const std::filesystem::path inputs = dataDir / "cut.inputs";
+  std::ifstream in(std::string(SKYHOP_SOURCE_DIR) + "/tests/data/replays/completed-level.inputs");
+  const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_GT(whole.size(), 100U);
+  // Cut at the end of a line halfway, as a copy that stopped would be.
+  std::ofstream(inputs, std::ios::trunc) << whole.substr(0, whole.find('\n', whole.size() / 2) + 1);
+  const Outcome refused = RunSkyhop("--replay " + inputs.string());
+  EXPECT_EQ(refused.status, 2);
+  const std::regex line(
+      "skyhop: the replay " + inputs.string() +
+      R"( is damaged \(line [0-9]+: [^\n]*cut off\); record it again with --record\n)");
+  EXPECT_TRUE(std::regex_match(refused.output, line)) << refused.output;
+}
+
 TEST_F(ProgramTest, AnUnknownSceneNamesTheKnownOnes) {
   const Outcome outcome = RunSkyhop("--headless --frames 1 --scene Nowhere " + Data());
   EXPECT_EQ(outcome.status, 2);
