@@ -103,6 +103,19 @@ std::shared_ptr<std::ostream> OpenReport(const std::string& target) {
   return file;
 }
 
+// A setting of the recording as a number, when it holds one.
+template <class Number>
+std::optional<Number> NumberSetting(const skyhop::InputRecording& recording,
+                                    std::string_view name) {
+  const std::string* text = recording.Setting(name);
+  Number value{};
+  if (text == nullptr || std::from_chars(text->data(), text->data() + text->size(), value).ptr !=
+                             text->data() + text->size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 // The recording's note of the save the run started from: empty, or holding progress.
 constexpr std::string_view kSaveSetting = "save";
 constexpr std::string_view kEmptySave = "empty";
@@ -123,6 +136,18 @@ std::optional<skyhop::InputRecording> ReadReplay(const std::filesystem::path& fi
              "); record it again with --record");
     return std::nullopt;
   }
+  // A number that does not read would quietly start another run.
+  const InputRecording& recording = *parsed.recording;
+  for (const std::string_view name : {"seed", "level", "levels"}) {
+    const bool reads = name == "seed" ? NumberSetting<std::uint64_t>(recording, name).has_value()
+                                      : NumberSetting<int>(recording, name).value_or(0) >= 1;
+    if (recording.Setting(name) != nullptr && !reads) {
+      LogError("the replay " + file.string() + " is damaged (its " + std::string(name) +
+               " is not a whole number" + (name == "seed" ? "" : ", 1 or more") +
+               "); record it again with --record");
+      return std::nullopt;
+    }
+  }
   const std::string* recorded = parsed.recording->Setting("data");
   const std::string ours = DataChecksum(AuthoredDataFolder());
   if (recorded == nullptr || *recorded != ours) {
@@ -141,19 +166,6 @@ std::optional<skyhop::InputRecording> ReadReplay(const std::filesystem::path& fi
     return std::nullopt;
   }
   return std::move(parsed.recording);
-}
-
-// A setting of the recording as a number, when it holds one.
-template <class Number>
-std::optional<Number> NumberSetting(const skyhop::InputRecording& recording,
-                                    std::string_view name) {
-  const std::string* text = recording.Setting(name);
-  Number value{};
-  if (text == nullptr || std::from_chars(text->data(), text->data() + text->size(), value).ptr !=
-                             text->data() + text->size()) {
-    return std::nullopt;
-  }
-  return value;
 }
 
 // The frame-time summary, written once at exit; false after one error line.

@@ -1,4 +1,5 @@
 // Runs the real skyhop binary the way a player or a script would.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/TempFolder.h"
 #include "services/StoreKeys.h"
 extern char** environ;
 
@@ -188,21 +190,59 @@ TEST_F(ProgramTest, ARecordingOverASaveWithProgressIsRefusedOnReplay) {
                                 "run: record it again with an empty --data-dir\n");
 }
 
-TEST_F(ProgramTest, ADamagedReplaySaysSoInOneLineAndPlaysNothing) {
-  std::filesystem::create_directories(dataDir);
-  const std::filesystem::path inputs = dataDir / "cut.inputs";
-  std::ifstream in(std::string(SKYHOP_SOURCE_DIR) + "/tests/data/replays/completed-level.inputs");
+// A way a recording gets damaged, and what the refusal says of it.
+struct DamagedReplay {
+  const char* name;
+  std::string (*damage)(const std::string& whole);
+  const char* why;  // within the brackets of the refusal
+};
+
+void PrintTo(const DamagedReplay& damaged, std::ostream* out) {
+  *out << damaged.name;
+}
+
+class DamagedReplayTest : public testing::TestWithParam<DamagedReplay> {
+ protected:
+  testing_support::TempFolder temp_;
+};
+
+TEST_P(DamagedReplayTest, SaysSoInOneLineAndPlaysNothing) {
+  const std::filesystem::path inputs = temp_.Path() / "damaged.inputs";
+  std::ifstream in(std::string(SKYHOP_SOURCE_DIR) +
+                   "/tests/data/replays/character-purchase.inputs");
   const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   ASSERT_GT(whole.size(), 100U);
-  // Cut at the end of a line halfway, as a copy that stopped would be.
-  std::ofstream(inputs, std::ios::trunc) << whole.substr(0, whole.find('\n', whole.size() / 2) + 1);
+  std::ofstream(inputs, std::ios::trunc) << GetParam().damage(whole);
   const Outcome refused = RunSkyhop("--replay " + inputs.string());
   EXPECT_EQ(refused.status, 2);
-  const std::regex line(
-      "skyhop: the replay " + inputs.string() +
-      R"( is damaged \(line [0-9]+: [^\n]*cut off\); record it again with --record\n)");
-  EXPECT_TRUE(std::regex_match(refused.output, line)) << refused.output;
+  const std::string& line = refused.output;
+  EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+  EXPECT_EQ(line.rfind("skyhop: the replay " + inputs.string() + " is damaged (", 0), 0U) << line;
+  EXPECT_NE(line.find(GetParam().why), std::string::npos) << line;
+  EXPECT_TRUE(line.ends_with("); record it again with --record\n")) << line;
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, DamagedReplayTest,
+                         testing::Values(
+                             // Cut at the end of a line halfway, as a copy that stopped would be.
+                             DamagedReplay{
+                                 "CutOff",
+                                 [](const std::string& whole) {
+                                   const std::size_t half = whole.find('\n', whole.size() / 2) + 1;
+                                   return whole.substr(0, half);
+                                 },
+                                 "the recording stops before its \"end\" line; it was cut off"},
+                             DamagedReplay{"LevelsNotANumber",
+                                           [](const std::string& whole) {
+                                             std::string text = whole;
+                                             text.replace(text.find("set levels 6"), 12,
+                                                          "set levels six");
+                                             return text;
+                                           },
+                                           "its levels is not a whole number, 1 or more"}),
+                         [](const testing::TestParamInfo<DamagedReplay>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(ProgramTest, AnUnknownSceneNamesTheKnownOnes) {
   const Outcome outcome = RunSkyhop("--headless --frames 1 --scene Nowhere " + Data());
