@@ -204,6 +204,18 @@ constexpr OptionRow kOptions[] = {
        return std::string();
      },
      {"--autoplay"}},
+    {"--soak-stats",
+     "FILE",
+     "with --levels: after each level, write the resident memory, the\nlive components and the "
+     "sizes of the pools to FILE as a JSON line",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--soak-stats needs a file");
+       }
+       o.soakStats = text;
+       return std::string();
+     },
+     {"--levels"}},
     {"--frame-stats", "FILE",
      "at exit, write the frame times (median, 99th percentile, the\nslowest frames and what ran "
      "in them) to FILE as JSON",
@@ -236,6 +248,13 @@ constexpr OptionRow kOptions[] = {
      {{{"--record", "each own the run's inputs"},
        {"--autoplay", "each drive the player"},
        {"--fly-through", "each drive the player"}}}},
+    {"--check-save", "",
+     "check the save in the data folder (see --data-dir) as the next\nstart would find it, print "
+     "what it holds as a JSON line, and exit\n(status 1 when it is damaged or cannot be opened)",
+     [](const std::string&, Options& o) {
+       o.checkSave = true;
+       return std::string();
+     }},
     {"--export-audio", "DIR", "write every sound effect and music loop as a WAV file, and exit",
      [](const std::string& text, Options& o) {
        if (text.empty()) {

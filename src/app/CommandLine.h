@@ -35,6 +35,8 @@ struct Options {
   std::optional<std::filesystem::path> frameStats;
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;
+  bool checkSave = false;
+  std::optional<std::filesystem::path> soakStats;  // with --levels: a line per level
 };
 
 struct ParseResult {

@@ -23,6 +23,7 @@
 #include "content/AuthoredDataFolder.h"
 #include "content/DataChecksum.h"
 #include "content/GameDataLoader.h"
+#include "content/SaveSummary.h"
 #include "content/Scenes.h"
 #include "content/SharedServices.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameStats.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/SaveCheck.h"
 
 namespace {
 
@@ -168,6 +170,25 @@ std::optional<skyhop::InputRecording> ReadReplay(const std::filesystem::path& fi
   return std::move(parsed.recording);
 }
 
+// --check-save: one line of what the save holds on standard output; status 1, after one error
+// line, when it is damaged or cannot be opened.
+int CheckSaveFolder(const std::filesystem::path& folder, const skyhop::GameData& data) {
+  using namespace skyhop;
+  const SaveCheck check = CheckSave(folder);
+  std::cout << SaveSummary(check, data).dump() << "\n";
+  if (check.state == SaveCheck::State::kDamaged) {
+    LogError("the save file " + check.file.string() + " is damaged (" + check.reason +
+             "); the next start moves it aside and begins an empty save");
+    return 1;
+  }
+  if (check.state == SaveCheck::State::kUnavailable) {
+    LogError("the save file " + check.file.string() + " cannot be opened (" + check.reason +
+             "); check the folder and the file are readable and writable");
+    return 1;
+  }
+  return 0;
+}
+
 // The frame-time summary, written once at exit; false after one error line.
 bool WriteFrameStats(const skyhop::FrameStats& stats, const std::filesystem::path& file) {
   std::ofstream out(file, std::ios::trunc);
@@ -210,6 +231,10 @@ int main(int argc, char** argv) {
   if (const int* stop = std::get_if<int>(&loaded)) {
     return *stop;
   }
+  if (options.checkSave) {
+    return CheckSaveFolder(options.dataDir ? *options.dataDir : DefaultDataFolder(),
+                           *std::get<std::shared_ptr<const GameData>>(loaded));
+  }
   if (options.exportAudio) {
     const auto& data = *std::get<std::shared_ptr<const GameData>>(loaded);
     return ExportAudio(data, *options.exportAudio, std::cout) ? 0 : 1;
@@ -243,6 +268,13 @@ int main(int argc, char** argv) {
   if (options.report) {
     gameOptions.report = OpenReport(*options.report);
     if (gameOptions.report == nullptr) {
+      return kUsageError;
+    }
+  }
+  std::shared_ptr<std::ostream> soakStats;
+  if (options.soakStats) {
+    soakStats = OpenReport(options.soakStats->string());
+    if (soakStats == nullptr) {
       return kUsageError;
     }
   }
@@ -336,7 +368,7 @@ int main(int argc, char** argv) {
     if (options.replay) {
       AddFlowReport(engine, flowReport);
     } else {
-      AddFlowPilot(engine, *options.levels, flowReport);
+      AddFlowPilot(engine, *options.levels, flowReport, std::move(soakStats));
     }
   }
   if (engine.Scenes().LoadNow(engine, startScene) != SceneLoadStatus::Scheduled) {

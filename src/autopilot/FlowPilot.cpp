@@ -5,6 +5,7 @@
 
 #include "autopilot/FlowReport.h"
 #include "autopilot/ScreenPilot.h"
+#include "autopilot/SoakSample.h"
 #include "engine/core/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -112,6 +113,9 @@ void FlowPilot::OnResult() {
   if (!levelCounted_) {
     levelCounted_ = true;
     ++played_;
+    if (soakStats != nullptr) {
+      *soakStats << SoakSample(engine, played_).dump() << '\n' << std::flush;
+    }
     if (played_ >= levels) {
       Finish();
       return;

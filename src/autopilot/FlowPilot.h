@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <ostream>
 
 #include <glm/vec4.hpp>
 
@@ -25,6 +27,8 @@ class FlowPilot final : public Cloneable<FlowPilot> {
   static constexpr float kDragStep = 14.0F;
 
   int levels = 1;
+  // After each level, a line of what a long session must keep bounded (see SoakSample).
+  std::shared_ptr<std::ostream> soakStats;
 
   [[nodiscard]] int LevelsPlayed() const { return played_; }
 

@@ -19,8 +19,6 @@
 namespace skyhop {
 
 namespace {
-// Shipped content: a new player starts with an empty bank.
-constexpr int kInitialCoins = 0;
 // The screens draw over everything else of a scene.
 constexpr int kViewsSortOrder = 10;
 }  // namespace
@@ -91,11 +89,14 @@ void AddFlowReport(Engine& engine, std::shared_ptr<std::ostream> output) {
   object.AddComponent<FlowReport>().output = std::move(output);
 }
 
-void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output) {
+void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output,
+                  std::shared_ptr<std::ostream> soakStats) {
   AddFlowReport(engine, std::move(output));
   GameObject& object = engine.CreateObject("FlowPilot");
   engine.Objects().KeepAcrossLoads(object);
-  object.AddComponent<FlowPilot>().levels = levels;
+  auto& pilot = object.AddComponent<FlowPilot>();
+  pilot.levels = levels;
+  pilot.soakStats = std::move(soakStats);
 }
 
 }  // namespace skyhop

@@ -9,6 +9,9 @@ class CharacterContainer;
 class Engine;
 struct GameData;
 
+// Shipped content: a new player starts with an empty bank.
+inline constexpr int kInitialCoins = 0;
+
 // The services object and the view manager that every scene carries; the first ones created
 // live on across scene loads and later copies remove themselves. The services' contents (the
 // sound bank and the roster above all) are made only for the first: a duplicate has nothing to
@@ -30,7 +33,9 @@ void PrepareDirectStart(Engine& engine, const GameData& data);
 void AddFlowReport(Engine& engine, std::shared_ptr<std::ostream> output);
 
 // The autopilot of the whole game, kept across every scene: plays `levels` levels through the
-// menus, with the account above writing the summary to `output` (null for none).
-void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output);
+// menus, with the account above writing the summary to `output` (null for none), and after each
+// level the process's memory and the pools' sizes to `soakStats` (null for none).
+void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output,
+                  std::shared_ptr<std::ostream> soakStats = nullptr);
 
 }  // namespace skyhop

@@ -31,7 +31,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                                "f.json",
                                                "--record",
                                                "run.inputs",
-
+                                               "--check-save",
                                                "--export-audio",
                                                "sounds"});
   ASSERT_EQ(result.error, "");
@@ -55,6 +55,10 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(ParseCommandLine({"--replay", "run.inputs"}).options.replay,
             std::filesystem::path("run.inputs"));
   EXPECT_EQ(o.exportAudio, std::filesystem::path("sounds"));
+  EXPECT_TRUE(o.checkSave);
+  EXPECT_EQ(ParseCommandLine({"--autoplay", "--levels", "3", "--soak-stats", "s.jsonl"})
+                .options.soakStats,
+            std::filesystem::path("s.jsonl"));
 }
 
 struct AutoplayCase {
@@ -108,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--frame-stats"}, std::vector<std::string>{"--record", ""},
         std::vector<std::string>{"--replay", "a", "--record", "b"},
         std::vector<std::string>{"--replay", "a", "--autoplay"},
-
+        std::vector<std::string>{"--autoplay", "--soak-stats", "s.jsonl"},
+        std::vector<std::string>{"--autoplay", "--levels", "3", "--soak-stats", ""},
         std::vector<std::string>{"--export-audio"},
         std::vector<std::string>{"--export-audio", ""}));
 

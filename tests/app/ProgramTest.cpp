@@ -130,6 +130,41 @@ TEST_F(ProgramTest, FrameStatsSumUpAnAutopilotRun) {
   EXPECT_TRUE(std::regex_match(text, summary)) << text;
 }
 
+// A session through the menus notes its memory and pools once a level, and the save it leaves
+// is checked and read back by the game itself.
+TEST_F(ProgramTest, ASessionWritesItsSoakLinesAndCheckSaveReadsTheProgressItLeft) {
+  std::filesystem::create_directories(dataDir);
+  const std::filesystem::path stats = dataDir / "soak.jsonl";
+  const Outcome played = RunSkyhop("--headless --autoplay --levels 2 --seed 5 --soak-stats " +
+                                   stats.string() + " " + Data());
+  ASSERT_EQ(played.status, 0) << played.output;
+  std::ifstream in(stats);
+  const std::string lines{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::regex soak(
+      R"((\{"level":[12],"rss_kb":[1-9][0-9]*,"components":[1-9][0-9]*,"kept_components":[1-9][0-9]*,"pooled":[1-9][0-9]*,"pools":\{"platforms":[1-9][0-9]*,.*\}\}\n){2})");
+  EXPECT_TRUE(std::regex_match(lines, soak)) << lines;
+
+  const Outcome checked = RunSkyhop("--check-save " + Data());
+  EXPECT_EQ(checked.status, 0) << checked.output;
+  const std::regex summary(
+      R"(\{"save":"intact","level":[23],"bank":[1-9][0-9]*,"unlocked":\["[^"]+"\],"spent":0\}\n)");
+  EXPECT_TRUE(std::regex_match(checked.output, summary)) << checked.output;
+}
+
+TEST_F(ProgramTest, CheckSaveNamesADamagedSaveFailsAndLeavesItAlone) {
+  std::filesystem::create_directories(dataDir);
+  const std::filesystem::path save = dataDir / KeyValueStore::kFileName;
+  std::ofstream(save) << "this is no save file";
+  const Outcome checked = RunSkyhop("--check-save " + Data());
+  EXPECT_EQ(checked.status, 1) << checked.output;
+  EXPECT_NE(checked.output.find("\"save\":\"damaged\""), std::string::npos) << checked.output;
+  EXPECT_NE(checked.output.find(save.string() + " is damaged"), std::string::npos)
+      << checked.output;
+  std::ostringstream kept;
+  kept << std::ifstream(save).rdbuf();
+  EXPECT_EQ(kept.str(), "this is no save file");
+}
+
 // A recording replays to the report its run printed; one made from other data is refused.
 TEST_F(ProgramTest, ARecordedRunReplaysToTheSameReport) {
   std::filesystem::create_directories(dataDir);

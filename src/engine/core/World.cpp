@@ -319,6 +319,22 @@ void World::KeepAcrossLoads(GameObject& object) {
   root.keptAcrossLoads_ = true;
 }
 
+std::size_t World::KeptComponentCount() const {
+  std::size_t count = 0;
+  const auto countTree = [&count](const GameObject& object, const auto& self) -> void {
+    count += object.Components().size();
+    for (std::size_t i = 0; i < object.ChildCount(); ++i) {
+      self(object.Child(i), self);
+    }
+  };
+  for (const std::unique_ptr<GameObject>& root : roots_) {
+    if (root->IsAlive() && root->keptAcrossLoads_) {
+      countTree(*root, countTree);
+    }
+  }
+  return count;
+}
+
 void World::DestroySceneObjects() {
   for (GameObject* root : Snapshot(roots_)) {
     if (root->IsAlive() && !root->keptAcrossLoads_) {

@@ -73,6 +73,12 @@ class World {
   template <class T>
   [[nodiscard]] std::vector<T*> FindComponents() const;
   [[nodiscard]] std::size_t RootCount() const { return roots_.size(); }
+  // Components created and not yet destroyed, in every scene and the kept set: a count that
+  // keeps rising from level to level is a leak.
+  [[nodiscard]] std::size_t ComponentCount() const { return registry_.size() - registryHoles_; }
+  // Components on the objects kept across loads and below them: the part of the count that no
+  // scene load resets, so it should hold still once every screen has been shown.
+  [[nodiscard]] std::size_t KeptComponentCount() const;
   [[nodiscard]] GameObject& Root(std::size_t index) const { return *roots_.at(index); }
   [[nodiscard]] GameObject* FindObject(std::string_view name) const;
   // The components reached through their class's static Instance, in this world only.

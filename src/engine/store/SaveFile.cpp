@@ -164,6 +164,29 @@ SaveFile::Outcome SaveFile::ReadWithoutWriting(const std::filesystem::path& file
   return outcome;
 }
 
+SaveFile::Outcome SaveFile::Inspect(const std::filesystem::path& file, StoredValues& rows) {
+  Close();
+  Outcome outcome = OpenConnection(file.string(), SQLITE_OPEN_READWRITE);
+  int objects = 0;
+  if (outcome.status == Status::kOk) {
+    sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+    // The first read of the header: a file that is no database fails here.
+    outcome = QueryInt("SELECT count(*) FROM sqlite_schema", objects);
+  }
+  if (outcome.status == Status::kOk && objects > 0) {
+    outcome = CreateOrCheckSchema(false);
+    if (outcome.status == Status::kOk) {
+      outcome = ReadAll(rows);
+    }
+  }
+  if (outcome.status == Status::kOk && !IsIntact()) {
+    outcome = {Status::kDamaged, "the integrity check found damaged pages or indexes"};
+  }
+  KeepFilesOnClose();
+  Close();
+  return outcome;
+}
+
 SaveFile::Outcome SaveFile::Write(const StoredChanges& changes) {
   if (!IsOpen()) {
     return {Status::kUnavailable, "it is not open"};

@@ -55,6 +55,11 @@ class SaveFile {
   // a write (the log's index in a folder that takes none) or is locked out, straight from the
   // file as it stands, without what another program has yet to fold into it. Leaves it closed.
   Outcome ReadWithoutWriting(const std::filesystem::path& file, StoredValues& rows);
+  // For a check from outside the game: opens an existing file as the game's next start would
+  // (taking in what a killed game left in its log), reads every entry, runs the integrity check
+  // and closes it again, leaving the file and its log in place; it never creates the file, nor
+  // the table in a file that has none yet (that reads as an empty save).
+  Outcome Inspect(const std::filesystem::path& file, StoredValues& rows);
   // Applies every change in one transaction; nothing is applied when it fails.
   Outcome Write(const StoredChanges& changes);
   // Folds the write-ahead log into the file and empties the log.
