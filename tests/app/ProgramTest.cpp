@@ -294,7 +294,17 @@ TEST_F(ProgramTest, TerminationBySignalExitsZero) {
           static_cast<char*>(nullptr));
     _exit(127);
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // A signal before main has blocked it ends the process the default way, so wait until the
+  // game shows it is running (its save appears); a fixed wait was too short for a slow build.
+  const auto saveOpened = [this] {
+    std::error_code error;
+    return std::filesystem::exists(dataDir, error) && !std::filesystem::is_empty(dataDir, error);
+  };
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!saveOpened() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  ASSERT_TRUE(saveOpened()) << "the game never opened its save";
   ASSERT_EQ(kill(child, SIGTERM), 0);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
