@@ -6,6 +6,8 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/platform/LocalCalendar.h"
+
 namespace skyhop {
 
 namespace {
@@ -248,6 +250,26 @@ constexpr OptionRow kOptions[] = {
      {{{"--record", "each own the run's inputs"},
        {"--autoplay", "each drive the player"},
        {"--fly-through", "each drive the player"}}}},
+    {"--today", "YYYY-MM-DD",
+     "play as if it were this local date (the daily reward counts\ndays by it; headless runs "
+     "otherwise play on 2026-01-01)",
+     [](const std::string& text, Options& o) {
+       o.today = LocalCalendar::ParseDate(text);
+       if (!o.today) {
+         return "--today takes a date from 1970 on, such as 2026-03-14" + Got(text);
+       }
+       return std::string();
+     }},
+    {"--tap", "BUTTON",
+     "once the screen has come in, tap the button of that name on it\n(again for another, "
+     "in turn): to show a panel, say for --screenshot",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--tap needs a button name, such as RewardButton");
+       }
+       o.taps.push_back(text);
+       return std::string();
+     }},
     {"--check-save", "",
      "check the save in the data folder (see --data-dir) as the next\nstart would find it, print "
      "what it holds as a JSON line, and exit\n(status 1 when it is damaged or cannot be opened)",

@@ -35,6 +35,8 @@ struct Options {
   std::optional<std::filesystem::path> frameStats;
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;
+  std::optional<std::int32_t> today;  // local calendar day number
+  std::vector<std::string> taps;      // button names, tapped in turn
   bool checkSave = false;
   std::optional<std::filesystem::path> soakStats;  // with --levels: a line per level
 };

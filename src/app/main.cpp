@@ -140,12 +140,14 @@ std::optional<skyhop::InputRecording> ReadReplay(const std::filesystem::path& fi
   }
   // A number that does not read would quietly start another run.
   const InputRecording& recording = *parsed.recording;
-  for (const std::string_view name : {"seed", "level", "levels"}) {
+  for (const std::string_view name : {"seed", "today", "level", "levels"}) {
+    const bool counts = name == "level" || name == "levels";
     const bool reads = name == "seed" ? NumberSetting<std::uint64_t>(recording, name).has_value()
-                                      : NumberSetting<int>(recording, name).value_or(0) >= 1;
+                                      : NumberSetting<std::int32_t>(recording, name).value_or(-1) >=
+                                            (counts ? 1 : 0);
     if (recording.Setting(name) != nullptr && !reads) {
       LogError("the replay " + file.string() + " is damaged (its " + std::string(name) +
-               " is not a whole number" + (name == "seed" ? "" : ", 1 or more") +
+               " is not a whole number" + (counts ? ", 1 or more" : "") +
                "); record it again with --record");
       return std::nullopt;
     }
@@ -251,6 +253,10 @@ int main(int argc, char** argv) {
     options.seed = NumberSetting<std::uint64_t>(*replay, "seed").value_or(1);
     options.level = NumberSetting<int>(*replay, "level");
     options.levels = NumberSetting<int>(*replay, "levels");
+    // Recordings from before the day was noted were all headless, on the headless day.
+    if (const std::optional<std::int32_t> today = NumberSetting<std::int32_t>(*replay, "today")) {
+      options.today = today;
+    }
     if (const std::string* scene = replay->Setting("scene")) {
       options.scene = *scene;
     }
@@ -299,6 +305,7 @@ int main(int argc, char** argv) {
   config.fullscreen = options.fullscreen;
   config.restoreWindowPlacement = !options.windowPlacementGiven;
   config.mute = options.mute;
+  config.today = options.today;
 
   // A fly-through or an autopilot run is a walk through a level, so it starts there unless
   // told otherwise.
@@ -350,6 +357,11 @@ int main(int argc, char** argv) {
   if (recorder) {
     // Written before the first frame, which is when the header goes out.
     recorder->AddSetting("scene", startScene);
+    // The daily reward counts days: the session keeps the day it started on, and so does its
+    // replay.
+    const std::int32_t today = engine.Calendar().Today();
+    engine.Calendar().Pin(today);
+    recorder->AddSetting("today", std::to_string(today));
     // Noted before a scene writes anything: its replay starts from an empty save.
     const bool emptySave = engine.Store().IsEmpty();
     recorder->AddSetting(std::string(kSaveSetting), emptySave ? std::string(kEmptySave) : "in-use");
@@ -370,6 +382,9 @@ int main(int argc, char** argv) {
     } else {
       AddFlowPilot(engine, *options.levels, flowReport, std::move(soakStats));
     }
+  }
+  if (!options.taps.empty()) {
+    AddScriptedTaps(engine, options.taps);
   }
   if (engine.Scenes().LoadNow(engine, startScene) != SceneLoadStatus::Scheduled) {
     std::string known;

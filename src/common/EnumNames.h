@@ -49,6 +49,13 @@ struct EnumNameTable<ItemType> {
   static constexpr std::array<std::string_view, 3> kNames{"COIN", "MAGNET", "SHIELD"};
 };
 
+template <>
+struct EnumNameTable<DayType> {
+  static constexpr std::string_view kWhat = "day of the reward streak";
+  static constexpr std::array<std::string_view, 9> kNames{
+      "DAY_1", "DAY_2", "DAY_3", "DAY_4", "DAY_5", "DAY_6", "DAY_7", "DAY_8", "DAY_9"};
+};
+
 // Every value of E, in value order.
 template <class E>
 constexpr std::array<E, EnumNameTable<E>::kNames.size()> AllEnumValues() {

@@ -8,6 +8,7 @@
 #include "content/PlatformSizeTable.h"
 #include "engine/audio/synth/MusicRecipe.h"
 #include "engine/audio/synth/SoundRecipe.h"
+#include "run/DailyRewardConfiguration.h"
 #include "run/LevelConfiguration.h"
 
 namespace skyhop {
@@ -21,13 +22,15 @@ struct GameData {
   static constexpr std::string_view kSoundsFile = "sounds.json";
   static constexpr std::string_view kMusicFile = "music.json";
   static constexpr std::string_view kCharactersFile = "characters.json";
+  static constexpr std::string_view kDailyRewardsFile = "daily_rewards.json";
 
   std::vector<LevelConfiguration> levels;  // the level bands, in search order
   PlatformSizeTable platformSizes;
   ObstacleSizeTable obstacleSizes;
-  std::vector<SoundRecipe> sounds;               // the effects, in the order of kEffectSlots
-  std::vector<MusicRecipe> music;                // one loop per track name
-  std::vector<CharacterDescription> characters;  // the roster, in carousel order
+  std::vector<SoundRecipe> sounds;                     // the effects, in the order of kEffectSlots
+  std::vector<MusicRecipe> music;                      // one loop per track name
+  std::vector<CharacterDescription> characters;        // the roster, in carousel order
+  std::vector<DailyRewardConfiguration> dailyRewards;  // the streak's days, in day order
 };
 
 }  // namespace skyhop

@@ -5,6 +5,7 @@
 
 #include "common/EnumNames.h"
 #include "content/CharacterDataLoader.h"
+#include "content/DailyRewardDataLoader.h"
 #include "content/JsonFieldReader.h"
 #include "content/LevelCoverage.h"
 #include "content/LevelDataLoader.h"
@@ -130,15 +131,19 @@ LoadResult<GameData> LoadGameData(const std::filesystem::path& folder) {
   auto sounds = LoadSoundData(folder / GameData::kSoundsFile);
   auto music = LoadMusicData(folder / GameData::kMusicFile);
   auto characters = LoadCharacterData(folder / GameData::kCharactersFile);
-  for (auto* problems : {&levels.problems, &platforms.problems, &obstacles.problems,
-                         &sounds.problems, &music.problems, &characters.problems}) {
+  auto dailyRewards = LoadDailyRewardData(folder / GameData::kDailyRewardsFile);
+  for (auto* problems :
+       {&levels.problems, &platforms.problems, &obstacles.problems, &sounds.problems,
+        &music.problems, &characters.problems, &dailyRewards.problems}) {
     result.problems.insert(result.problems.end(), problems->begin(), problems->end());
   }
   if (!result.problems.empty()) {
     return result;
   }
-  GameData data{std::move(*levels.value), *platforms.value,        *obstacles.value,
-                std::move(*sounds.value), std::move(*music.value), std::move(*characters.value)};
+  GameData data{
+      std::move(*levels.value),      *platforms.value,        *obstacles.value,
+      std::move(*sounds.value),      std::move(*music.value), std::move(*characters.value),
+      std::move(*dailyRewards.value)};
   result.problems = FindFitProblems(data, levelsFile.string(), platformsFile.string());
   if (result.problems.empty()) {
     result.value = std::move(data);

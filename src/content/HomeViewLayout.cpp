@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/DailyRewardPanelLayout.h"
 #include "content/UiKit.h"
 #include "content/UiPalette.h"
 #include "content/ViewIcons.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "views/DailyRewardPanel.h"
 #include "views/HomeViewController.h"
 
 namespace skyhop::view_layouts {
@@ -17,7 +19,6 @@ namespace {
 using namespace ui_kit;
 namespace up = ui_palette;
 
-constexpr float kBottomHeight = 820.0F;
 constexpr float kTopHeight = 300.0F;
 constexpr float kRowY = 48.0F + 75.0F + 16.0F;  // the round buttons' centres above the bottom
 constexpr float kRowStep = 200.0F;
@@ -25,6 +26,25 @@ constexpr float kFoldWidth = 200.0F;
 constexpr Color kOffIcon = up::Hex(0x9AA5B8);
 
 using Handler = void (HomeViewController::*)();
+
+// A height that follows the screen's shape: `portrait` units from the edge on a portrait phone's
+// 1920 units and `landscape` on a landscape window's 1080. The anchor takes a share of the height
+// and the offset the rest, so a landscape screen gathers the menu into its fewer units without
+// the title and the level reaching down over the preview.
+struct HeightPlace {
+  float anchor;  // from the edge, as a share of the height
+  float offset;  // units from the anchor, away from the edge
+};
+constexpr HeightPlace FollowHeight(float portrait, float landscape) {
+  constexpr float kPortrait = 1920.0F;
+  constexpr float kLandscape = 1080.0F;
+  const float share = (portrait - landscape) / (kPortrait - kLandscape);
+  return {share, portrait - share * kPortrait};
+}
+// The title, the level and play, measured from the top, the top and the bottom.
+constexpr HeightPlace kTitle = FollowHeight(330.0F, 135.0F);
+constexpr HeightPlace kLevel = FollowHeight(475.0F, 280.0F);
+constexpr HeightPlace kPlay = FollowHeight(370.0F, 345.0F);
 
 void Wire(Button& button, const Ref<HomeViewController>& view, Handler handler) {
   button.SetOnClick([view, handler] {
@@ -62,7 +82,8 @@ Button& Switch(Engine& engine, GameObject& panel, const std::string& name, char3
 }
 }  // namespace
 
-GameObject& BuildHomeView(Engine& engine, GameObject& holder) {
+GameObject& BuildHomeView(Engine& engine, GameObject& holder,
+                          const std::vector<DailyRewardConfiguration>& rewards) {
   RectTransform& root = FullElement(engine, holder, "HomeView");
   root.Owner().SetActive(false);
   auto& view = root.Owner().AddComponent<HomeViewController>();
@@ -70,44 +91,43 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder) {
   const Ref<HomeViewController> self(view);
 
   // Top: the coin bank in a pill at the right.
+  // Across the whole width, so a landscape screen keeps the bank in its corner, clear of the title.
   RectTransform& top = Element(engine, root.Owner(), "TopPanel",
                                {.anchor = {0.5F, 1.0F},
                                 .position = {0.0F, 200.0F},
-                                .size = {1080.0F, kTopHeight},
+                                .size = {0.0F, kTopHeight},
                                 .pivot = {0.5F, 1.0F}});
+  top.SetAnchors({0.0F, 1.0F}, {1.0F, 1.0F});
   view.topPanelTrans = top;
-  RectTransform& bank = Card(engine, top.Owner(), "CoinBank",
-                             {.anchor = {1.0F, 1.0F},
-                              .position = {-up::kSafeMargin - 180.0F, -up::kTopSafeMargin - 60.0F},
-                              .size = {360.0F, 120.0F}});
-  Coin(engine, bank.Owner(), "CoinIcon", {.position = {-120.0F, 0.0F}, .size = {84.0F, 84.0F}});
-  view.totalCoinsText = Text(engine, bank.Owner(), "TotalCoinsText",
-                             {.position = {40.0F, 0.0F}, .size = {240.0F, 100.0F}}, "0",
-                             up::kLabelSize, true, up::kInk);
+  view.totalCoinsText = CoinBankChip(engine, top.Owner());
   view.warningSignTrans = Element(engine, top.Owner(), "WarningSign", {.size = {0.0F, 0.0F}});
 
   // The title and the level in the upper third.
-  Label& title =
-      SkyText(engine, root.Owner(), "GameName",
-              {.anchor = {0.5F, 1.0F}, .position = {0.0F, -330.0F}, .size = {1000.0F, 200.0F}},
-              "SKYHOP", up::kTitleSize * 1.2F);
+  Label& title = SkyText(engine, root.Owner(), "GameName",
+                         {.anchor = {0.5F, 1.0F - kTitle.anchor},
+                          .position = {0.0F, -kTitle.offset},
+                          .size = {1000.0F, 180.0F}},
+                         "SKYHOP", up::kTitleSize * 1.2F);
   view.gameNameTrans = *title.Owner().GetComponent<RectTransform>();
-  view.currentLevelText =
-      SkyText(engine, root.Owner(), "CurrentLevelText",
-              {.anchor = {0.5F, 1.0F}, .position = {0.0F, -470.0F}, .size = {800.0F, 100.0F}},
-              "LEVEL: 1", up::kLabelSize);
+  view.currentLevelText = SkyText(engine, root.Owner(), "CurrentLevelText",
+                                  {.anchor = {0.5F, 1.0F - kLevel.anchor},
+                                   .position = {0.0F, -kLevel.offset},
+                                   .size = {800.0F, 100.0F}},
+                                  "LEVEL: 1", up::kLabelSize);
 
-  // Bottom: play, the row of round buttons, and the fold-out above the setting button.
+  // Bottom: play, the row of round buttons, and the fold-out above the setting button. The panel
+  // is as tall as the screen, so play can follow the screen's height.
   RectTransform& bottom = Element(engine, root.Owner(), "BottomPanel",
                                   {.anchor = {0.5F, 0.0F},
                                    .position = {0.0F, -500.0F},
-                                   .size = {1080.0F, kBottomHeight},
+                                   .size = {1080.0F, 0.0F},
                                    .pivot = {0.5F, 0.0F}});
+  bottom.SetAnchors({0.5F, 0.0F}, {0.5F, 1.0F});
   view.bottomPanelTrans = bottom;
-  Button& play =
-      PrimaryButton(engine, bottom.Owner(), "PlayButton",
-                    {.anchor = {0.5F, 0.0F}, .position = {0.0F, 370.0F}, .size = {640.0F, 200.0F}},
-                    up::kGo, up::kGoLip, view_icons::kPlay, "PLAY");
+  Button& play = PrimaryButton(
+      engine, bottom.Owner(), "PlayButton",
+      {.anchor = {0.5F, kPlay.anchor}, .position = {0.0F, kPlay.offset}, .size = {640.0F, 200.0F}},
+      up::kGo, up::kGoLip, view_icons::kPlay, "PLAY");
   view.playButtonTrans = RectOf(play);
   Wire(play, self, &HomeViewController::OnClickPlayButton);
 
@@ -170,8 +190,9 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder) {
   // The records: the best level reached with each character, best first.
   constexpr int kRows = 6;
   constexpr float kRowHeight = 96.0F;
+  // Inside a landscape screen's 1080 units of height with the safe margins.
   RectTransform& records = Card(engine, root.Owner(), "RecordsPanel",
-                                {.position = {0.0F, 40.0F}, .size = {900.0F, 1020.0F}});
+                                {.position = {0.0F, 0.0F}, .size = {900.0F, 980.0F}});
   Icon(engine, records.Owner(), "Trophy", {.position = {0.0F, 400.0F}, .size = {110.0F, 110.0F}},
        view_icons::kTrophy, up::kGoldLip);
   Text(engine, records.Owner(), "Title", {.position = {0.0F, 290.0F}, .size = {800.0F, 110.0F}},
@@ -190,6 +211,12 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder) {
   Wire(closeRecords, self, &HomeViewController::OnClickCloseRecordsButton);
   view.recordsPanelTrans = records;
   records.Owner().SetActive(false);
+
+  view.dailyRewardPanel = BuildDailyRewardPanel(engine, root.Owner(), rewards, [self] {
+    if (HomeViewController* target = self.Get()) {
+      target->OnClickCloseRewardButton();
+    }
+  });
   return root.Owner();
 }
 

@@ -4,6 +4,7 @@
 
 #include "autopilot/FlowPilot.h"
 #include "autopilot/FlowReport.h"
+#include "autopilot/ScriptedTaps.h"
 #include "content/CharacterTemplates.h"
 #include "content/GameData.h"
 #include "content/SynthesisedSoundBank.h"
@@ -28,7 +29,7 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   GameObject& services = engine.CreateObject("Services");
   auto& manager = services.AddComponent<ServicesManager>();
   if (live != nullptr) {
-    AddViewManager(engine);
+    AddViewManager(engine, data);
     return live->GetCharacterContainer();
   }
   auto& sound = services.AddComponent<SoundManager>();
@@ -51,11 +52,11 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   roster.characterInforControllers =
       character_templates::MakeCharacters(engine, holder, data.characters);
   manager.characterContainer = roster;
-  AddViewManager(engine);
+  AddViewManager(engine, data);
   return roster;
 }
 
-void AddViewManager(Engine& engine) {
+void AddViewManager(Engine& engine, const GameData& data) {
   // The manager makes its screens when it is created: its templates must be in place by then.
   auto batch = engine.Objects().DeferActivation();
   if (ViewManager::Instance(engine) != nullptr) {
@@ -67,7 +68,8 @@ void AddViewManager(Engine& engine) {
   GameObject& templates = engine.CreateObject("Templates", &views);
   templates.SetActive(false);
   auto& manager = views.AddComponent<ViewManager>();
-  manager.homeViewControllerTemplate = view_layouts::BuildHomeView(engine, templates);
+  manager.homeViewControllerTemplate =
+      view_layouts::BuildHomeView(engine, templates, data.dailyRewards);
   manager.loadingViewControllerTemplate = view_layouts::BuildLoadingView(engine, templates);
   manager.ingameViewControllerTemplate = view_layouts::BuildIngameView(engine, templates);
   manager.reviveViewControllerTemplate = view_layouts::BuildReviveView(engine, templates);
@@ -97,6 +99,12 @@ void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> outp
   auto& pilot = object.AddComponent<FlowPilot>();
   pilot.levels = levels;
   pilot.soakStats = std::move(soakStats);
+}
+
+void AddScriptedTaps(Engine& engine, std::vector<std::string> buttons) {
+  GameObject& object = engine.CreateObject("ScriptedTaps");
+  engine.Objects().KeepAcrossLoads(object);
+  object.AddComponent<ScriptedTaps>().buttons = std::move(buttons);
 }
 
 }  // namespace skyhop

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace skyhop {
 
@@ -19,9 +21,9 @@ inline constexpr int kInitialCoins = 0;
 // when it is the first.
 const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data);
 
-// The view manager's object: its canvas, and the six screens' templates in its one child (only
-// for the first manager; a later copy removes itself and needs none).
-void AddViewManager(Engine& engine);
+// The view manager's object: its canvas, and the six screens' templates, built from `data`, in
+// its one child (only for the first manager; a later copy removes itself and needs none).
+void AddViewManager(Engine& engine, const GameData& data);
 
 // For a game started straight at a scene other than the intro: makes the long-lived objects and
 // stores the first level when none is stored, as the way through the menus would have, so the
@@ -37,5 +39,9 @@ void AddFlowReport(Engine& engine, std::shared_ptr<std::ostream> output);
 // level the process's memory and the pools' sizes to `soakStats` (null for none).
 void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output,
                   std::shared_ptr<std::ostream> soakStats = nullptr);
+
+// A finger kept across every scene that taps the buttons named `buttons` in turn, each once
+// its screen has come in.
+void AddScriptedTaps(Engine& engine, std::vector<std::string> buttons);
 
 }  // namespace skyhop

@@ -94,6 +94,18 @@ Image& Coin(Engine& engine, GameObject& parent, const std::string& name, const P
   return image;
 }
 
+Label& CoinBankChip(Engine& engine, GameObject& parent) {
+  namespace up = ui_palette;
+  RectTransform& bank = Card(engine, parent, "CoinBank",
+                             {.anchor = {1.0F, 1.0F},
+                              .position = {-up::kSafeMargin - 180.0F, -up::kTopSafeMargin - 60.0F},
+                              .size = {360.0F, 120.0F}});
+  Coin(engine, bank.Owner(), "CoinIcon", {.position = {-120.0F, 0.0F}, .size = {84.0F, 84.0F}});
+  return Text(engine, bank.Owner(), "TotalCoinsText",
+              {.position = {40.0F, 0.0F}, .size = {240.0F, 100.0F}}, "0", up::kLabelSize, true,
+              up::kInk);
+}
+
 Button& PrimaryButton(Engine& engine, GameObject& parent, const std::string& name,
                       const Place& place, Color face, Color lip, char32_t icon,
                       const std::string& caption) {

@@ -49,6 +49,8 @@ Image& Icon(Engine& engine, GameObject& parent, const std::string& name, const P
             char32_t codePoint, Color color);
 // The game's own coin picture.
 Image& Coin(Engine& engine, GameObject& parent, const std::string& name, const Place& place);
+// The coin bank's pill in the top right corner of `parent`; gives its number's label.
+Label& CoinBankChip(Engine& engine, GameObject& parent);
 // A fully rounded primary button with a darker lip, an icon and a white bold caption.
 Button& PrimaryButton(Engine& engine, GameObject& parent, const std::string& name,
                       const Place& place, Color face, Color lip, char32_t icon,

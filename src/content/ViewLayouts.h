@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "run/DailyRewardConfiguration.h"
+
 namespace skyhop {
 
 class Engine;
@@ -14,7 +18,9 @@ GameObject& BuildIngameView(Engine& engine, GameObject& holder);
 GameObject& BuildReviveView(Engine& engine, GameObject& holder);
 GameObject& BuildEndGameView(Engine& engine, GameObject& holder);
 // The screens whose layouts come later: an empty root with the view on it.
-GameObject& BuildHomeView(Engine& engine, GameObject& holder);
+// The menu, with the daily reward's panel paying `rewards`.
+GameObject& BuildHomeView(Engine& engine, GameObject& holder,
+                          const std::vector<DailyRewardConfiguration>& rewards);
 GameObject& BuildLoadingView(Engine& engine, GameObject& holder);
 GameObject& BuildCharacterView(Engine& engine, GameObject& holder);
 

@@ -15,6 +15,11 @@ struct StoreKeys {
       "TALVERO_SAVED_DAY_TIME_OF_LATEST_REWARD";
   static constexpr const char* PPK_SAVED_DAILY_REWARD_CONFIGURATION_INDEX =
       "TALVERO_SAVED_DAILY_REWARD_CONFIGURATION_INDEX";
+  // The daily reward: the local calendar day of the last claim (days since 1970-01-01) and
+  // which of the streak's days (1 to 9) it was.
+  static constexpr const char* PPK_DAILY_REWARD_LAST_CLAIM_DAY =
+      "SKYHOP_DAILY_REWARD_LAST_CLAIM_DAY";
+  static constexpr const char* PPK_DAILY_REWARD_STREAK_DAY = "SKYHOP_DAILY_REWARD_STREAK_DAY";
 };
 
 }  // namespace skyhop

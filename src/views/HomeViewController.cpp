@@ -5,12 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "run/LevelRecords.h"
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
-#include "views/ViewManager.h"
+#include "views/DailyRewardPanel.h"
 
 namespace skyhop {
 
@@ -64,7 +66,19 @@ void HomeViewController::OnShow() {
   ShowMusicButtons();
   SetActive(noAdsNoteTrans, false);
   SetActive(recordsPanelTrans, false);
+  if (DailyRewardPanel* reward = dailyRewardPanel.Get()) {
+    reward->Close();
+  }
+  NameScreenButtons();
   Update();
+}
+
+void HomeViewController::NameScreenButtons() {
+  Button* play = nullptr;
+  if (const RectTransform* rect = playButtonTrans.Get()) {
+    play = rect->Owner().GetComponent<Button>();
+  }
+  GetEngine().Ui().SetScreenButtons(play, nullptr);
 }
 
 void HomeViewController::OnClose() {
@@ -154,11 +168,21 @@ void HomeViewController::OnClickMusicButton() {
   ShowMusicButtons();
 }
 
+// As with the records, the reward opens on a panel over the menu rather than closing it for a
+// screen that does not exist.
 void HomeViewController::OnClickRewardButton() {
   PlayClick();
-  if (ViewManager* views = ViewManager::Instance(GetEngine())) {
-    views->OnShowView(ViewType::DAILY_REWARD_VIEW);
+  if (DailyRewardPanel* reward = dailyRewardPanel.Get()) {
+    reward->Open();
   }
+}
+
+void HomeViewController::OnClickCloseRewardButton() {
+  PlayClick();
+  if (DailyRewardPanel* reward = dailyRewardPanel.Get()) {
+    reward->Close();
+  }
+  NameScreenButtons();
 }
 
 // Closing the home screen here would leave the player on a screen without a button: the

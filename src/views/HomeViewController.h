@@ -7,6 +7,7 @@
 
 namespace skyhop {
 
+class DailyRewardPanel;
 class GameObject;
 class Label;
 class RectTransform;
@@ -42,6 +43,8 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   // The records panel: the leaderboard button's answer, with a row per character and a close.
   Ref<RectTransform> recordsPanelTrans;
   std::vector<Ref<Label>> recordRows;
+  // The reward button's answer: the daily reward on a panel of its own over the menu.
+  Ref<DailyRewardPanel> dailyRewardPanel;
   int settingButtonTurn = 1;
 
   void OnShow() override;
@@ -56,6 +59,7 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   void OnClickLeaderboardButton();
   void OnClickRemoveAdsButton();
   void OnClickCloseRecordsButton();
+  void OnClickCloseRewardButton();
   Routine CROnClickSettingButton();
 
  protected:
@@ -65,6 +69,8 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   void PlayClick();
   void ShowSoundButtons();
   void ShowMusicButtons();
+  // Confirm plays, as on every showing of the menu.
+  void NameScreenButtons();
 };
 
 }  // namespace skyhop

@@ -31,6 +31,12 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                                "f.json",
                                                "--record",
                                                "run.inputs",
+                                               "--today",
+                                               "2026-03-14",
+                                               "--tap",
+                                               "RewardButton",
+                                               "--tap",
+                                               "ClaimButton",
                                                "--check-save",
                                                "--export-audio",
                                                "sounds"});
@@ -55,6 +61,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(ParseCommandLine({"--replay", "run.inputs"}).options.replay,
             std::filesystem::path("run.inputs"));
   EXPECT_EQ(o.exportAudio, std::filesystem::path("sounds"));
+  EXPECT_EQ(o.today, 20526);
+  EXPECT_EQ(o.taps, (std::vector<std::string>{"RewardButton", "ClaimButton"}));
   EXPECT_TRUE(o.checkSave);
   EXPECT_EQ(ParseCommandLine({"--autoplay", "--levels", "3", "--soak-stats", "s.jsonl"})
                 .options.soakStats,
@@ -112,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--frame-stats"}, std::vector<std::string>{"--record", ""},
         std::vector<std::string>{"--replay", "a", "--record", "b"},
         std::vector<std::string>{"--replay", "a", "--autoplay"},
+        std::vector<std::string>{"--today", "2026-02-30"},
+        std::vector<std::string>{"--today", "tomorrow"}, std::vector<std::string>{"--tap", ""},
         std::vector<std::string>{"--autoplay", "--soak-stats", "s.jsonl"},
         std::vector<std::string>{"--autoplay", "--levels", "3", "--soak-stats", ""},
         std::vector<std::string>{"--export-audio"},

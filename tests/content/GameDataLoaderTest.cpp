@@ -62,7 +62,8 @@ TEST(GameDataLoaderTest, AFolderWithoutDataNamesEveryMissingFile) {
                   testing::StartsWith("/nonexistent/skyhop-data/obstacles.json: is missing"),
                   testing::StartsWith("/nonexistent/skyhop-data/sounds.json: is missing"),
                   testing::StartsWith("/nonexistent/skyhop-data/music.json: is missing"),
-                  testing::StartsWith("/nonexistent/skyhop-data/characters.json: is missing")));
+                  testing::StartsWith("/nonexistent/skyhop-data/characters.json: is missing"),
+                  testing::StartsWith("/nonexistent/skyhop-data/daily_rewards.json: is missing")));
 }
 
 // One band of NORMAL and SMALL platforms (7 and 5 item slots) with the given items.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace skyhop {
 
@@ -17,6 +18,10 @@ struct EngineConfig {
   // Put the window where the last start left it (off when the command line gave a placement).
   bool restoreWindowPlacement = false;
   bool mute = false;
+  // The local calendar day to play on (days since 1970-01-01); empty follows the wall clock in a
+  // window, and stays on kHeadlessDay headless so those runs replay alike.
+  std::optional<std::int32_t> today;
+  static constexpr std::int32_t kHeadlessDay = 20454;  // 2026-01-01
 };
 
 }  // namespace skyhop

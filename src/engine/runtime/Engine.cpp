@@ -24,6 +24,10 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
     : config_(config),
       random_(config.seed),
+      calendar_(config.today ? config.today
+                : backend == nullptr || backend->IsHeadless()
+                    ? std::optional<std::int32_t>(EngineConfig::kHeadlessDay)
+                    : std::nullopt),
       world_(*this, scheduler_, systems_),
       scenes_(world_),
       backend_(backend != nullptr ? std::move(backend) : std::make_unique<HeadlessBackend>()),

@@ -19,6 +19,7 @@
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/LocalCalendar.h"
 
 namespace skyhop {
 
@@ -53,6 +54,8 @@ class Engine {
   [[nodiscard]] Keyboard& Keys() { return keyboard_; }
   [[nodiscard]] Screen& GetScreen() { return screen_; }
   [[nodiscard]] Random& Rng() { return random_; }
+  // Which day it is for the player; tests pin it.
+  [[nodiscard]] LocalCalendar& Calendar() { return calendar_; }
   [[nodiscard]] Scheduler& Routines() { return scheduler_; }
   [[nodiscard]] SceneManager& Scenes() { return scenes_; }
   [[nodiscard]] KeyValueStore& Store() { return *store_; }
@@ -117,6 +120,7 @@ class Engine {
   Keyboard keyboard_;
   Screen screen_;
   Random random_;
+  LocalCalendar calendar_;
   Scheduler scheduler_;
   SystemRegistry systems_;
   World world_;

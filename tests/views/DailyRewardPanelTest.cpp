@@ -1,0 +1,124 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "services/ServicesManager.h"
+#include "services/StoreKeys.h"
+#include "support/GameHarness.h"
+#include "support/SoundCounter.h"
+#include "support/ViewTesting.h"
+#include "views/DailyRewardPanel.h"
+#include "views/HomeViewController.h"
+#include "views/ViewManager.h"
+
+namespace skyhop {
+namespace {
+
+using testing_support::GameHarness;
+using testing_support::SoundCounter;
+
+constexpr std::int32_t kToday = 20600;
+
+struct RewardHome {
+  GameHarness harness;
+  HomeViewController* view = nullptr;
+  DailyRewardPanel* panel = nullptr;
+
+  RewardHome() {
+    harness.GetEngine().Calendar().Pin(kToday);
+    harness.Load("Home");
+    harness.RunSeconds(1.1);
+    view = ViewManager::Instance(harness.GetEngine())->GetHomeViewController();
+    panel = view->dailyRewardPanel.Get();
+  }
+  void Tap(const char* path) { testing_support::TapButton(harness, *view, path); }
+  // The gift on the menu, then the time the panel takes to pop in.
+  void OpenReward() {
+    Tap("BottomPanel/RewardButton");
+    harness.RunSeconds(DailyRewardPanel::kPopSeconds);
+  }
+  [[nodiscard]] KeyValueStore& Store() { return harness.GetEngine().Store(); }
+  [[nodiscard]] int Bank() {
+    return ServicesManager::Instance(harness.GetEngine())->GetCoinManager().TotalCoins();
+  }
+  [[nodiscard]] Button* Focused() { return harness.GetEngine().Ui().FocusedButton(); }
+};
+
+// The whole way a player takes: the gift on the menu, the claim, the count into the bank, the
+// close back to the menu, with the claim kept in the save.
+TEST(DailyRewardPanelTest, HomeToRewardToClaimToCloseAndBackHome) {
+  RewardHome home;
+  ASSERT_NE(home.panel, nullptr);
+  SoundCounter clicks(home.harness.GetEngine(), &EffectClips::button);
+  home.OpenReward();
+  ASSERT_TRUE(home.panel->IsOpen());
+  EXPECT_EQ(home.panel->todayCoinsText->Text(),
+            "+" + std::to_string(home.panel->listDailyRewardConfig.at(0).CoinAmount()));
+  EXPECT_EQ(home.panel->dayTileImages.at(0)->GetColor(), home.panel->todayLook.tile);
+  EXPECT_EQ(home.panel->dayTileImages.at(1)->GetColor(), home.panel->laterLook.tile);
+  EXPECT_EQ(home.Focused(), home.panel->claimButton.Get());
+  // The menu shows through the dimmed backdrop, but a tap on it reaches nothing.
+  const RectTransform& play = *home.view->playButtonTrans;
+  EXPECT_EQ(home.harness.GetEngine().Ui().ButtonAt(play.ScreenRect().Center()), nullptr);
+
+  home.Tap("DailyRewardPanel/Card/ClaimButton");
+  home.harness.RunSeconds(1.0);
+  EXPECT_EQ(home.Bank(), home.panel->listDailyRewardConfig.at(0).CoinAmount());
+  EXPECT_EQ(home.panel->totalCoinsText->Text(), std::to_string(home.Bank()));
+  EXPECT_EQ(home.Store().GetInt(StoreKeys::PPK_DAILY_REWARD_LAST_CLAIM_DAY, 0), kToday);
+  EXPECT_EQ(home.Store().GetInt(StoreKeys::PPK_DAILY_REWARD_STREAK_DAY, 0), 1);
+  EXPECT_FALSE(home.panel->claimButton->Owner().ActiveSelf());
+  EXPECT_TRUE(home.panel->comeBackTrans->Owner().ActiveSelf());
+  EXPECT_EQ(home.panel->dayTileImages.at(0)->GetColor(), home.panel->claimedLook.tile);
+  EXPECT_EQ(home.Focused(), home.panel->closeButton.Get());
+
+  home.Tap("DailyRewardPanel/Card/CloseButton");
+  EXPECT_FALSE(home.panel->IsOpen());
+  EXPECT_EQ(clicks.Count(), 3);
+  const ViewManager* views = ViewManager::Instance(home.harness.GetEngine());
+  EXPECT_EQ(views->ActiveViewType(), ViewType::HOME_VIEW);
+  EXPECT_TRUE(home.view->Owner().ActiveSelf());
+  EXPECT_EQ(home.Focused(), home.view->playButtonTrans->Owner().GetComponent<Button>());
+}
+
+TEST(DailyRewardPanelTest, TheClaimCountsTheBankUpWithTheCoinSound) {
+  RewardHome home;
+  SoundCounter rewarded(home.harness.GetEngine(), &EffectClips::rewarded);
+  home.Store().SetInt(StoreKeys::PPK_TOTAL_COINS, 1000);
+  home.OpenReward();
+  home.Tap("DailyRewardPanel/Card/ClaimButton");
+  EXPECT_EQ(rewarded.Count(), 1);
+  home.harness.RunSeconds(DailyRewardPanel::kClaimDelay + 0.1);
+  const int expected = 1000 + home.panel->listDailyRewardConfig.at(0).CoinAmount();
+  EXPECT_GT(home.Bank(), 1000);
+  EXPECT_LT(home.Bank(), expected);
+  home.harness.RunSeconds(0.3);
+  EXPECT_EQ(home.Bank(), expected);
+}
+
+// Coming back the next day shows yesterday's claim ticked off and today's, larger, to claim;
+// tapping claim twice the same day pays once.
+TEST(DailyRewardPanelTest, TheNextDayGoesOnWithTheStreakAndPaysOncePerDay) {
+  RewardHome home;
+  home.Store().SetInt(StoreKeys::PPK_DAILY_REWARD_LAST_CLAIM_DAY, kToday - 1);
+  home.Store().SetInt(StoreKeys::PPK_DAILY_REWARD_STREAK_DAY, 1);
+  home.OpenReward();
+  const int second = home.panel->listDailyRewardConfig.at(1).CoinAmount();
+  EXPECT_EQ(home.panel->todayCoinsText->Text(), "+" + std::to_string(second));
+  EXPECT_EQ(home.panel->dayTileImages.at(0)->GetColor(), home.panel->claimedLook.tile);
+  EXPECT_EQ(home.panel->dayTileImages.at(1)->GetColor(), home.panel->todayLook.tile);
+  home.Tap("DailyRewardPanel/Card/ClaimButton");
+  home.panel->OnClickClaimButton();
+  home.harness.RunSeconds(1.0);
+  EXPECT_EQ(home.Bank(), second);
+}
+
+}  // namespace
+}  // namespace skyhop
