@@ -6,6 +6,7 @@
 #include "content/CharacterTemplates.h"
 #include "content/Palette.h"
 #include "content/SharedServices.h"
+#include "content/WarmUp.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Material.h"
@@ -74,6 +75,8 @@ void BuildLoadingScene(Engine& engine, const GameData& data) {
   AddSky(engine);
   engine.CreateObject("Main Camera").AddComponent<Camera>();
   engine.CreateObject("LoadingManager").AddComponent<LoadingManager>();
+  // The bar's frames have time to spare: two glyphs each.
+  AddWarmUp(engine, 2);
 }
 
 }  // namespace skyhop

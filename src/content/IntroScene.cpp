@@ -1,6 +1,9 @@
 #include "content/IntroScene.h"
 
+#include <limits>
+
 #include "content/AuthoredDataFolder.h"
+#include "content/WarmUp.h"
 #include "engine/runtime/Engine.h"
 #include "engine/video/VideoPlayer.h"
 #include "views/SplashManager.h"
@@ -13,6 +16,9 @@ void BuildIntroScene(Engine& engine) {
   player.SetClipFile(AssetFolder() / "intro.ogv");
   player.SetPlayOnStart(true);
   intro.AddComponent<SplashManager>();
+  // All at once in the game's first frame, which is start-up anyway: the menu's first frame
+  // (as soon as the intro is tapped away) would otherwise rasterise every glyph it shows.
+  AddWarmUp(engine, std::numeric_limits<int>::max());
 }
 
 }  // namespace skyhop

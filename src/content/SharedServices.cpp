@@ -7,6 +7,7 @@
 #include "autopilot/ScriptedTaps.h"
 #include "content/CharacterTemplates.h"
 #include "content/GameData.h"
+#include "content/SynthesisStart.h"
 #include "content/SynthesisedSoundBank.h"
 #include "content/ViewLayouts.h"
 #include "engine/audio/AudioSource.h"
@@ -38,7 +39,9 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   sound.soundSource = effects.AddComponent<AudioSource>();
   sound.musicSource = music.AddComponent<AudioSource>();
   sound.musicSource->SetVolume(0.0F);
-  sound.clips = std::make_shared<SynthesisedSoundBank>(data);
+  auto bank = std::make_shared<const SynthesisedSoundBank>(data);
+  services.AddComponent<SynthesisStart>().bank = bank;
+  sound.clips = bank;
   auto& coins = services.AddComponent<CoinManager>();
   coins.initialCoins = kInitialCoins;
   coins.soundManager = sound;

@@ -38,22 +38,31 @@ SynthesisedSoundBank::SynthesisedSoundBank(const GameData& data) {
   for (std::size_t i = 0; i < music.size(); ++i) {
     music_.emplace_back(music[i].name, tracks[i].get_future().share());
   }
-  worker_ = std::thread(&SynthesisedSoundBank::Work, this, data.sounds, std::move(music),
-                        std::move(effects), std::move(tracks));
+  worker_ = std::thread(&SynthesisedSoundBank::Work, this, begin_.get_future().share(), data.sounds,
+                        std::move(music), std::move(effects), std::move(tracks));
 }
 
 SynthesisedSoundBank::~SynthesisedSoundBank() {
   abandoned_ = true;
+  Begin();
   worker_.join();
 }
 
+void SynthesisedSoundBank::Begin() const {
+  std::call_once(begun_, [this] { begin_.set_value(); });
+}
+
 void SynthesisedSoundBank::Work(
-    std::vector<SoundRecipe> sounds, std::vector<MusicRecipe> music,
+    std::shared_future<void> begun, std::vector<SoundRecipe> sounds, std::vector<MusicRecipe> music,
     std::promise<EffectClips> effects,
     std::vector<std::promise<std::shared_ptr<const AudioClip>>> tracks) {
+  begun.wait();
   try {
     EffectClips clips;
     for (const SoundRecipe& sound : sounds) {
+      if (abandoned_) {
+        return;  // nobody is left to read them
+      }
       for (const auto& [name, slot] : kEffectSlots) {
         if (name == sound.name) {
           clips.*slot = SynthesiseSound(sound);
@@ -74,10 +83,12 @@ void SynthesisedSoundBank::Work(
 }
 
 const EffectClips& SynthesisedSoundBank::Effects() const {
+  Begin();
   return effects_.get();
 }
 
 std::shared_ptr<const AudioClip> SynthesisedSoundBank::Music(std::string_view track) const {
+  Begin();
   for (const auto& [name, clip] : music_) {
     if (name == track) {
       return clip.get();

@@ -54,10 +54,21 @@ std::unique_ptr<btDbvtBroadphase> MakeBroadphase() {
   broadphase->setVelocityPrediction(2.0F);
   return broadphase;
 }
+
+// Bullet's pools start at 4096 contacts and pair handlers, over 4 MB touched at start-up; a
+// level keeps a few dozen bodies simulated at once, and a pool that runs out falls back to
+// the heap.
+btDefaultCollisionConstructionInfo SmallPools() {
+  constexpr int kPooled = 256;
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = kPooled;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = kPooled;
+  return info;
+}
 }  // namespace
 
 BulletScene::BulletScene()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(SmallPools())),
       dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
       pairFilter_(std::make_unique<SimulationPairFilter>()),
       broadphase_(MakeBroadphase()),

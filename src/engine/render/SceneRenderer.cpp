@@ -198,7 +198,6 @@ SceneUniforms GatherUniforms(const DirectionalLight* light, const ViewSetup& vie
 struct SceneRenderer::Gpu {
   SceneProgram opaqueProgram{"opaque scene", scene_shaders::kOpaqueFragment};
   SceneProgram blendedProgram{"blended scene", scene_shaders::kBlendedFragment};
-  SceneProgram textProgram{"world text", scene_shaders::kTextFragment};
   bool skyTried = false;
   std::unique_ptr<ShaderProgram> sky;
   StreamedBatch opaque;
@@ -236,7 +235,10 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create() {
   glGenVertexArrays(1, &gpu->emptyVertexArray);
   glGenTextures(1, &gpu->glyphTexture);
   glBindTexture(GL_TEXTURE_2D, gpu->glyphTexture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // No mipmaps: every blended pixel samples the atlas, and a software rasteriser compiles
+  // trilinear sampling into a far longer program (a slower first frame) and runs it slower.
+  // Distance fields stand a few times' shrinking with plain bilinear filtering.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -248,8 +250,7 @@ SceneRenderer::SceneRenderer(std::unique_ptr<Gpu> gpu) : gpu_(std::move(gpu)) {}
 
 int SceneRenderer::ProgramsBuilt() const {
   int built = gpu_->skyTried ? 1 : 0;
-  for (const SceneProgram* program :
-       {&gpu_->opaqueProgram, &gpu_->blendedProgram, &gpu_->textProgram}) {
+  for (const SceneProgram* program : {&gpu_->opaqueProgram, &gpu_->blendedProgram}) {
     built += program->tried ? 1 : 0;
   }
   return built;
@@ -265,7 +266,6 @@ void SceneRenderer::UploadGlyphs(const GlyphAtlas& atlas) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
                atlas.Pixels().data());
-  glGenerateMipmap(GL_TEXTURE_2D);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   uploadedGlyphRevision_ = atlas.Revision();
 }
@@ -286,9 +286,9 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
   if (camera != nullptr) {
     batcher.Build(scene, *camera,
                   static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)));
-    if (batcher.Stats().glyphs > 0) {
-      UploadGlyphs(scene.Text().Glyphs());
-    }
+    // Even with no text in sight: the blended pass samples the atlas, and a driver that
+    // compiles per texture state would otherwise compile again when the first sign appears.
+    UploadGlyphs(scene.Text().Glyphs());
     uniforms = GatherUniforms(scene.Light(), batcher.View(), sky);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -331,19 +331,12 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied (see the blended fragment stage)
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu_->glyphTexture);
-    gpu_->blended.Upload(batcher.Blended());
-    const SceneProgram* current = nullptr;
-    for (const SceneBatcher::BlendedRun& run : batcher.BlendedRuns()) {
-      SceneProgram& wanted = run.text ? gpu_->textProgram : gpu_->blendedProgram;
-      if (current != &wanted) {
-        if (!wanted.Ready()) {
-          return false;
-        }
-        uniforms.Apply(wanted);
-        current = &wanted;
-      }
-      StreamedBatch::DrawRange(run.firstIndex, run.indexCount);
+    if (!gpu_->blendedProgram.Ready()) {
+      return false;
     }
+    uniforms.Apply(gpu_->blendedProgram);
+    gpu_->blended.Upload(batcher.Blended());
+    StreamedBatch::DrawRange(0, static_cast<std::uint32_t>(batcher.Blended().indices.size()));
   }
   return true;
 }

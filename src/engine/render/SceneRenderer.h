@@ -9,7 +9,7 @@ class GlyphAtlas;
 class RenderSystem;
 
 // Draws the 3D scene on the current GL context: the opaque pass, the sky behind it, then the
-// blended pass (three draw calls however many objects; world text on screen adds one or two).
+// blended pass, world text included (three draw calls however many objects).
 // Leaves the GL state as it found it.
 class SceneRenderer {
  public:

@@ -30,6 +30,8 @@ out vec2 vUv;
 // Disc shaping: how sharply alpha falls towards the rim (x), and 1 for no shaping (y).
 flat out vec2 vShape;
 flat out float vAdditive;
+// 1 for glyphs: coverage comes from the distance field instead of the disc.
+flat out float vGlyph;
 
 void main() {
   vec4 clip = uViewProjection * vec4(aPosition, 1.0);
@@ -57,6 +59,7 @@ void main() {
          : form < 3.5 ? vec2(1.0 / 0.18, 0.0)
                       : vec2(1.0, 1.0);
   vAdditive = additive ? 1.0 : 0.0;
+  vGlyph = form > 3.5 && form < 4.5 ? 1.0 : 0.0;
 }
 )";
 
@@ -72,38 +75,30 @@ void main() {
 )";
 
 // The blended pass: premultiplied output, so additive pieces (alpha 0) and alpha-blended ones
-// share one blend state and one draw. No branches: a software rasteriser runs every side of one.
+// share one blend state and one draw. World text is in the same draw: the glyph atlas holds
+// distance fields (0.5 on the outline), so the edge is smoothed over about one screen pixel at
+// any distance. Every blended pixel pays for the atlas lookup; a program of its own for text
+// would cost a long frame to build the first time a sign appears. No branches: a software
+// rasteriser runs every side of one.
 inline constexpr std::string_view kBlendedFragment = R"(
 in vec4 vColor;
 in vec2 vUv;
 flat in vec2 vShape;
 flat in float vAdditive;
-
-layout(location = 0) out vec4 outColor;
-
-void main() {
-  float rim = clamp((1.0 - length(vUv * 2.0 - 1.0)) * vShape.x, 0.0, 1.0);
-  float alpha = vColor.a * max(rim * rim * (3.0 - 2.0 * rim), vShape.y);
-  outColor = vec4(vColor.rgb * alpha, alpha * (1.0 - vAdditive));
-}
-)";
-
-// World text: the glyph atlas holds distance fields (0.5 on the outline), so the edge is
-// smoothed over about one screen pixel at any distance. Its own program, so that the other
-// blended pieces never pay for a texture lookup.
-inline constexpr std::string_view kTextFragment = R"(
-in vec4 vColor;
-in vec2 vUv;
+flat in float vGlyph;
 
 uniform sampler2D uGlyphs;
 
 layout(location = 0) out vec4 outColor;
 
 void main() {
+  float rim = clamp((1.0 - length(vUv * 2.0 - 1.0)) * vShape.x, 0.0, 1.0);
+  float disc = max(rim * rim * (3.0 - 2.0 * rim), vShape.y);
   float field = texture(uGlyphs, vUv).r;
   float edge = max(fwidth(field) * 0.5, 1e-3);
-  float alpha = vColor.a * smoothstep(0.5 - edge, 0.5 + edge, field);
-  outColor = vec4(vColor.rgb * alpha, alpha);
+  float glyph = smoothstep(0.5 - edge, 0.5 + edge, field);
+  float alpha = vColor.a * mix(disc, glyph, vGlyph);
+  outColor = vec4(vColor.rgb * alpha, alpha * (1.0 - vAdditive));
 }
 )";
 

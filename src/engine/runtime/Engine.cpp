@@ -114,8 +114,8 @@ void Engine::RunFrame() {
   world_.RunLateUpdates(paused);
   if (scenes_.ApplyPending(*this)) {
     frameWork_.Mark(FrameWork::SceneBuild);
-    store_->Checkpoint();  // a scene load hides the pause
-    frameWork_.Mark(FrameWork::StoreCheckpoint);
+    // Between scenes the log has the most to fold, and the disk's wait is off this thread.
+    store_->CheckpointInBackground();
   }
   backend_->Render(drawFrame_);
   if (store_->CommitFrame()) {

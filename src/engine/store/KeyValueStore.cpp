@@ -1,5 +1,7 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <chrono>
+#include <future>
 #include <system_error>
 #include <utility>
 
@@ -59,6 +61,8 @@ struct KeyValueStore::Impl {
   // so nothing may be written over it.
   bool persistent = false;
   bool reportedFailure = false;
+  // Last, so that it is waited for before anything it might read goes.
+  std::future<void> checkpointing;
 
   // The first opening; an existing save that cannot be written is read as it is.
   void OpenAtStart();
@@ -297,12 +301,32 @@ bool KeyValueStore::CommitFrame() {
 }
 
 void KeyValueStore::Checkpoint() {
+  FinishBackgroundCheckpoint();
   if (!impl_->persistent || !impl_->save.IsOpen()) {
     return;
   }
   const SaveFile::Outcome outcome = impl_->save.Checkpoint();
   if (outcome.status != SaveFile::Status::kOk) {
     impl_->ReportUnwritable(outcome);
+  }
+}
+
+void KeyValueStore::CheckpointInBackground() {
+  if (!impl_->persistent || !impl_->save.IsOpen()) {
+    return;
+  }
+  std::future<void>& running = impl_->checkpointing;
+  if (running.valid() && running.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    return;
+  }
+  // A failure here is met again by the checkpoint at quitting, which reports it.
+  running = std::async(std::launch::async,
+                       [file = impl_->openName] { (void)SaveFile::CheckpointAlongside(file); });
+}
+
+void KeyValueStore::FinishBackgroundCheckpoint() {
+  if (impl_->checkpointing.valid()) {
+    impl_->checkpointing.wait();
   }
 }
 

@@ -42,6 +42,11 @@ class KeyValueStore {
   bool CommitFrame();
   // Folds the write-ahead log into the file; done where a pause cannot be seen.
   void Checkpoint();
+  // Folds the log into the file on a thread of its own, so no frame waits for the disk; does
+  // nothing while the last one is still at it. Commits go on meanwhile.
+  void CheckpointInBackground();
+  // Waits for a checkpoint started in the background to end.
+  void FinishBackgroundCheckpoint();
 
   // Whether the file on disk passes SQLite's integrity check (false for an in-memory store).
   [[nodiscard]] bool IsIntact() const;

@@ -231,6 +231,23 @@ SaveFile::Outcome SaveFile::Checkpoint() {
   return Failure(code);
 }
 
+SaveFile::Outcome SaveFile::CheckpointAlongside(const std::filesystem::path& file) {
+  SaveFile side;
+  Outcome outcome = side.OpenConnection(file.string(), SQLITE_OPEN_READWRITE);
+  if (outcome.status != Status::kOk) {
+    return outcome;
+  }
+  sqlite3_busy_timeout(side.db_.get(), kBusyTimeoutMs);
+  // A connection finds the log only once it has read the file.
+  outcome = side.Exec("PRAGMA schema_version;");
+  if (outcome.status != Status::kOk) {
+    return outcome;
+  }
+  const int code = sqlite3_wal_checkpoint_v2(side.db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                             nullptr, nullptr);
+  return code == SQLITE_OK || (code & 0xFF) == SQLITE_BUSY ? Outcome{} : side.Failure(code);
+}
+
 void SaveFile::Close() {
   begin_.reset();
   commit_.reset();

@@ -64,6 +64,10 @@ class SaveFile {
   Outcome Write(const StoredChanges& changes);
   // Folds the write-ahead log into the file and empties the log.
   Outcome Checkpoint();
+  // Folds what the log holds into `file` (named as for Open) from a connection of its own,
+  // waiting for no one and stopping no one: another thread's connection may commit meanwhile.
+  // The log keeps its size; the next Checkpoint() empties it.
+  static Outcome CheckpointAlongside(const std::filesystem::path& file);
   void Close();
   [[nodiscard]] bool IsOpen() const { return db_ != nullptr; }
   // SQLite's own full check of the file's pages and indexes; false when closed.

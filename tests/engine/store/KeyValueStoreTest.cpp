@@ -231,6 +231,25 @@ TEST(KeyValueStoreTest, CheckpointLeavesEverythingInTheFileAndTheLogEmpty) {
   EXPECT_EQ(fromFileAlone.GetString("name"), "Ada");
 }
 
+TEST(KeyValueStoreTest, BackgroundCheckpointPutsEverythingInTheFileWhileCommitsGoOn) {
+  const TempFolder temp;
+  const std::filesystem::path copy = temp.Path() / "copy";
+  KeyValueStore store(temp.Path() / "live");
+  store.SetInt("level", 9);
+  store.CommitFrame();
+
+  store.CheckpointInBackground();
+  store.SetString("name", "Ada");  // committed while the other thread may still be folding
+  store.CommitFrame();
+  store.FinishBackgroundCheckpoint();
+
+  std::filesystem::create_directory(copy);
+  std::filesystem::copy_file(store.File(), copy / "save.db");
+  EXPECT_EQ(KeyValueStore(copy).GetInt("level"), 9);
+  const KeyValueStore reopened(temp.Path() / "live");
+  EXPECT_EQ(reopened.GetString("name"), "Ada");
+}
+
 TEST(KeyValueStoreTest, CommitsNeverFoldTheLogIntoTheFileOnTheirOwn) {
   const TempFolder temp;
   KeyValueStore store(temp.Path());
