@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "../tests/engine/ui/OffscreenGl.h"
+#include "engine/core/Keyboard.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -160,6 +161,28 @@ void BM_UiTapDispatch(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UiTapDispatch)->Unit(benchmark::kMicrosecond);
+
+// The UI's cost in the frame of an Enter press: lay out, check that a tap could reach the named
+// button, press it. And the frame after, when only the focus ring is looked for.
+void BM_UiKeyDispatch(benchmark::State& state) {
+  Engine engine{EngineConfig{}};
+  engine.GetScreen() = {kWidth, kHeight};
+  BuildScreen(engine);
+  const glm::vec2 onFirstButton{kWidth / 2.0F - 225.0F * 0.5F, 75.0F};
+  engine.Ui().SetScreenButtons(engine.Ui().ButtonAt(onFirstButton), nullptr);
+  Keyboard keys;
+  const bool pressing = state.range(0) == 1;
+  for (auto _ : state) {
+    if (pressing) {
+      keys.QueuePress(Keyboard::Key::Confirm);
+    }
+    keys.BeginFrame();
+    engine.Ui().DispatchKeys(keys);
+    benchmark::DoNotOptimize(engine.Ui().FocusedButton());
+  }
+  state.SetLabel(pressing ? "Enter pressed" : "no key");
+}
+BENCHMARK(BM_UiKeyDispatch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Clear only, then clear and the UI: the difference is what the UI adds to a frame.
 void DrawFrames(benchmark::State& state, bool withUi) {

@@ -50,6 +50,7 @@ GameObject& BuildCharacterView(Engine& engine, GameObject& holder) {
                                .size = {up::kRoundButton, up::kRoundButton}},
                               view_icons::kClose);
   Wire(close, self, &CharacterViewController::OnClickCloseButton);
+  view.closeButton = close;
   RectTransform& bank =
       Card(engine, top.Owner(), "CoinBank",
            {.anchor = {1.0F, 1.0F},

@@ -137,6 +137,7 @@ GameObject& BuildEndGameView(Engine& engine, GameObject& holder) {
                                 {.position = {-128.0F, -86.0F}, .size = {420.0F, 116.0F}},
                                 up::kGold, up::kGoldLip, view_icons::kCheck, "CLAIM");
   Wire(claim, self, &EndGameViewController::OnClickClaimButton);
+  view.claimButton = claim;
   Button& doubleCoin = PrimaryButton(engine, coins.Owner(), "DoubleCoinButton",
                                      {.position = {222.0F, -86.0F}, .size = {240.0F, 116.0F}},
                                      up::kGold, up::kGoldLip, view_icons::kVideo, "x2");
@@ -167,9 +168,10 @@ GameObject& BuildEndGameView(Engine& engine, GameObject& holder) {
   Wire(replay, self, &EndGameViewController::OnClickPlayButton);
   view.replayLevelButtonTrans = replay.Owner();
   const glm::vec2 round{up::kRoundButton, up::kRoundButton};
-  Wire(RoundButton(engine, buttons.Owner(), "HomeButton",
-                   {.position = {-395.0F, 0.0F}, .size = round}, view_icons::kHome),
-       self, &EndGameViewController::OnClickHomeButton);
+  Button& home = RoundButton(engine, buttons.Owner(), "HomeButton",
+                             {.position = {-395.0F, 0.0F}, .size = round}, view_icons::kHome);
+  Wire(home, self, &EndGameViewController::OnClickHomeButton);
+  view.homeButton = home;
   Wire(RoundButton(engine, buttons.Owner(), "CharacterButton",
                    {.position = {395.0F, 0.0F}, .size = round}, view_icons::kCharacter),
        self, &EndGameViewController::OnClickCharacterButton);

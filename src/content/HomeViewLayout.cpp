@@ -151,7 +151,9 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
                                   .size = {up::kRoundButton, up::kRoundButton}},
                                  round.icon);
     Wire(button, self, round.handler);
-    if (round.handler == &HomeViewController::OnClickLeaderboardButton) {
+    if (round.handler == &HomeViewController::OnClickSettingButton) {
+      view.settingButton = button;
+    } else if (round.handler == &HomeViewController::OnClickLeaderboardButton) {
       view.leaderboardButtonTrans = RectOf(button);
     } else if (round.handler == &HomeViewController::OnClickRemoveAdsButton) {
       view.removeAdsButtonTrans = RectOf(button);
@@ -209,6 +211,7 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
                   {.position = {0.0F, -410.0F}, .size = {up::kRoundButton, up::kRoundButton}},
                   view_icons::kClose);
   Wire(closeRecords, self, &HomeViewController::OnClickCloseRecordsButton);
+  view.closeRecordsButton = closeRecords;
   view.recordsPanelTrans = records;
   records.Owner().SetActive(false);
 

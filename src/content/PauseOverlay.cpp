@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "content/UiKit.h"
+#include "content/UiPalette.h"
+#include "content/ViewIcons.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -59,6 +63,16 @@ PauseController& MakePauseOverlay(Engine& engine) {
                                   UiFont::Bold, 240.0F);
   controller.hintTrans = AddText(engine, overlay, "PauseHint", {0.0F, -160.0F}, {1000.0F, 120.0F},
                                  UiFont::Regular, 60.0F);
+  Button& resume = ui_kit::PrimaryButton(
+      engine, overlay, "ResumeButton", {.position = {0.0F, -400.0F}, .size = {560.0F, 180.0F}},
+      ui_palette::kGo, ui_palette::kGoLip, view_icons::kPlay, "RESUME");
+  const Ref<PauseController> self(controller);
+  resume.SetOnClick([self] {
+    if (PauseController* pause = self.Get()) {
+      pause->Resume();
+    }
+  });
+  controller.resumeButton = resume;
   return controller;
 }
 

@@ -62,6 +62,7 @@ GameObject& BuildReviveView(Engine& engine, GameObject& holder) {
       target->OnClickReviveButton();
     }
   });
+  view.reviveButton = revive;
   Button& close = RoundButton(engine, root.Owner(), "CloseButton",
                               {.anchor = {1.0F, 1.0F},
                                .position = {-up::kSafeMargin - up::kRoundButton * 0.5F,
@@ -73,6 +74,7 @@ GameObject& BuildReviveView(Engine& engine, GameObject& holder) {
       target->OnClickCloseButton();
     }
   });
+  view.closeButton = close;
   return root.Owner();
 }
 

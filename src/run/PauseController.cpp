@@ -8,7 +8,9 @@
 #include "engine/core/Keyboard.h"
 #include "engine/core/Pointer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 #include "run/IngameManager.h"
 
 namespace skyhop {
@@ -17,6 +19,15 @@ void PauseController::Start() {
   if (GameObject* overlay = overlayTrans.Get()) {
     overlay->SetActive(false);
   }
+}
+
+void PauseController::ShowResumeButton(bool shown) {
+  Button* resume = resumeButton.Get();
+  if (resume != nullptr) {
+    resume->Owner().SetActive(shown);
+  }
+  // The run's own screen names no buttons, so there is nothing to give back afterwards.
+  GetEngine().Ui().SetScreenButtons(shown ? resume : nullptr, nullptr);
 }
 
 bool PauseController::RunIsPlaying() const {
@@ -43,6 +54,7 @@ void PauseController::ShowPaused() {
   if (Label* hint = hintTrans.Get()) {
     hint->SetText("Tap, or press Enter, to go on");
   }
+  ShowResumeButton(true);
 }
 
 void PauseController::Resume() {
@@ -57,6 +69,7 @@ void PauseController::Resume() {
   if (Label* hint = hintTrans.Get()) {
     hint->SetText("Get ready");
   }
+  ShowResumeButton(false);
 }
 
 void PauseController::Finish() {
@@ -80,8 +93,8 @@ void PauseController::Update() {
       }
       break;
     case Phase::Paused:
-      if (!away &&
-          (pauseKey || keys.WentDown(Keyboard::Key::Confirm) || engine.Input().WentDown())) {
+      if (!away && (pauseKey || keys.WentDown(Keyboard::Key::Confirm) ||
+                    keys.WentDown(Keyboard::Key::Back) || engine.Input().WentDown())) {
         Resume();
       }
       break;

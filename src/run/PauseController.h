@@ -5,13 +5,15 @@
 
 namespace skyhop {
 
+class Button;
 class GameObject;
 class Label;
 
 // A pause in a run, for a desktop: Esc, a gamepad's Start, or the window coming back after it
 // was hidden, minimised or left pauses the engine (no game frames, sound held) while the run
-// is playing; Confirm, a tap or the pause key again resumes it through a short countdown drawn
-// over the game, so play does not restart at full speed under the player's finger.
+// is playing; the resume button (Enter, gamepad A), a tap, Back (Esc, gamepad B) or the pause
+// key again resumes it through a short countdown drawn over the game, so play does not restart
+// at full speed under the player's finger.
 class PauseController final : public Cloneable<PauseController> {
  public:
   enum class Phase { Running, Paused, CountingDown };
@@ -23,6 +25,8 @@ class PauseController final : public Cloneable<PauseController> {
   Ref<GameObject> overlayTrans;
   Ref<Label> titleTrans;
   Ref<Label> hintTrans;
+  // Shown while paused, not during the countdown; its click resumes.
+  Ref<Button> resumeButton;
 
   [[nodiscard]] Phase CurrentPhase() const { return phase_; }
   // Pauses a playing run (nothing when the run is not playing).
@@ -40,6 +44,7 @@ class PauseController final : public Cloneable<PauseController> {
  private:
   [[nodiscard]] bool RunIsPlaying() const;
   void ShowPaused();
+  void ShowResumeButton(bool shown);
   void Finish();
 
   Phase phase_ = Phase::Running;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/SharedEnums.h"
+#include "engine/core/Keyboard.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UiSystem.h"
 #include "services/ServicesManager.h"
@@ -70,6 +72,31 @@ void CharacterManager::Update() {
   if (pointer.WentUp() && !isSnaping && !isClickedOnButton) {
     Release();
   }
+  ReadKeys();
+}
+
+void CharacterManager::ReadKeys() {
+  const Keyboard& keys = GetEngine().Keys();
+  const bool left = keys.WentDown(Keyboard::Key::Left);
+  if (isSnaping || left == keys.WentDown(Keyboard::Key::Right)) {
+    return;
+  }
+  // The row runs along +z from left to right on screen, in roster order.
+  const auto current =
+      std::find_if(listCharacterInforController.begin(), listCharacterInforController.end(),
+                   [this](const Ref<CharacterInforController>& entry) {
+                     return entry.Get() == currentCharacterController.Get();
+                   });
+  if (current == listCharacterInforController.end() ||
+      (left ? current == listCharacterInforController.begin()
+            : std::next(current) == listCharacterInforController.end())) {
+    return;
+  }
+  CharacterInforController* target = (left ? std::prev(current) : std::next(current))->Get();
+  if (target == nullptr) {
+    return;
+  }
+  SnapTo(target, -target->GetTransform().Position().z);
 }
 
 void CharacterManager::Drag() {
@@ -92,16 +119,20 @@ void CharacterManager::Drag() {
 }
 
 void CharacterManager::Release() {
+  float snapDistance = 0.0F;
+  CharacterInforController* nearest = FindNearest(snapDistance);
+  SnapTo(nearest, snapDistance);
+}
+
+void CharacterManager::SnapTo(CharacterInforController* target, float snapDistance) {
   if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
     SoundManager& sound = services->GetSoundManager();
     sound.PlaySound(sound.Tick());
   }
   isSnaping = true;
-  float snapDistance = 0.0F;
-  CharacterInforController* nearest = FindNearest(snapDistance);
-  if (nearest != nullptr && nearest != currentCharacterController.Get()) {
-    currentCharacterController = nearest;
-    ShowOnCharacterView(*nearest);
+  if (target != nullptr && target != currentCharacterController.Get()) {
+    currentCharacterController = target;
+    ShowOnCharacterView(*target);
   }
   StartRoutine([this, snapDistance] { return CRSnapAndRotate(snapDistance); });
 }

@@ -45,6 +45,10 @@ class CharacterManager final : public Cloneable<CharacterManager> {
   void ApplyDistanceScale(CharacterInforController& character) const;
   void Drag();
   void Release();
+  // Left/Right turn the row one character, with a release's sound and snap; nothing past an end.
+  void ReadKeys();
+  // Makes `target` current, tells the view, and snaps the row by `snapDistance`.
+  void SnapTo(CharacterInforController* target, float snapDistance);
   // The clone to centre and the move that centres it.
   [[nodiscard]] CharacterInforController* FindNearest(float& snapDistance) const;
   // The one place the carousel talks to the character screen.

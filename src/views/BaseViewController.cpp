@@ -8,6 +8,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "views/LoadingManager.h"
 
 namespace skyhop {
@@ -40,6 +41,10 @@ void BaseViewController::FadeOutGroup(CanvasGroup& group, float fadingTime) {
 
 void BaseViewController::LoadScene(std::string sceneName, float delay) {
   (void)StartRoutine(CRLoadScene(std::move(sceneName), delay));
+}
+
+void BaseViewController::NameScreenButtons(Button* main, Button* back) {
+  GetEngine().Ui().SetScreenButtons(main, back);
 }
 
 // The tween loops write through weak references: an element destroyed mid-tween ends it.

@@ -10,6 +10,7 @@
 
 namespace skyhop {
 
+class Button;
 class CanvasGroup;
 class RectTransform;
 
@@ -38,6 +39,9 @@ class BaseViewController : public Component {
   void FadeOutGroup(CanvasGroup& group, float fadingTime);
   // After `delay`, leaves the current scene for `sceneName` through the loading scene.
   void LoadScene(std::string sceneName, float delay);
+  // Tells the UI which of this screen's buttons Enter (and gamepad A) and Esc (and B) press;
+  // null for none.
+  void NameScreenButtons(Button* main, Button* back);
 
   // The eased share of a tween after `elapsed` of `duration` seconds. The elapsed time is not
   // clamped: past the duration the curve dips again, and from twice the duration it reads 0.

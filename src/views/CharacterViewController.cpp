@@ -42,7 +42,14 @@ void CharacterViewController::OnShow() {
   if (!characterManager) {
     characterManager = GetEngine().FindComponent<CharacterManager>();
   }
+  NameButtons();
   Update();
+}
+
+void CharacterViewController::NameButtons() {
+  Button* select = selectButton.Get();
+  Button* main = select != nullptr && select->Owner().ActiveSelf() ? select : unlockButton.Get();
+  NameScreenButtons(main, closeButton.Get());
 }
 
 void CharacterViewController::OnClose() {
@@ -68,6 +75,7 @@ void CharacterViewController::UpdateCharacterInfor(CharacterInforController& cha
     if (select != nullptr) {
       select->Owner().SetActive(true);
     }
+    NameButtons();
     return;
   }
   if (select != nullptr) {
@@ -89,6 +97,7 @@ void CharacterViewController::UpdateCharacterInfor(CharacterInforController& cha
       lip->SetColor(affordable ? unlockLipColor : disabledColor);
     }
   }
+  NameButtons();
 }
 
 void CharacterViewController::Update() {

@@ -25,6 +25,8 @@ class CharacterViewController final
   Ref<RectTransform> bottomPanelTrans;
   Ref<Button> selectButton;
   Ref<Button> unlockButton;
+  // Esc leaves through it.
+  Ref<Button> closeButton;
   Ref<Label> totalCoinsText;
   Ref<Label> charPriceText;
   // The centred character's name; the screen's own addition so the player knows who it is.
@@ -51,6 +53,8 @@ class CharacterViewController final
 
  private:
   void PlayClick();
+  // Enter presses whichever of select and unlock is shown; Esc closes.
+  void NameButtons();
 };
 
 }  // namespace skyhop

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -80,7 +82,23 @@ void EndGameViewController::OnShow() {
     level->SetText("Level: " +
                    std::to_string(GetEngine().Store().GetInt(StoreKeys::PPK_SAVED_LEVEL, 1)));
   }
+  NameButtons();
   Update();
+}
+
+void EndGameViewController::NameButtons() {
+  Button* main = nullptr;
+  const CanvasGroup* coins = collectedCoinsGroup.Get();
+  if (coins != nullptr && coins->Owner().ActiveSelf()) {
+    main = claimButton.Get();
+  } else {
+    for (const Ref<GameObject>& play : {nextLevelButtonTrans, replayLevelButtonTrans}) {
+      if (const GameObject* shown = play.Get(); shown != nullptr && shown->ActiveSelf()) {
+        main = shown->GetComponent<Button>();
+      }
+    }
+  }
+  NameScreenButtons(main, homeButton.Get());
 }
 
 void EndGameViewController::ShowResult(bool completed) {
@@ -145,6 +163,7 @@ void EndGameViewController::OnClickClaimButton() {
   if (CanvasGroup* group = collectedCoinsGroup.Get()) {
     group->Owner().SetActive(false);
   }
+  NameButtons();
 }
 
 void EndGameViewController::OnClickDoubleCoinButton() {

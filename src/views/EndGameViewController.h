@@ -5,6 +5,7 @@
 
 namespace skyhop {
 
+class Button;
 class CanvasGroup;
 class GameObject;
 class Label;
@@ -39,6 +40,9 @@ class EndGameViewController final : public Cloneable<EndGameViewController, Base
   Ref<Label> currentLevelText;
   Ref<Label> totalCoinsText;
   Ref<Label> collectedCoinsText;
+  // Enter claims while there are coins to claim, then plays on; Esc goes home.
+  Ref<Button> claimButton;
+  Ref<Button> homeButton;
 
   void OnShow() override;
   void OnClose() override;
@@ -58,6 +62,7 @@ class EndGameViewController final : public Cloneable<EndGameViewController, Base
  private:
   Routine CRSpinSunburst();
   void ShowResult(bool completed);
+  void NameButtons();
 };
 
 }  // namespace skyhop

@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiSystem.h"
 #include "run/LevelRecords.h"
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
@@ -69,16 +68,23 @@ void HomeViewController::OnShow() {
   if (DailyRewardPanel* reward = dailyRewardPanel.Get()) {
     reward->Close();
   }
-  NameScreenButtons();
+  NameButtons();
   Update();
 }
 
-void HomeViewController::NameScreenButtons() {
+void HomeViewController::NameButtons() {
   Button* play = nullptr;
   if (const RectTransform* rect = playButtonTrans.Get()) {
     play = rect->Owner().GetComponent<Button>();
   }
-  GetEngine().Ui().SetScreenButtons(play, nullptr);
+  Button* back = nullptr;
+  if (const RectTransform* records = recordsPanelTrans.Get();
+      records != nullptr && records->Owner().ActiveSelf()) {
+    back = closeRecordsButton.Get();
+  } else if (settingButtonTurn == -1) {
+    back = settingButton.Get();
+  }
+  NameScreenButtons(play, back);
 }
 
 void HomeViewController::OnClose() {
@@ -137,6 +143,7 @@ void HomeViewController::OnClickSettingButton() {
   PlayClick();
   settingButtonTurn = -settingButtonTurn;
   (void)StartRoutine(CROnClickSettingButton());
+  NameButtons();
 }
 
 Routine HomeViewController::CROnClickSettingButton() {
@@ -182,7 +189,7 @@ void HomeViewController::OnClickCloseRewardButton() {
   if (DailyRewardPanel* reward = dailyRewardPanel.Get()) {
     reward->Close();
   }
-  NameScreenButtons();
+  NameButtons();
 }
 
 // Closing the home screen here would leave the player on a screen without a button: the
@@ -199,11 +206,13 @@ void HomeViewController::OnClickLeaderboardButton() {
     }
   }
   SetActive(recordsPanelTrans, true);
+  NameButtons();
 }
 
 void HomeViewController::OnClickCloseRecordsButton() {
   PlayClick();
   SetActive(recordsPanelTrans, false);
+  NameButtons();
 }
 
 void HomeViewController::OnClickRemoveAdsButton() {

@@ -7,6 +7,7 @@
 
 namespace skyhop {
 
+class Button;
 class DailyRewardPanel;
 class GameObject;
 class Label;
@@ -45,6 +46,9 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   std::vector<Ref<Label>> recordRows;
   // The reward button's answer: the daily reward on a panel of its own over the menu.
   Ref<DailyRewardPanel> dailyRewardPanel;
+  // What Esc closes: the fold-out through its own button, the records panel through its close.
+  Ref<Button> settingButton;
+  Ref<Button> closeRecordsButton;
   int settingButtonTurn = 1;
 
   void OnShow() override;
@@ -67,10 +71,10 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
 
  private:
   void PlayClick();
+  // Play answers Enter; Esc closes whatever lies open over the menu.
+  void NameButtons();
   void ShowSoundButtons();
   void ShowMusicButtons();
-  // Confirm plays, as on every showing of the menu.
-  void NameScreenButtons();
 };
 
 }  // namespace skyhop

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -35,6 +36,7 @@ void ReviveViewController::OnShow() {
   }
   (void)StartRoutine(CRDrainBar(kCountdownDelay));
   (void)StartRoutine(CRCountDown(kCountdownDelay));
+  NameScreenButtons(reviveButton.Get(), closeButton.Get());
 }
 
 void ReviveViewController::OnClose() {

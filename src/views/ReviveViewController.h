@@ -5,6 +5,7 @@
 
 namespace skyhop {
 
+class Button;
 class CanvasGroup;
 class Image;
 class Label;
@@ -22,6 +23,9 @@ class ReviveViewController final : public Cloneable<ReviveViewController, BaseVi
   Ref<CanvasGroup> viewGroup;
   Ref<Image> reviveSlider;
   Ref<Label> countDownText;
+  // Enter accepts through the one, Esc declines through the other.
+  Ref<Button> reviveButton;
+  Ref<Button> closeButton;
 
   void OnShow() override;
   void OnClose() override;

@@ -1,6 +1,7 @@
 #include "views/SplashManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Keyboard.h"
 #include "engine/runtime/Engine.h"
 
 namespace skyhop {
@@ -19,7 +20,10 @@ void SplashManager::EndReached(VideoPlayer& /*player*/) {
 }
 
 void SplashManager::Update() {
-  if (!leaving_ && GetEngine().Input().WentUp()) {
+  const Keyboard& keys = GetEngine().Keys();
+  const bool skipKey = keys.WentDown(Keyboard::Key::Confirm) ||
+                       keys.WentDown(Keyboard::Key::Back) || keys.WentDown(Keyboard::Key::Pause);
+  if (!leaving_ && (GetEngine().Input().WentUp() || skipKey)) {
     leaving_ = true;
     (void)GetEngine().Scenes().LoadScene(std::size_t{1});
   }

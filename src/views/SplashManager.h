@@ -19,7 +19,8 @@ class SplashManager final : public Cloneable<SplashManager> {
 
  protected:
   void OnCreate() override;
-  // A tap skips the intro, as a player expects of a logo.
+  // A tap, Enter, Space, Esc or a gamepad's A, B or Start skips the intro, as a player expects
+  // of a logo.
   void Update() override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/UiSystem.h"
 #include "views/CharacterViewController.h"
 #include "views/EndGameViewController.h"
 #include "views/HomeViewController.h"
@@ -90,6 +91,8 @@ void ViewManager::OnShowView(ViewType viewType) {
   if (BaseViewController* shown = currentViewController_.Get()) {
     shown->OnClose();
   }
+  // Keys press nothing of the screen that closed; the new one names its own buttons.
+  GetEngine().Ui().SetScreenButtons(nullptr, nullptr);
   BaseViewController* view = ViewOf(viewType);
   if (view == nullptr) {
     return;

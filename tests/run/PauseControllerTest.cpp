@@ -7,7 +7,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Keyboard.h"
+#include "engine/platform/InputMap.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
@@ -111,6 +113,60 @@ TEST_F(PauseControllerTest, ATapResumesThroughTheCountdown) {
   game.RunFrames(1);
   EXPECT_EQ(pause->CurrentPhase(), Phase::CountingDown);
 }
+
+// Esc on the keyboard, Start on a gamepad pause; Esc or B resume, Enter or A press the resume
+// button; all through the map the window backend uses.
+struct DeviceCase {
+  const char* name;
+  void (*pause)(Keyboard& keys);
+  void (*back)(Keyboard& keys);
+  void (*confirm)(Keyboard& keys);
+};
+
+class PauseKeysTest : public PauseControllerTest, public testing::WithParamInterface<DeviceCase> {
+ protected:
+  void Send(void (*key)(Keyboard& keys)) {
+    key(engine.Keys());
+    game.RunFrames(1);
+  }
+};
+
+TEST_P(PauseKeysTest, PausesStandsStillAndBackResumesThroughTheCountdown) {
+  Send(GetParam().pause);
+  ASSERT_EQ(pause->CurrentPhase(), Phase::Paused);
+  EXPECT_EQ(engine.Ui().FocusedButton(), pause->resumeButton.Get()) << "the resume button shows";
+  const float z = PlayerZ();
+  game.RunFrames(60);
+  EXPECT_FLOAT_EQ(PlayerZ(), z);
+  Send(GetParam().back);
+  EXPECT_EQ(pause->CurrentPhase(), Phase::CountingDown);
+  EXPECT_FALSE(pause->resumeButton->Owner().ActiveInScene()) << "no button during the countdown";
+  EXPECT_EQ(engine.Ui().FocusedButton(), nullptr);
+  game.RunSeconds(3.1);
+  EXPECT_EQ(pause->CurrentPhase(), Phase::Running);
+  EXPECT_GT(PlayerZ(), z);
+}
+
+TEST_P(PauseKeysTest, ConfirmPressesTheResumeButton) {
+  Send(GetParam().pause);
+  ASSERT_EQ(pause->CurrentPhase(), Phase::Paused);
+  Send(GetParam().confirm);
+  EXPECT_EQ(pause->CurrentPhase(), Phase::CountingDown);
+  game.RunFrames(1);
+  EXPECT_EQ(pause->CurrentPhase(), Phase::CountingDown) << "one press resumes once";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, PauseKeysTest,
+    testing::Values(DeviceCase{"Keyboard",
+                               [](Keyboard& keys) { QueueDeskKey(keys, DeskKey::Escape); },
+                               [](Keyboard& keys) { QueueDeskKey(keys, DeskKey::Escape); },
+                               [](Keyboard& keys) { QueueDeskKey(keys, DeskKey::Enter); }},
+                    DeviceCase{"Gamepad",
+                               [](Keyboard& keys) { QueuePadButton(keys, PadButton::Start); },
+                               [](Keyboard& keys) { QueuePadButton(keys, PadButton::B); },
+                               [](Keyboard& keys) { QueuePadButton(keys, PadButton::A); }}),
+    [](const testing::TestParamInfo<DeviceCase>& testCase) { return testCase.param.name; });
 
 TEST_F(PauseControllerTest, NoPauseOnceTheRunIsOver) {
   IngameManager::Instance(engine)->HandlePlayerDied();

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Keyboard.h"
+#include "engine/platform/InputMap.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiTestScene.h"
@@ -15,6 +17,8 @@
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
+#include "views/CharacterViewController.h"
+#include "views/ViewManager.h"
 
 namespace skyhop {
 namespace {
@@ -282,6 +286,57 @@ TEST_F(CharacterCarouselTest, DraggedFarPastTheEndTheNearestEndSnapsBack) {
   FramesUntilSnapped();
   EXPECT_NEAR(Z(0), 0.0F, 1e-2F);
 }
+
+// Left and Right on the keyboard (arrows or A/D) and the gamepad's d-pad turn the row by one
+// character with a release's tick and snap, and stop at the ends.
+struct TurnCase {
+  const char* name;
+  void (*left)(Keyboard& keys);
+  void (*right)(Keyboard& keys);
+};
+
+class CarouselKeysTest : public CharacterCarouselTest,
+                         public testing::WithParamInterface<TurnCase> {
+ protected:
+  void Turn(void (*key)(Keyboard& keys)) {
+    key(GetEngine().Keys());
+    Frame();
+    FramesUntilSnapped();
+  }
+  [[nodiscard]] int Current() const {
+    return Carousel().currentCharacterController->SequenceNumber();
+  }
+};
+
+TEST_P(CarouselKeysTest, TurnsTheRowOneCharacterAndStopsAtTheEnds) {
+  Open(1);
+  Turn(GetParam().right);
+  EXPECT_EQ(Current(), 2);
+  EXPECT_NEAR(Z(2), 0.0F, kTolerance) << "snapped into the centre";
+  EXPECT_FLOAT_EQ(Scale(2), 1.25F);
+  EXPECT_EQ(Ticks(), 1);
+  Turn(GetParam().left);
+  Turn(GetParam().left);
+  EXPECT_EQ(Current(), 0);
+  EXPECT_NEAR(Z(0), 0.0F, kTolerance);
+  EXPECT_EQ(Ticks(), 3);
+  Turn(GetParam().left);
+  EXPECT_EQ(Current(), 0) << "nothing lies beyond the first";
+  EXPECT_EQ(Ticks(), 3);
+  const auto* view = ViewManager::Instance(GetEngine())->GetCharacterViewController();
+  EXPECT_EQ(view->currentCharacterInforController.Get(), &Clone(0)) << "the view follows";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, CarouselKeysTest,
+    testing::Values(TurnCase{"Arrows", [](Keyboard& keys) { QueueDeskKey(keys, DeskKey::Left); },
+                             [](Keyboard& keys) { QueueDeskKey(keys, DeskKey::Right); }},
+                    TurnCase{"Letters", [](Keyboard& keys) { QueueDeskKey(keys, DeskKey::A); },
+                             [](Keyboard& keys) { QueueDeskKey(keys, DeskKey::D); }},
+                    TurnCase{"Dpad",
+                             [](Keyboard& keys) { QueuePadButton(keys, PadButton::DpadLeft); },
+                             [](Keyboard& keys) { QueuePadButton(keys, PadButton::DpadRight); }}),
+    [](const testing::TestParamInfo<TurnCase>& testCase) { return testCase.param.name; });
 
 }  // namespace
 }  // namespace skyhop

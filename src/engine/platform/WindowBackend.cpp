@@ -1,9 +1,11 @@
 #include "engine/platform/WindowBackend.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -15,6 +17,7 @@
 #include "engine/core/Pointer.h"
 #include "engine/gfx/PngWriter.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/InputMap.h"
 #include "engine/platform/PointerFeed.h"
 #include "engine/platform/StickLatch.h"
 #include "engine/platform/WindowActivity.h"
@@ -300,30 +303,20 @@ struct WindowBackend::Impl {
   }
 
   void HandleGamepadButton(Uint8 button) {
-    switch (button) {
-      case SDL_CONTROLLER_BUTTON_A:
-        keys->QueuePress(Keyboard::Key::Confirm);
-        break;
-      case SDL_CONTROLLER_BUTTON_B:
-        keys->QueuePress(Keyboard::Key::Back);
-        break;
-      case SDL_CONTROLLER_BUTTON_START:
-        keys->QueuePress(Keyboard::Key::Pause);
-        break;
-      case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        keys->QueuePress(Keyboard::Key::Left);
-        break;
-      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        keys->QueuePress(Keyboard::Key::Right);
-        break;
-      case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        keys->QueuePress(Keyboard::Key::Up);
-        break;
-      case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        keys->QueuePress(Keyboard::Key::Down);
-        break;
-      default:
-        break;
+    static constexpr std::array<std::pair<Uint8, PadButton>, 7> kButtons{{
+        {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+        {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+        {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DpadLeft},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DpadRight},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DpadUp},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DpadDown},
+    }};
+    for (const auto& [sdl, pad] : kButtons) {
+      if (sdl == button) {
+        QueuePadButton(*keys, pad);
+        return;
+      }
     }
   }
 
@@ -337,35 +330,44 @@ struct WindowBackend::Impl {
     if (motion.axis == SDL_CONTROLLER_AXIS_LEFTX) {
       const int way = pad->across.Feed(value);
       if (way != 0) {
-        keys->QueuePress(way < 0 ? Keyboard::Key::Left : Keyboard::Key::Right);
+        QueuePadButton(*keys, way < 0 ? PadButton::DpadLeft : PadButton::DpadRight);
       }
     } else if (motion.axis == SDL_CONTROLLER_AXIS_LEFTY) {
       const int way = pad->along.Feed(value);  // SDL's y grows downwards
       if (way != 0) {
-        keys->QueuePress(way < 0 ? Keyboard::Key::Up : Keyboard::Key::Down);
+        QueuePadButton(*keys, way < 0 ? PadButton::DpadUp : PadButton::DpadDown);
       }
     }
   }
 
   void HandleKey(SDL_Keycode key) {
-    if (key == SDLK_LEFT || key == SDLK_a) {
-      keys->QueuePress(Keyboard::Key::Left);
-    } else if (key == SDLK_RIGHT || key == SDLK_d) {
-      keys->QueuePress(Keyboard::Key::Right);
-    } else if (key == SDLK_UP || key == SDLK_w) {
-      keys->QueuePress(Keyboard::Key::Up);
-    } else if (key == SDLK_DOWN || key == SDLK_s) {
-      keys->QueuePress(Keyboard::Key::Down);
-    } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_SPACE) {
-      keys->QueuePress(Keyboard::Key::Confirm);
-    } else if (key == SDLK_ESCAPE) {
-      // Back in the menus, a pause in a run: whoever listens takes the one it means.
-      keys->QueuePress(Keyboard::Key::Back);
-      keys->QueuePress(Keyboard::Key::Pause);
-    } else if (key == SDLK_F11) {
+    static constexpr std::array<std::pair<SDL_Keycode, DeskKey>, 12> kKeys{{
+        {SDLK_RETURN, DeskKey::Enter},
+        {SDLK_KP_ENTER, DeskKey::Enter},
+        {SDLK_SPACE, DeskKey::Space},
+        {SDLK_ESCAPE, DeskKey::Escape},
+        {SDLK_LEFT, DeskKey::Left},
+        {SDLK_RIGHT, DeskKey::Right},
+        {SDLK_UP, DeskKey::Up},
+        {SDLK_DOWN, DeskKey::Down},
+        {SDLK_a, DeskKey::A},
+        {SDLK_d, DeskKey::D},
+        {SDLK_w, DeskKey::W},
+        {SDLK_s, DeskKey::S},
+    }};
+    if (key == SDLK_F11) {
       SetFullscreen(!IsFullscreen());
-    } else if (key == SDLK_F12) {
+      return;
+    }
+    if (key == SDLK_F12) {
       screenshotRequested = true;  // taken from the next frame before it is shown
+      return;
+    }
+    for (const auto& [sdl, desk] : kKeys) {
+      if (sdl == key) {
+        QueueDeskKey(*keys, desk);
+        return;
+      }
     }
   }
 

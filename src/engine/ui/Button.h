@@ -43,6 +43,8 @@ class Button final : public Cloneable<Button> {
   [[nodiscard]] float DrawScale() const;
 
  protected:
+  // The press animation runs on real time, so a button on a pause screen answers too.
+  [[nodiscard]] bool RunsWhilePaused() const override { return true; }
   void Update() override;
   void OnDisable() override;
 

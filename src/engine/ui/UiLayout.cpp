@@ -134,4 +134,19 @@ UiTapTarget UiLayout::HitTest(glm::vec2 point) const {
   return target;
 }
 
+bool UiLayout::Reaches(const Button& button) const {
+  for (const UiNode& node : nodes_) {
+    if (node.button != &button || node.object != &button.Owner()) {
+      continue;
+    }
+    if (node.tint.a <= 0.0F) {
+      return false;  // faded out: nobody means a button they cannot see
+    }
+    // A button scaled to nothing (a panel still popping in) is missed like a tap would be.
+    const glm::vec3 centre = node.toScreen * glm::vec3(node.rect.Center(), 1.0F);
+    return HitTest({centre.x, centre.y}).button == &button;
+  }
+  return false;
+}
+
 }  // namespace skyhop

@@ -50,6 +50,9 @@ class UiLayout {
   [[nodiscard]] glm::vec2 Screen() const { return screen_; }
   // The topmost element under a screen point that takes taps, and its button.
   [[nodiscard]] UiTapTarget HitTest(glm::vec2 point) const;
+  // Whether `button` can be seen and a tap on its centre would reach it now: laid out, not
+  // faded out or shrunk to nothing, and not covered by anything above it.
+  [[nodiscard]] bool Reaches(const Button& button) const;
 
  private:
   // `inherited` holds what the groups above a canvas pass to its tree.

@@ -104,31 +104,48 @@ void UiSystem::SetScreenButtons(Button* main, Button* back) {
   backButton_ = back;
 }
 
-namespace {
-Button* Pressable(const Ref<Button>& button) {
-  Button* live = button.Get();
-  return live != nullptr && live->IsActiveAndEnabled() && live->IsInteractableInScene() ? live
-                                                                                        : nullptr;
+Button* UiSystem::Pressable(const Ref<Button>& named) const {
+  Button* live = named.Get();
+  return live != nullptr && live->IsActiveAndEnabled() && live->IsInteractableInScene() &&
+                 layout_->Reaches(*live)
+             ? live
+             : nullptr;
 }
-}  // namespace
 
-Button* UiSystem::FocusedButton() const {
+Button* UiSystem::RingedButton() const {
+  return pointerInUse_ ? nullptr : Pressable(mainButton_);
+}
+
+Button* UiSystem::FocusedButton() {
+  LayOutForScreen({static_cast<float>(screen_.width), static_cast<float>(screen_.height)});
   return Pressable(mainButton_);
 }
 
 void UiSystem::DispatchKeys(const Keyboard& keys) {
-  const auto press = [this](const Ref<Button>& named) {
-    if (Button* button = Pressable(named)) {
+  bool anyKey = false;
+  for (std::size_t key = 0; key < static_cast<std::size_t>(Keyboard::Key::Count); ++key) {
+    anyKey = anyKey || keys.WentDown(static_cast<Keyboard::Key>(key));
+  }
+  if (anyKey) {
+    pointerInUse_ = false;
+  } else if (pointer_.WentDown()) {
+    pointerInUse_ = true;
+  }
+  const bool confirm = keys.WentDown(Keyboard::Key::Confirm);
+  const bool back = keys.WentDown(Keyboard::Key::Back);
+  if (!confirm && !back) {
+    return;
+  }
+  LayOutForScreen({static_cast<float>(screen_.width), static_cast<float>(screen_.height)});
+  // Both are chosen before either runs: a handler may name other buttons.
+  const Ref<Button> mainPress = confirm ? Pressable(mainButton_) : nullptr;
+  const Ref<Button> backPress = back ? Pressable(backButton_) : nullptr;
+  for (const Ref<Button>& press : {mainPress, backPress}) {
+    if (Button* button = press.Get()) {
       selected_ = button;
       button->FlashPress();
       button->Click();
     }
-  };
-  if (keys.WentDown(Keyboard::Key::Confirm)) {
-    press(mainButton_);
-  }
-  if (keys.WentDown(Keyboard::Key::Back)) {
-    press(backButton_);
   }
 }
 
@@ -143,7 +160,7 @@ void UiSystem::SetSelectedControl(Button* control) {
 
 const UiDrawList& UiSystem::BuildDrawList(int width, int height) {
   LayOutForScreen({static_cast<float>(width), static_cast<float>(height)});
-  builder_->Build(*layout_, *drawList_, FocusedButton());
+  builder_->Build(*layout_, *drawList_, RingedButton());
   return *drawList_;
 }
 

@@ -38,13 +38,16 @@ class UiSystem {
   // sees every press and release through the engine's pointer.
   void DispatchPointer();
   // The screen on show names the button that Confirm presses (its main button, which also
-  // carries the focus ring) and the one that Back presses; null for none. A named button that
-  // is hidden or refuses taps is not pressed. A screen names its buttons again when it shows.
+  // carries the focus ring) and the one that Back presses; null for none. A key presses a named
+  // button only where a tap on its centre would: shown, taking taps and not covered. A screen
+  // names its buttons again when it shows and whenever its main button changes.
   void SetScreenButtons(Button* main, Button* back);
   // Runs after DispatchPointer: Confirm and Back press and click their named buttons.
   void DispatchKeys(const Keyboard& keys);
-  // The button with the focus ring now: the main button while it takes taps, else null.
-  [[nodiscard]] Button* FocusedButton() const;
+  // The button Confirm would press now: the main button while a key could press it, else null.
+  // It wears the focus ring, except after a pointer press until the next key (a finger needs
+  // no ring).
+  [[nodiscard]] Button* FocusedButton();
 
   // Windowed backend, after the 3D scene and any video; the GL context is current.
   void Draw(int width, int height);
@@ -75,6 +78,10 @@ class UiSystem {
   // Lays the canvases out for the engine's screen; `layout_` then answers hit tests.
   void LayOutForScreen(glm::vec2 screen);
   UiTapTarget TapAt(glm::vec2 point);
+  // `named` when a key may press it in the layout built last, else null.
+  [[nodiscard]] Button* Pressable(const Ref<Button>& named) const;
+  // The focused button while keys are in use, else null.
+  [[nodiscard]] Button* RingedButton() const;
 
   const Screen& screen_;
   const Pointer& pointer_;
@@ -89,6 +96,7 @@ class UiSystem {
   Ref<Button> pressed_;
   Ref<Button> mainButton_;
   Ref<Button> backButton_;
+  bool pointerInUse_ = false;  // the pointer went down after the last key press
 };
 
 }  // namespace skyhop

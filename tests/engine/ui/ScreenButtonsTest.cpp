@@ -7,6 +7,8 @@
 #include "UiTestScene.h"
 #include "engine/core/Keyboard.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 
@@ -74,6 +76,56 @@ TEST_F(ScreenButtonsTest, ANamedButtonDestroyedIsForgotten) {
   engine.RunFrame();
   Press(Keyboard::Key::Confirm);
   EXPECT_EQ(engine.Ui().FocusedButton(), nullptr);
+}
+
+// A key presses a button only where a tap on its centre would reach it and it can be seen.
+struct UnreachableCase {
+  const char* name;
+  void (*hide)(Engine& engine, Button& button);
+};
+
+class UnreachableButtonTest : public ScreenButtonsTest,
+                              public testing::WithParamInterface<UnreachableCase> {};
+
+TEST_P(UnreachableButtonTest, IsNeitherPressedNorRinged) {
+  GetParam().hide(engine, play);
+  engine.RunFrame();
+  EXPECT_EQ(engine.Ui().FocusedButton(), nullptr);
+  Press(Keyboard::Key::Confirm);
+  EXPECT_EQ(plays, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UnreachableButtonTest,
+    testing::Values(
+        UnreachableCase{
+            "CoveredByAPanelAbove",
+            [](Engine& engine, Button& button) {
+              GameObject& above = MakeCanvas(engine, 1);
+              MakePanel(engine, above, {0, 300}, {400, 300}).Owner().AddComponent<Image>();
+              (void)button;
+            }},
+        UnreachableCase{"FadedOut",
+                        [](Engine& /*engine*/, Button& button) {
+                          button.Owner().AddComponent<CanvasGroup>().SetAlpha(0.0F);
+                        }},
+        UnreachableCase{"ShrunkToNothing",
+                        [](Engine& /*engine*/, Button& button) {
+                          button.GetTransform().SetLocalScale(glm::vec3(0.0F));
+                        }}),
+    [](const testing::TestParamInfo<UnreachableCase>& testCase) { return testCase.param.name; });
+
+TEST_F(ScreenButtonsTest, APointerPressHidesTheRingUntilTheNextKey) {
+  const auto drawn = [this] {
+    const auto& screen = engine.GetScreen();
+    return engine.Ui().BuildDrawList(screen.width, screen.height).vertices.size();
+  };
+  const std::size_t ringed = drawn();
+  Tap(engine, CentreOf(other));
+  EXPECT_EQ(drawn(), ringed - 16) << "no ring after a tap";
+  EXPECT_EQ(engine.Ui().FocusedButton(), &play) << "though Enter would still press play";
+  Press(Keyboard::Key::Left);
+  EXPECT_EQ(drawn(), ringed);
 }
 
 // The ring is four bands just outside the main button's rectangle, drawn after everything.
