@@ -39,15 +39,15 @@ foreach(package IN ITEMS fonts-comfortaa fonts-font-awesome)
   install(FILES ${terms} DESTINATION ${SKYHOP_INSTALL_DOCDIR}/fonts RENAME ${package}.copyright)
 endforeach()
 
-# The metainfo's screenshots: the pictures docs/ keeps of each screen (named as the carousel's
-# already is), as published with the game's homepage. Point SKYHOP_HOMEPAGE at the real address
-# when publishing.
+# The metainfo's screenshots: the pictures tools/screenshots.sh keeps in docs/, as published with
+# the game's homepage (the test Docs.EveryPictureNamedExists holds them to docs/). Point
+# SKYHOP_HOMEPAGE at the real address when publishing.
 set(SKYHOP_HOMEPAGE "https://skyhop.example.org" CACHE STRING "The game's homepage")
 set(SKYHOP_SCREENSHOTS
-  "home-540x960.png" "The home screen: the next level, the coin bank and the selected character"
-  "ingame-540x960.png" "A run: hopping between lanes of floating platforms"
-  "character-carousel-540x960.png" "The character carousel"
-  "result-540x960.png" "The end of a level: claiming the run's coins")
+  "screen-home-540x960.png" "The home screen: the next level, the coin bank and the selected character"
+  "screen-hud-540x960.png" "A run: hopping between lanes of floating platforms"
+  "screen-character-540x960.png" "The character carousel"
+  "screen-result-540x960.png" "The end of a level: claiming the run's coins")
 set(SKYHOP_METAINFO_SCREENSHOTS "")
 set(kind " type=\"default\"")
 while(SKYHOP_SCREENSHOTS)

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <string_view>
+#include <utility>
 
 #include "engine/platform/LocalCalendar.h"
 
@@ -193,6 +194,18 @@ constexpr OptionRow kOptions[] = {
        return std::string();
      },
      {"--autoplay"}},
+    {"--autoplay-claim",
+     "A",
+     "whether the autopilot claims the coins on the result screen:\nyes (default) or no (it "
+     "leaves the result as it came in)",
+     [](const std::string& text, Options& o) {
+       if (text != "yes" && text != "no") {
+         return "--autoplay-claim takes yes or no" + Got(text);
+       }
+       o.autoplayClaim = text == "yes";
+       return std::string();
+     },
+     {"--autoplay"}},
     {"--levels",
      "N",
      "with --autoplay: play N levels through the menus from the intro\non, buying a character "
@@ -250,6 +263,26 @@ constexpr OptionRow kOptions[] = {
      {{{"--record", "each own the run's inputs"},
        {"--autoplay", "each drive the player"},
        {"--fly-through", "each drive the player"}}}},
+    {"--press",
+     "WHAT@N",
+     "from frame N on, press WHAT: a button by its name (tapped\nthrough the pointer), a key "
+     "(Left, Right, Up, Down, Confirm,\nBack, Pause), or SwipeLeft or SwipeRight; repeat for "
+     "more,\none after the other",
+     [](const std::string& text, Options& o) {
+       const std::size_t at = text.rfind('@');
+       ScriptedPress press;
+       if (at == std::string::npos || at == 0 ||
+           !ParseInteger<std::int64_t>(text.substr(at + 1), 1,
+                                       std::numeric_limits<std::int64_t>::max(), press.frame)) {
+         return "--press takes what to press and a frame from 1 on, such as SettingButton@90" +
+                Got(text);
+       }
+       press.what = text.substr(0, at);
+       o.presses.push_back(std::move(press));
+       return std::string();
+     },
+     {},
+     {{{"--replay", "each own the run's inputs"}}}},
     {"--today", "YYYY-MM-DD",
      "play as if it were this local date (the daily reward counts\ndays by it; headless runs "
      "otherwise play on 2026-01-01)",

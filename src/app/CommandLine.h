@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "autopilot/ScriptedPress.h"
+
 namespace skyhop {
 
 // Everything the command line can ask for.
@@ -31,12 +33,14 @@ struct Options {
   std::optional<std::string> autoplaySkill;          // "perfect" or "human"
   std::optional<std::filesystem::path> exportAudio;  // folder for the WAV files
   std::optional<bool> autoplayRevive;
+  std::optional<bool> autoplayClaim;
   std::optional<int> levels;  // with autoplay: levels through the menus
   std::optional<std::filesystem::path> frameStats;
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;
-  std::optional<std::int32_t> today;  // local calendar day number
-  std::vector<std::string> taps;      // button names, tapped in turn
+  std::vector<ScriptedPress> presses;  // in the order given
+  std::optional<std::int32_t> today;   // local calendar day number
+  std::vector<std::string> taps;       // button names, tapped in turn
   bool checkSave = false;
   std::optional<std::filesystem::path> soakStats;  // with --levels: a line per level
 };

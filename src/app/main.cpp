@@ -296,6 +296,7 @@ int main(int argc, char** argv) {
     // In a window the outcome stays on screen a moment; headless runs end at once.
     gameOptions.autoplayLingerSeconds = options.headless ? 0.0 : 2.0;
     gameOptions.autoplayRevive = options.autoplayRevive.value_or(true);
+    gameOptions.autoplayClaim = options.autoplayClaim.value_or(true);
   }
   config.dataDir = replay            ? std::filesystem::path()
                    : options.dataDir ? *options.dataDir
@@ -382,6 +383,9 @@ int main(int argc, char** argv) {
     } else {
       AddFlowPilot(engine, *options.levels, flowReport, std::move(soakStats));
     }
+  }
+  if (!options.presses.empty()) {
+    AddPressScript(engine, options.presses);
   }
   if (!options.taps.empty()) {
     AddScriptedTaps(engine, options.taps);

@@ -73,6 +73,11 @@ void ScreenPilot::LateUpdate() {
   if (coinsPanel->Alpha() < kReadyAlpha) {
     return;
   }
+  if (!claimCoins) {
+    claimed_ = true;  // as far as this pilot goes
+    Finish();
+    return;
+  }
   const int target = coins.TotalCoins() + coins.CollectedCoins();
   if (Button* claim = ButtonOf(*end, "ResultPanel/CollectedCoinsPanel/ClaimButton");
       claim != nullptr && !Tap(*claim)) {

@@ -12,14 +12,16 @@ class Button;
 
 // The autopilot's finger on the screens of a run: it answers the revive offer (revive, or close
 // when told to decline) and claims the run's coins on the result screen, tapping the buttons
-// through the pointer once they have come in. When the run is over and its coins (if any) are
-// in the bank, it ends the program.
+// through the pointer once they have come in (unless told to leave the coins unclaimed). When
+// the run is over and its coins (if any) are in the bank, it ends the program.
 class ScreenPilot final : public Cloneable<ScreenPilot> {
  public:
   // Frames the finger rests on a button before it lets go.
   static constexpr int kTapFrames = 4;
 
   bool acceptRevive = true;
+  // Off: the result is left as it came in, coins unclaimed (a picture of the result screen).
+  bool claimCoins = true;
   // Game seconds to linger on the result before quitting (a demo in a window).
   double lingerSeconds = 0.0;
   // Off when a pilot of the whole game carries on from the result screen.

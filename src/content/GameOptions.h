@@ -23,6 +23,8 @@ struct GameOptions {
   double autoplayLingerSeconds = 0.0;
   // Whether the autopilot accepts the revive offer (or closes it).
   bool autoplayRevive = true;
+  // Whether the autopilot claims the run's coins on the result screen (or leaves them shown).
+  bool autoplayClaim = true;
   // Levels played through the menus from the intro on (by the autopilot, or in a replay of its
   // game), whose lines carry the bank and the character; 0 plays one level alone.
   int autoplayLevels = 0;

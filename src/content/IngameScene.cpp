@@ -110,6 +110,7 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
     pilot.seed = options.seed;
     auto& screens = pilot.Owner().AddComponent<ScreenPilot>();
     screens.acceptRevive = options.autoplayRevive;
+    screens.claimCoins = options.autoplayClaim;
     screens.lingerSeconds = options.autoplayLingerSeconds;
     screens.quitWhenDone = options.autoplayLevels == 0;
   }

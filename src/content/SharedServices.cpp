@@ -1,9 +1,11 @@
 #include "content/SharedServices.h"
 
 #include <memory>
+#include <utility>
 
 #include "autopilot/FlowPilot.h"
 #include "autopilot/FlowReport.h"
+#include "autopilot/PressScript.h"
 #include "autopilot/ScriptedTaps.h"
 #include "content/CharacterTemplates.h"
 #include "content/GameData.h"
@@ -102,6 +104,12 @@ void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> outp
   auto& pilot = object.AddComponent<FlowPilot>();
   pilot.levels = levels;
   pilot.soakStats = std::move(soakStats);
+}
+
+void AddPressScript(Engine& engine, std::vector<ScriptedPress> presses) {
+  GameObject& object = engine.CreateObject("PressScript");
+  engine.Objects().KeepAcrossLoads(object);
+  object.AddComponent<PressScript>().presses = std::move(presses);
 }
 
 void AddScriptedTaps(Engine& engine, std::vector<std::string> buttons) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "autopilot/ScriptedPress.h"
+
 namespace skyhop {
 
 class CharacterContainer;
@@ -39,6 +41,10 @@ void AddFlowReport(Engine& engine, std::shared_ptr<std::ostream> output);
 // level the process's memory and the pools' sizes to `soakStats` (null for none).
 void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output,
                   std::shared_ptr<std::ostream> soakStats = nullptr);
+
+// The presses the command line scripts, made through the pointer and the keys from their frames
+// on, on an object kept across every scene.
+void AddPressScript(Engine& engine, std::vector<ScriptedPress> presses);
 
 // A finger kept across every scene that taps the buttons named `buttons` in turn, each once
 // its screen has come in.

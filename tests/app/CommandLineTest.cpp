@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--autoplay", "--autoplay-skill"},
         std::vector<std::string>{"--autoplay", "--fly-through"},
         std::vector<std::string>{"--autoplay-revive", "no"},
+        std::vector<std::string>{"--autoplay-claim", "no"},
+        std::vector<std::string>{"--autoplay", "--autoplay-claim", "later"},
         std::vector<std::string>{"--autoplay", "--autoplay-revive", "maybe"},
         std::vector<std::string>{"--levels", "3"},
         std::vector<std::string>{"--autoplay", "--levels", "0"},
@@ -124,8 +126,34 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--today", "tomorrow"}, std::vector<std::string>{"--tap", ""},
         std::vector<std::string>{"--autoplay", "--soak-stats", "s.jsonl"},
         std::vector<std::string>{"--autoplay", "--levels", "3", "--soak-stats", ""},
-        std::vector<std::string>{"--export-audio"},
-        std::vector<std::string>{"--export-audio", ""}));
+        std::vector<std::string>{"--export-audio"}, std::vector<std::string>{"--export-audio", ""},
+        std::vector<std::string>{"--press", "PlayButton"},
+        std::vector<std::string>{"--press", "@30"},
+        std::vector<std::string>{"--press", "PlayButton@0"},
+        std::vector<std::string>{"--press", "PlayButton@soon"},
+        std::vector<std::string>{"--replay", "a", "--press", "Pause@10"}));
+
+TEST(CommandLineTest, PressesAddUpInTheOrderGiven) {
+  const ParseResult result = ParseCommandLine(
+      {"--press", "SettingButton@90", "--press", "Pause@200", "--press", "Close@Button@300"});
+  ASSERT_EQ(result.error, "");
+  ASSERT_EQ(result.options.presses.size(), 3U);
+  EXPECT_EQ(result.options.presses[0].what, "SettingButton");
+  EXPECT_EQ(result.options.presses[0].frame, 90);
+  EXPECT_EQ(result.options.presses[1].what, "Pause");
+  EXPECT_EQ(result.options.presses[1].frame, 200);
+  // The frame is what follows the last @.
+  EXPECT_EQ(result.options.presses[2].what, "Close@Button");
+  EXPECT_EQ(result.options.presses[2].frame, 300);
+}
+
+TEST(CommandLineTest, TheAutopilotClaimsUnlessToldNo) {
+  EXPECT_EQ(ParseCommandLine({"--autoplay"}).options.autoplayClaim, std::nullopt);
+  EXPECT_EQ(ParseCommandLine({"--autoplay", "--autoplay-claim", "no"}).options.autoplayClaim,
+            false);
+  EXPECT_EQ(ParseCommandLine({"--autoplay", "--autoplay-claim", "yes"}).options.autoplayClaim,
+            true);
+}
 
 TEST(CommandLineTest, AReportAsksForTheModeThatWritesIt) {
   EXPECT_EQ(ParseCommandLine({"--report", "out.json", "--headless"}).error,

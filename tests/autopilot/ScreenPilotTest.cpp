@@ -12,11 +12,14 @@
 #include "content/SharedServices.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/CanvasGroup.h"
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
 #include "support/ViewTesting.h"
+#include "views/EndGameViewController.h"
+#include "views/ViewManager.h"
 
 namespace skyhop {
 namespace {
@@ -29,13 +32,15 @@ struct UnsteeredRun {
   GameHarness harness;
   std::shared_ptr<std::ostringstream> line = std::make_shared<std::ostringstream>();
 
-  explicit UnsteeredRun(bool acceptRevive) {
+  explicit UnsteeredRun(bool acceptRevive, bool claimCoins = true) {
     testing_support::StartLevel(harness, true);
     Engine& engine = harness.GetEngine();
     auto& report = IngameManager::Instance(engine)->Owner().AddComponent<RunReport>();
     report.output = line;
     report.quitAtEnd = false;
-    engine.CreateObject("Screens").AddComponent<ScreenPilot>().acceptRevive = acceptRevive;
+    auto& screens = engine.CreateObject("Screens").AddComponent<ScreenPilot>();
+    screens.acceptRevive = acceptRevive;
+    screens.claimCoins = claimCoins;
     ServicesManager::Instance(engine)->GetCoinManager().SetCollectedCoins(7);
     for (int frame = 0; frame < 60 * 60 && !engine.QuitRequested(); ++frame) {
       engine.RunFrame();
@@ -61,6 +66,16 @@ TEST(ScreenPilotTest, ToldToDeclineItClosesTheOfferAndTheFirstDeathEndsTheRun) {
   EXPECT_NE(line.find("\"deaths\":1"), std::string::npos) << line;
   EXPECT_NE(line.find("\"revived\":false"), std::string::npos) << line;
   EXPECT_EQ(run.harness.GetEngine().Store().GetInt(StoreKeys::PPK_TOTAL_COINS), 7);
+}
+
+TEST(ScreenPilotTest, ToldToLeaveTheCoinsItEndsOnTheResultWithTheCoinsPanelShown) {
+  UnsteeredRun run(false, false);
+  Engine& engine = run.harness.GetEngine();
+  ASSERT_TRUE(engine.QuitRequested());
+  EXPECT_EQ(engine.Store().GetInt(StoreKeys::PPK_TOTAL_COINS, 0), 0);
+  const EndGameViewController* end = ViewManager::Instance(engine)->GetEndGameViewController();
+  ASSERT_NE(end, nullptr);
+  EXPECT_TRUE(end->collectedCoinsGroup->Owner().ActiveInScene());
 }
 
 // The whole way, as a player goes: the autopilot swipes through level 1, the result screen's
