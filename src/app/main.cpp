@@ -18,6 +18,7 @@
 
 #include "app/CommandLine.h"
 #include "app/StopSignals.h"
+#include "autopilot/FlowReport.h"
 #include "content/AudioExport.h"
 #include "content/AuthoredDataFolder.h"
 #include "content/DataChecksum.h"
@@ -36,6 +37,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameStats.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/store/SaveCheck.h"
 
 namespace {
@@ -103,7 +105,25 @@ std::shared_ptr<std::ostream> OpenReport(const std::string& target) {
   return file;
 }
 
-// The recording --replay names, checked against this build's data; nothing after one error line.
+// A setting of the recording as a number, when it holds one.
+template <class Number>
+std::optional<Number> NumberSetting(const skyhop::InputRecording& recording,
+                                    std::string_view name) {
+  const std::string* text = recording.Setting(name);
+  Number value{};
+  if (text == nullptr || std::from_chars(text->data(), text->data() + text->size(), value).ptr !=
+                             text->data() + text->size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The recording's note of the save the run started from: empty, or holding progress.
+constexpr std::string_view kSaveSetting = "save";
+constexpr std::string_view kEmptySave = "empty";
+
+// The recording --replay names, checked against this build's data and save; nothing after one
+// error line.
 std::optional<skyhop::InputRecording> ReadReplay(const std::filesystem::path& file) {
   using namespace skyhop;
   std::ifstream in(file, std::ios::binary);
@@ -118,6 +138,20 @@ std::optional<skyhop::InputRecording> ReadReplay(const std::filesystem::path& fi
              "); record it again with --record");
     return std::nullopt;
   }
+  // A number that does not read would quietly start another run.
+  const InputRecording& recording = *parsed.recording;
+  for (const std::string_view name : {"seed", "today", "level", "levels"}) {
+    const bool counts = name == "level" || name == "levels";
+    const bool reads = name == "seed" ? NumberSetting<std::uint64_t>(recording, name).has_value()
+                                      : NumberSetting<std::int32_t>(recording, name).value_or(-1) >=
+                                            (counts ? 1 : 0);
+    if (recording.Setting(name) != nullptr && !reads) {
+      LogError("the replay " + file.string() + " is damaged (its " + std::string(name) +
+               " is not a whole number" + (counts ? ", 1 or more" : "") +
+               "); record it again with --record");
+      return std::nullopt;
+    }
+  }
   const std::string* recorded = parsed.recording->Setting("data");
   const std::string ours = DataChecksum(AuthoredDataFolder());
   if (recorded == nullptr || *recorded != ours) {
@@ -126,20 +160,16 @@ std::optional<skyhop::InputRecording> ReadReplay(const std::filesystem::path& fi
              "); it would play a different run, so it is not played: record it again");
     return std::nullopt;
   }
-  return std::move(parsed.recording);
-}
-
-// A setting of the recording as a number, when it holds one.
-template <class Number>
-std::optional<Number> NumberSetting(const skyhop::InputRecording& recording,
-                                    std::string_view name) {
-  const std::string* text = recording.Setting(name);
-  Number value{};
-  if (text == nullptr || std::from_chars(text->data(), text->data() + text->size(), value).ptr !=
-                             text->data() + text->size()) {
+  // Recordings from before the save was noted were all made over an empty one.
+  const std::string* save = parsed.recording->Setting(kSaveSetting);
+  if (save != nullptr && *save != kEmptySave) {
+    LogError("the replay " + file.string() +
+             " was recorded over a save that already held progress, and a replay starts from "
+             "an empty save, so it would play a different run: record it again with an empty "
+             "--data-dir");
     return std::nullopt;
   }
-  return value;
+  return std::move(parsed.recording);
 }
 
 // --check-save: one line of what the save holds on standard output; status 1, after one error
@@ -222,6 +252,11 @@ int main(int argc, char** argv) {
     options.headless = true;
     options.seed = NumberSetting<std::uint64_t>(*replay, "seed").value_or(1);
     options.level = NumberSetting<int>(*replay, "level");
+    options.levels = NumberSetting<int>(*replay, "levels");
+    // Recordings from before the day was noted were all headless, on the headless day.
+    if (const std::optional<std::int32_t> today = NumberSetting<std::int32_t>(*replay, "today")) {
+      options.today = today;
+    }
     if (const std::string* scene = replay->Setting("scene")) {
       options.scene = *scene;
     }
@@ -233,6 +268,7 @@ int main(int argc, char** argv) {
   }
   GameOptions gameOptions;
   gameOptions.reportRun = replay.has_value();
+  gameOptions.autoplayLevels = options.levels.value_or(0);
   gameOptions.level = options.level;
   gameOptions.flyThrough = options.flyThrough;
   if (options.report) {
@@ -261,7 +297,6 @@ int main(int argc, char** argv) {
     gameOptions.autoplayLingerSeconds = options.headless ? 0.0 : 2.0;
     gameOptions.autoplayRevive = options.autoplayRevive.value_or(true);
     gameOptions.autoplayClaim = options.autoplayClaim.value_or(true);
-    gameOptions.autoplayLevels = options.levels.value_or(0);
   }
   config.dataDir = replay            ? std::filesystem::path()
                    : options.dataDir ? *options.dataDir
@@ -304,6 +339,9 @@ int main(int argc, char** argv) {
     if (options.level) {
       settings.emplace_back("level", std::to_string(*options.level));
     }
+    if (options.levels) {
+      settings.emplace_back("levels", std::to_string(*options.levels));
+    }
     recorder.emplace(recordFile, std::move(settings));
     if (backend == nullptr) {
       backend = std::make_unique<HeadlessBackend>();
@@ -320,13 +358,31 @@ int main(int argc, char** argv) {
   if (recorder) {
     // Written before the first frame, which is when the header goes out.
     recorder->AddSetting("scene", startScene);
+    // The daily reward counts days: the session keeps the day it started on, and so does its
+    // replay.
+    const std::int32_t today = engine.Calendar().Today();
+    engine.Calendar().Pin(today);
+    recorder->AddSetting("today", std::to_string(today));
+    // Noted before a scene writes anything: its replay starts from an empty save.
+    const bool emptySave = engine.Store().IsEmpty();
+    recorder->AddSetting(std::string(kSaveSetting), emptySave ? std::string(kEmptySave) : "in-use");
+    if (!emptySave) {
+      LogError(
+          "recording over a save that already holds progress: the recording will not "
+          "replay (a replay starts from an empty save); record with an empty --data-dir");
+    }
   }
   if (startScene != engine.Scenes().NameAt(0)) {
     // Started past the intro: make the long-lived objects the boot and home scenes would.
     PrepareDirectStart(engine, *std::get<std::shared_ptr<const GameData>>(loaded));
   }
   if (options.levels) {
-    AddFlowPilot(engine, *options.levels, flowReport, std::move(soakStats));
+    // A replay's inputs already hold every tap the pilot made; it only keeps the account.
+    if (options.replay) {
+      AddFlowReport(engine, flowReport);
+    } else {
+      AddFlowPilot(engine, *options.levels, flowReport, std::move(soakStats));
+    }
   }
   if (!options.presses.empty()) {
     AddPressScript(engine, options.presses);
@@ -349,6 +405,10 @@ int main(int argc, char** argv) {
   }
   engine.Run(options.frames, [&stopSignals] { return stopSignals.Requested(); });
   engine.RecordFrameStats(nullptr);
+  // A game cut short still gets its summary, so its replay (which plays to the cut) matches it.
+  if (FlowReport* report = engine.FindComponent<FlowReport>()) {
+    report->WriteSummary();
+  }
 
   // The window reports its own failures; headless there is simply nothing to read back.
   if (options.screenshot && !engine.SaveScreenshot(*options.screenshot) && engine.IsHeadless()) {

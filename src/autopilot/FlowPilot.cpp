@@ -1,9 +1,9 @@
 #include "autopilot/FlowPilot.h"
 
 #include <cmath>
+#include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "autopilot/FlowReport.h"
 #include "autopilot/ScreenPilot.h"
 #include "autopilot/SoakSample.h"
 #include "engine/core/Screen.h"
@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "run/IngameManager.h"
 #include "services/CharacterManager.h"
 #include "services/ServicesManager.h"
 #include "views/CharacterViewController.h"
@@ -114,10 +113,6 @@ void FlowPilot::OnResult() {
   if (!levelCounted_) {
     levelCounted_ = true;
     ++played_;
-    const IngameManager* run = IngameManager::Instance(engine);
-    if (run != nullptr && run->GetIngameState() == IngameState::Ingame_CompleteLevel) {
-      ++completed_;
-    }
     if (soakStats != nullptr) {
       *soakStats << SoakSample(engine, played_).dump() << '\n' << std::flush;
     }
@@ -194,21 +189,8 @@ void FlowPilot::OnCharacter(CharacterManager& carousel) {
 void FlowPilot::Finish() {
   finished_ = true;
   Engine& engine = GetEngine();
-  if (output != nullptr) {
-    int unlocked = 0;
-    int bank = 0;
-    if (const ServicesManager* services = ServicesManager::Instance(engine)) {
-      bank = services->GetCoinManager().TotalCoins();
-      for (const auto& entry : services->GetCharacterContainer().CharacterInforControllers()) {
-        // A free character counts whether or not the store has noted it yet.
-        if (entry && (entry->IsUnlocked() || entry->characterPrice == 0)) {
-          ++unlocked;
-        }
-      }
-    }
-    const nlohmann::ordered_json line = {
-        {"levels", played_}, {"completed", completed_}, {"bank", bank}, {"unlocked", unlocked}};
-    *output << line.dump() << '\n' << std::flush;
+  if (FlowReport* report = engine.FindComponent<FlowReport>()) {
+    report->WriteSummary();
   }
   engine.RequestQuit();
 }

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <string>
 
 #include <glm/vec4.hpp>
 
@@ -19,8 +18,8 @@ class CharacterManager;
 // The autopilot of the whole game, on an object kept across scene loads: it skips the intro,
 // plays from home, lets the level's own pilots play and claim, goes on to the next level and,
 // every few levels, buys the cheapest character the bank can pay for on the character screen,
-// all through taps and drags of the pointer. After `levels` levels it writes one summary line
-// and ends the program.
+// all through taps and drags of the pointer. After `levels` levels it has the game's FlowReport
+// write its summary line and ends the program.
 class FlowPilot final : public Cloneable<FlowPilot> {
  public:
   static constexpr int kShopEvery = 5;
@@ -28,7 +27,6 @@ class FlowPilot final : public Cloneable<FlowPilot> {
   static constexpr float kDragStep = 14.0F;
 
   int levels = 1;
-  std::shared_ptr<std::ostream> output;
   // After each level, a line of what a long session must keep bounded (see SoakSample).
   std::shared_ptr<std::ostream> soakStats;
 
@@ -63,7 +61,6 @@ class FlowPilot final : public Cloneable<FlowPilot> {
   bool tapping_ = false;
   bool levelCounted_ = false;
   int played_ = 0;
-  int completed_ = 0;
   bool finished_ = false;
 };
 

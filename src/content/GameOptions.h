@@ -25,7 +25,8 @@ struct GameOptions {
   bool autoplayRevive = true;
   // Whether the autopilot claims the run's coins on the result screen (or leaves them shown).
   bool autoplayClaim = true;
-  // Levels the autopilot plays through the menus from the intro on; 0 plays one level alone.
+  // Levels played through the menus from the intro on (by the autopilot, or in a replay of its
+  // game), whose lines carry the bank and the character; 0 plays one level alone.
   int autoplayLevels = 0;
   // Writes the run's report line when it ends, though nobody plays automatically (a replay).
   bool reportRun = false;

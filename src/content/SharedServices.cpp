@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "autopilot/FlowPilot.h"
+#include "autopilot/FlowReport.h"
 #include "autopilot/PressScript.h"
 #include "autopilot/ScriptedTaps.h"
 #include "content/CharacterTemplates.h"
@@ -89,13 +90,19 @@ void PrepareDirectStart(Engine& engine, const GameData& data) {
   }
 }
 
+void AddFlowReport(Engine& engine, std::shared_ptr<std::ostream> output) {
+  GameObject& object = engine.CreateObject("FlowReport");
+  engine.Objects().KeepAcrossLoads(object);
+  object.AddComponent<FlowReport>().output = std::move(output);
+}
+
 void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output,
                   std::shared_ptr<std::ostream> soakStats) {
+  AddFlowReport(engine, std::move(output));
   GameObject& object = engine.CreateObject("FlowPilot");
   engine.Objects().KeepAcrossLoads(object);
   auto& pilot = object.AddComponent<FlowPilot>();
   pilot.levels = levels;
-  pilot.output = std::move(output);
   pilot.soakStats = std::move(soakStats);
 }
 

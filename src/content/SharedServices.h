@@ -32,9 +32,13 @@ void AddViewManager(Engine& engine, const GameData& data);
 // scene behaves exactly as it does when reached from home.
 void PrepareDirectStart(Engine& engine, const GameData& data);
 
+// The account of a game played through the menus, kept across every scene: counts its levels
+// and writes their summary to `output` (null for none). A replay of such a game has it alone.
+void AddFlowReport(Engine& engine, std::shared_ptr<std::ostream> output);
+
 // The autopilot of the whole game, kept across every scene: plays `levels` levels through the
-// menus and writes its lines to `output` (null for none), and after each level the process's
-// memory and the pools' sizes to `soakStats` (null for none).
+// menus, with the account above writing the summary to `output` (null for none), and after each
+// level the process's memory and the pools' sizes to `soakStats` (null for none).
 void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output,
                   std::shared_ptr<std::ostream> soakStats = nullptr);
 

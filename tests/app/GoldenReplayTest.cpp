@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 namespace skyhop {
@@ -48,12 +51,48 @@ TEST_P(GoldenReplayTest, PrintsTheRecordedReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, GoldenReplayTest,
-                         testing::Values("completed-level", "shield-run", "human-run"),
+                         testing::Values("completed-level", "shield-run", "human-run",
+                                         "revive-game-over", "character-purchase"),
                          [](const testing::TestParamInfo<const char*>& param) {
                            std::string name = param.param;
                            std::erase(name, '-');
                            return name;
                          });
+
+// The expected lines of a golden replay, read as JSON.
+std::vector<nlohmann::json> ExpectedLines(const std::string& name) {
+  std::istringstream text(ReadText(kFolder + name + ".expected"));
+  std::vector<nlohmann::json> lines;
+  for (std::string line; std::getline(text, line);) {
+    lines.push_back(nlohmann::json::parse(line));
+  }
+  return lines;
+}
+
+// A re-recording must still show what each replay is kept for.
+TEST(GoldenReplaySetTest, TheReviveReplayDiesTakesTheOfferDiesAgainAndEndsInGameOver) {
+  const std::vector<nlohmann::json> lines = ExpectedLines("revive-game-over");
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_EQ(lines[0]["result"], "failed");
+  EXPECT_EQ(lines[0]["deaths"], 2);
+  EXPECT_EQ(lines[0]["revived"], true);
+}
+
+TEST(GoldenReplaySetTest, ThePurchaseReplayBuysACharacterAndPlaysOnWithIt) {
+  const std::vector<nlohmann::json> lines = ExpectedLines("character-purchase");
+  ASSERT_GE(lines.size(), 7U) << "six levels and the summary";
+  const nlohmann::json& first = lines.front();
+  const nlohmann::json& lastLevel = lines[lines.size() - 2];
+  const nlohmann::json& summary = lines.back();
+  EXPECT_NE(lastLevel["character"], first["character"]);
+  EXPECT_EQ(summary["unlocked"], 2);
+  EXPECT_EQ(summary["levels"], lines.size() - 1);
+  // The price left the bank between the fifth level and the last.
+  const nlohmann::json& beforeShop = lines[lines.size() - 3];
+  EXPECT_LT(summary["bank"].get<int>(),
+            beforeShop["bank"].get<int>() + lastLevel["coins"].get<int>());
+  EXPECT_EQ(summary["bank"], lastLevel["bank"]);
+}
 
 }  // namespace
 }  // namespace skyhop

@@ -1,4 +1,5 @@
 // Runs the real skyhop binary the way a player or a script would.
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include <unistd.h>
 
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/TempFolder.h"
 #include "services/StoreKeys.h"
 extern char** environ;
 
@@ -189,6 +191,93 @@ TEST_F(ProgramTest, ARecordedRunReplaysToTheSameReport) {
       << refused.output;
   EXPECT_EQ(refused.output.find("\"result\""), std::string::npos) << "it must not play";
 }
+
+// A game through the menus stopped before its last level still ends in its summary, and its
+// recording replays to the same lines.
+TEST_F(ProgramTest, AGameThroughTheMenusCutShortReplaysToTheSameLines) {
+  std::filesystem::create_directories(dataDir);
+  const std::filesystem::path inputs = dataDir / "flow.inputs";
+  const Outcome recorded =
+      RunSkyhop("--headless --autoplay --levels 3 --seed 3 --frames 4000 " +
+                std::string("--report - --record ") + inputs.string() + " " + Data());
+  ASSERT_EQ(recorded.status, 0) << recorded.output;
+  EXPECT_NE(recorded.output.find("{\"levels\":1,\"completed\":1,"), std::string::npos)
+      << recorded.output;
+  const Outcome replayed = RunSkyhop("--replay " + inputs.string());
+  EXPECT_EQ(replayed.status, 0);
+  EXPECT_EQ(replayed.output, recorded.output);
+}
+
+// A replay starts from an empty save, so a run recorded over progress would play otherwise.
+TEST_F(ProgramTest, ARecordingOverASaveWithProgressIsRefusedOnReplay) {
+  ASSERT_EQ(RunSkyhop("--headless --scene Ingame --frames 30 --seed 1 " + Data()).status, 0);
+  const std::filesystem::path inputs = dataDir / "run.inputs";
+  const Outcome recorded = RunSkyhop("--headless --scene Ingame --frames 30 --seed 1 --record " +
+                                     inputs.string() + " " + Data());
+  ASSERT_EQ(recorded.status, 0) << recorded.output;
+  EXPECT_NE(recorded.output.find("the recording will not replay"), std::string::npos)
+      << recorded.output;
+  const Outcome refused = RunSkyhop("--replay " + inputs.string());
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.output, "skyhop: the replay " + inputs.string() +
+                                " was recorded over a save that already held progress, and a "
+                                "replay starts from an empty save, so it would play a different "
+                                "run: record it again with an empty --data-dir\n");
+}
+
+// A way a recording gets damaged, and what the refusal says of it.
+struct DamagedReplay {
+  const char* name;
+  std::string (*damage)(const std::string& whole);
+  const char* why;  // within the brackets of the refusal
+};
+
+void PrintTo(const DamagedReplay& damaged, std::ostream* out) {
+  *out << damaged.name;
+}
+
+class DamagedReplayTest : public testing::TestWithParam<DamagedReplay> {
+ protected:
+  testing_support::TempFolder temp_;
+};
+
+TEST_P(DamagedReplayTest, SaysSoInOneLineAndPlaysNothing) {
+  const std::filesystem::path inputs = temp_.Path() / "damaged.inputs";
+  std::ifstream in(std::string(SKYHOP_SOURCE_DIR) +
+                   "/tests/data/replays/character-purchase.inputs");
+  const std::string whole{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_GT(whole.size(), 100U);
+  std::ofstream(inputs, std::ios::trunc) << GetParam().damage(whole);
+  const Outcome refused = RunSkyhop("--replay " + inputs.string());
+  EXPECT_EQ(refused.status, 2);
+  const std::string& line = refused.output;
+  EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+  EXPECT_EQ(line.rfind("skyhop: the replay " + inputs.string() + " is damaged (", 0), 0U) << line;
+  EXPECT_NE(line.find(GetParam().why), std::string::npos) << line;
+  EXPECT_TRUE(line.ends_with("); record it again with --record\n")) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DamagedReplayTest,
+                         testing::Values(
+                             // Cut at the end of a line halfway, as a copy that stopped would be.
+                             DamagedReplay{
+                                 "CutOff",
+                                 [](const std::string& whole) {
+                                   const std::size_t half = whole.find('\n', whole.size() / 2) + 1;
+                                   return whole.substr(0, half);
+                                 },
+                                 "the recording stops before its \"end\" line; it was cut off"},
+                             DamagedReplay{"LevelsNotANumber",
+                                           [](const std::string& whole) {
+                                             std::string text = whole;
+                                             text.replace(text.find("set levels 6"), 12,
+                                                          "set levels six");
+                                             return text;
+                                           },
+                                           "its levels is not a whole number, 1 or more"}),
+                         [](const testing::TestParamInfo<DamagedReplay>& param) {
+                           return std::string(param.param.name);
+                         });
 
 TEST_F(ProgramTest, AnUnknownSceneNamesTheKnownOnes) {
   const Outcome outcome = RunSkyhop("--headless --frames 1 --scene Nowhere " + Data());

@@ -16,7 +16,10 @@ constexpr std::int64_t kMostFrames = std::int64_t{1} << 36;
 constexpr int kMostScreenSide = 16384;
 
 constexpr std::array<std::string_view, 3> kPointerWords = {"press", "move", "release"};
-constexpr std::array<std::string_view, 2> kKeyWords = {"left", "right"};
+// In the order of Keyboard::Key, so that every key a frame can receive is written down.
+constexpr std::array<std::string_view, 7> kKeyWords = {"left",    "right", "up",   "down",
+                                                       "confirm", "back",  "pause"};
+static_assert(kKeyWords.size() == static_cast<std::size_t>(Keyboard::Key::Count));
 
 // Seventeen digits bring a double back exactly, nine a float.
 std::string Exact(double value) {
@@ -104,7 +107,7 @@ class Reader {
           return Fail("an input belongs to a \"frame\" line before it");
         }
         if (!ReadInput(words, recording.frames.back())) {
-          return Fail("an input is press, move or release X Y, or key left or right");
+          return Fail("an input is press, move or release X Y, or key and a key's name");
         }
       } else if (word == "end" && words.size() == 1) {
         ended = true;

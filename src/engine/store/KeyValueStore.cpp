@@ -274,6 +274,10 @@ bool KeyValueStore::HasKey(std::string_view key) const {
   return impl_->values.contains(key);
 }
 
+bool KeyValueStore::IsEmpty() const {
+  return impl_->values.empty();
+}
+
 void KeyValueStore::SetInt(std::string_view key, int value) {
   impl_->Write(key, value);
 }

@@ -28,6 +28,8 @@ class KeyValueStore {
                                       std::string_view defaultValue = {}) const;
   // Whether the key holds a value of either type.
   [[nodiscard]] bool HasKey(std::string_view key) const;
+  // Whether no key holds a value (a first start, or a save with nothing in it yet).
+  [[nodiscard]] bool IsEmpty() const;
   // Stores the value, replacing one of either type; the next commit writes it.
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);

@@ -1,5 +1,6 @@
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,11 @@
 namespace skyhop {
 namespace {
 
-// Three frames of a window's uneven lengths, a swipe across two of them, a key, then quiet.
+const std::vector<Keyboard::Key> kEveryKey = {
+    Keyboard::Key::Left,    Keyboard::Key::Right, Keyboard::Key::Up,   Keyboard::Key::Down,
+    Keyboard::Key::Confirm, Keyboard::Key::Back,  Keyboard::Key::Pause};
+
+// Three frames of a window's uneven lengths, a swipe across two of them, every key, then quiet.
 std::string RecordSample() {
   std::ostringstream text;
   InputRecordingWriter writer(text, {{"seed", "42"}, {"data", "00ff"}});
@@ -22,7 +27,7 @@ std::string RecordSample() {
   writer.Add({{Pointer::Kind::Press, {270.25F, 100.0F}}}, {});
   writer.BeginFrame(1.0 / 60.0, screen);
   writer.Add({{Pointer::Kind::Move, {271.0F, 180.5F}}, {Pointer::Kind::Release, {271.0F, 300.0F}}},
-             {Keyboard::Key::Left});
+             kEveryKey);
   for (int i = 0; i < 50; ++i) {
     writer.BeginFrame(1.0 / 60.0, screen);
   }
@@ -45,7 +50,7 @@ TEST(InputRecordingTest, ReadsBackWhatWasWrittenExactly) {
   EXPECT_EQ(recording.frames[0].pointer[0].position.x, 270.25F);
   EXPECT_EQ(recording.frames[1].delta, 1.0 / 60.0);
   EXPECT_EQ(recording.frames[1].pointer.size(), 2U);
-  EXPECT_EQ(recording.frames[1].keys.size(), 1U);
+  EXPECT_EQ(recording.frames[1].keys, kEveryKey);
   // The quiet frames take one line.
   EXPECT_NE(text.find("frames 50\n"), std::string::npos) << text;
   std::ostringstream again;
@@ -118,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadRecording{"ZeroFrames", kHead + "frames 0\nend\n", "1 or more"},
         BadRecording{"EndlessFrames", kHead + "frames 99999999999999999\nend\n", "1 or more"},
         BadRecording{"HugeScreen", "skyhop-inputs 1\nscreen 99999 5\nend\n", "16384"},
-        BadRecording{"UnknownKey", kHead + "frame\nkey up\nend\n", "key left or right"},
+        BadRecording{"UnknownKey", kHead + "frame\nkey jump\nend\n", "key and a key's name"},
         BadRecording{"UnknownLine", kHead + "jump\nend\n", "\"jump\" is not a line"}),
     [](const testing::TestParamInfo<BadRecording>& param) { return param.param.name; });
 

@@ -44,6 +44,7 @@ class StoreReadTest : public testing::TestWithParam<ReadCase> {
  protected:
   static void ExpectReads(const KeyValueStore& store, const ReadCase& c) {
     EXPECT_EQ(store.HasKey("key"), c.present);
+    EXPECT_EQ(store.IsEmpty(), !c.present);
     EXPECT_EQ(store.GetInt("key", 7), c.asInt);
     EXPECT_EQ(store.GetString("key", "fallback"), c.asString);
   }
