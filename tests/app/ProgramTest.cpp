@@ -305,6 +305,9 @@ TEST_F(ProgramTest, TerminationBySignalExitsZero) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   ASSERT_TRUE(saveOpened()) << "the game never opened its save";
+  // The save opens before the first scene is built, which under the sanitizers on two busy cores
+  // can outlast the 3 s a stop waits for a frame; this test is about a stop between frames.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
   ASSERT_EQ(kill(child, SIGTERM), 0);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
