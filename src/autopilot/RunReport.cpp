@@ -47,12 +47,8 @@ void RunReport::OnRunStateChanged(IngameState state) {
     if (withBank && services != nullptr) {
       const CoinManager& coins = services->GetCoinManager();
       line["bank"] = coins.TotalCoins() + coins.CollectedCoins();
-      const CharacterContainer& roster = services->GetCharacterContainer();
-      const auto& characters = roster.CharacterInforControllers();
       const CharacterInforController* selected =
-          characters.empty()
-              ? nullptr
-              : characters.at(static_cast<std::size_t>(roster.SelectedCharacterIndex())).Get();
+          services->GetCharacterContainer().SelectedCharacter();
       line["character"] = selected != nullptr ? selected->characterName : "";
     }
     *output << line.dump() << '\n' << std::flush;

@@ -51,13 +51,7 @@ void LevelRecords::OnRunStateChanged(IngameState state) {
   if (state != IngameState::Ingame_CompleteLevel || run == nullptr || services == nullptr) {
     return;
   }
-  const CharacterContainer& roster = services->GetCharacterContainer();
-  const auto& characters = roster.CharacterInforControllers();
-  if (characters.empty()) {
-    return;
-  }
-  const CharacterInforController* selected =
-      characters.at(static_cast<std::size_t>(roster.SelectedCharacterIndex())).Get();
+  const CharacterInforController* selected = services->GetCharacterContainer().SelectedCharacter();
   if (selected == nullptr) {
     return;
   }

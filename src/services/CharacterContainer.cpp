@@ -14,6 +14,13 @@ int CharacterContainer::SelectedCharacterIndex() const {
   return std::clamp(stored, 0, last);
 }
 
+const CharacterInforController* CharacterContainer::SelectedCharacter() const {
+  if (characterInforControllers.empty()) {
+    return nullptr;
+  }
+  return characterInforControllers.at(static_cast<std::size_t>(SelectedCharacterIndex())).Get();
+}
+
 void CharacterContainer::SetSelectedCharacterIndex(int index) {
   KeyValueStore& store = GetEngine().Store();
   store.SetInt(StoreKeys::PPK_SELECTED_CHARACTER, index);

@@ -21,6 +21,8 @@ class CharacterContainer final : public Cloneable<CharacterContainer> {
   // The stored selection (0 when absent), kept inside the roster: an altered save or a shorter
   // roster must not send a reader past its end.
   [[nodiscard]] int SelectedCharacterIndex() const;
+  // The selected character's template; null for an empty roster or one that left the scene.
+  [[nodiscard]] const CharacterInforController* SelectedCharacter() const;
   // Stores the selection and saves at once.
   void SetSelectedCharacterIndex(int index);
 };

@@ -29,14 +29,8 @@ void HomeManager::Start() {
   if (services == nullptr) {
     return;
   }
-  const CharacterContainer& roster = services->GetCharacterContainer();
-  const auto& characters = roster.CharacterInforControllers();
-  if (characters.empty()) {
-    return;
-  }
   // The selection is kept inside the roster when read, so an altered save dresses a real one.
-  const CharacterInforController* selected =
-      characters.at(static_cast<std::size_t>(roster.SelectedCharacterIndex())).Get();
+  const CharacterInforController* selected = services->GetCharacterContainer().SelectedCharacter();
   if (selected == nullptr) {
     return;
   }
