@@ -137,36 +137,10 @@ SaveFile::Outcome SaveFile::Open(const std::filesystem::path& file, StoredValues
   return outcome;
 }
 
-SaveFile::Outcome SaveFile::ReadWithoutWriting(const std::filesystem::path& file,
-                                               StoredValues& rows) {
-  const auto read = [&](const std::string& name, int flags) {
-    Close();
-    Outcome outcome = OpenConnection(name, flags);
-    int objects = 0;
-    if (outcome.status == Status::kOk) {
-      sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
-      outcome = QueryInt("SELECT count(*) FROM sqlite_schema", objects);
-    }
-    if (outcome.status == Status::kOk && objects > 0) {
-      outcome = CreateOrCheckSchema(false);
-      if (outcome.status == Status::kOk) {
-        outcome = ReadAll(rows);
-      }
-    }
-    Close();
-    return outcome;
-  };
-  Outcome outcome = read(file.string(), SQLITE_OPEN_READONLY);
-  if (outcome.status == Status::kUnavailable) {
-    rows.clear();
-    outcome = read(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-  }
-  return outcome;
-}
-
-SaveFile::Outcome SaveFile::Inspect(const std::filesystem::path& file, StoredValues& rows) {
+SaveFile::Outcome SaveFile::OpenAndReadRows(const std::string& name, int flags,
+                                            StoredValues& rows) {
   Close();
-  Outcome outcome = OpenConnection(file.string(), SQLITE_OPEN_READWRITE);
+  Outcome outcome = OpenConnection(name, flags);
   int objects = 0;
   if (outcome.status == Status::kOk) {
     sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
@@ -179,6 +153,26 @@ SaveFile::Outcome SaveFile::Inspect(const std::filesystem::path& file, StoredVal
       outcome = ReadAll(rows);
     }
   }
+  return outcome;
+}
+
+SaveFile::Outcome SaveFile::ReadWithoutWriting(const std::filesystem::path& file,
+                                               StoredValues& rows) {
+  const auto read = [&](const std::string& name, int flags) {
+    Outcome outcome = OpenAndReadRows(name, flags, rows);
+    Close();
+    return outcome;
+  };
+  Outcome outcome = read(file.string(), SQLITE_OPEN_READONLY);
+  if (outcome.status == Status::kUnavailable) {
+    rows.clear();
+    outcome = read(ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  }
+  return outcome;
+}
+
+SaveFile::Outcome SaveFile::Inspect(const std::filesystem::path& file, StoredValues& rows) {
+  Outcome outcome = OpenAndReadRows(file.string(), SQLITE_OPEN_READWRITE, rows);
   if (outcome.status == Status::kOk && !IsIntact()) {
     outcome = {Status::kDamaged, "the integrity check found damaged pages or indexes"};
   }

@@ -88,6 +88,9 @@ class SaveFile {
   Outcome QueryInt(const char* sql, int& value);
   Outcome Run(sqlite3_stmt* statement);
   Outcome OpenConnection(const std::string& name, int flags);
+  // Opens `name` and reads its rows without creating or changing anything (an empty file has
+  // none); the connection stays open for the caller to check further or close.
+  Outcome OpenAndReadRows(const std::string& name, int flags, StoredValues& rows);
   Outcome SetUp();
   Outcome CreateOrCheckSchema(bool mayCreate);
   Outcome ReadAll(StoredValues& rows);
