@@ -84,6 +84,11 @@ void Engine::SetGamePaused(bool paused) {
 }
 
 void Engine::RunFrame() {
+  RunFrameUnpaced();
+  backend_->EndFrame(clock_.TargetFrameRate());
+}
+
+void Engine::RunFrameUnpaced() {
   const auto started = std::chrono::steady_clock::now();
   frameWork_.Clear();
   returnedFromSuspension_ = suspended_;
@@ -130,7 +135,6 @@ void Engine::RunFrame() {
         std::chrono::steady_clock::now() - started;
     frameStats_->Add(clock_.FrameCount(), took.count(), frameWork_);
   }
-  backend_->EndFrame(clock_.TargetFrameRate());
 }
 
 void Engine::RunFixedSteps() {
@@ -178,7 +182,14 @@ std::int64_t Engine::Run(std::optional<std::int64_t> frames,
       }
       continue;
     }
-    RunFrame();
+    // Nothing follows the last frame of a counted run, so waiting out its frame time only
+    // delays the exit.
+    const bool last = frames && ran + 1 == *frames;
+    if (last) {
+      RunFrameUnpaced();
+    } else {
+      RunFrame();
+    }
     ++ran;
   }
   return ran;

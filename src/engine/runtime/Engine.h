@@ -110,6 +110,8 @@ class Engine {
   bool SaveScreenshot(const std::filesystem::path& file);
 
  private:
+  // One frame without the wait that paces it to the target frame rate.
+  void RunFrameUnpaced();
   void RunFixedSteps();
   // The backend's events into the pointer and its drawable size into the screen; false on quit.
   bool PumpEvents();
