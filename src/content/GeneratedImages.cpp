@@ -1,10 +1,11 @@
 #include "content/GeneratedImages.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
-#include <vector>
+#include <span>
 
 #include "engine/ui/Sprite.h"
 
@@ -16,13 +17,12 @@ struct Rgba {
   float r, g, b, a;
 };
 
-// Draws a picture of size x size pixels, sampling `shade` at four points per pixel so the
-// edges come out smooth. Coordinates run from -1 to 1, y up.
+// A picture of size x size pixels, painted when it is first wanted, sampling `shade` at four
+// points per pixel so the edges come out smooth. Coordinates run from -1 to 1, y up.
 template <class Shade>
 std::shared_ptr<const Sprite> Draw(int size, const char* name, Shade shade) {
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size) * size * 4U);
-  constexpr std::array<float, 2> kOffsets = {0.25F, 0.75F};
-  for (int y = 0; y < size; ++y) {
+  const auto paintRow = [size, shade](int y, std::span<std::uint8_t> pixels) {
+    constexpr std::array<float, 2> kOffsets = {0.25F, 0.75F};
     for (int x = 0; x < size; ++x) {
       Rgba sum{0, 0, 0, 0};
       for (float oy : kOffsets) {
@@ -37,7 +37,7 @@ std::shared_ptr<const Sprite> Draw(int size, const char* name, Shade shade) {
           sum.a += c.a;
         }
       }
-      const std::size_t at = (static_cast<std::size_t>(y) * size + x) * 4U;
+      const std::size_t at = static_cast<std::size_t>(x) * 4U;
       const float alpha = sum.a / 4.0F;
       auto byte = [](float value) {
         return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
@@ -48,8 +48,8 @@ std::shared_ptr<const Sprite> Draw(int size, const char* name, Shade shade) {
       pixels[at + 2] = byte(sum.b * unpremultiply);
       pixels[at + 3] = byte(alpha);
     }
-  }
-  return Sprite::FromRgba(size, size, pixels, name);
+  };
+  return Sprite::Painted(size, size, paintRow, name);
 }
 
 Rgba Mix(const Rgba& a, const Rgba& b, float t) {

@@ -6,7 +6,8 @@ namespace skyhop {
 
 class Sprite;
 
-// Pictures the screens draw that no font holds, made once at start-up and shared.
+// Pictures the screens draw that no font holds, made once and shared. Their pixels are painted
+// when first wanted (or ahead of that by a SpriteWarmUp), not at start-up.
 namespace generated_images {
 
 // The coin: a gold disc with a lighter rim and a ring in the middle.

@@ -9,6 +9,7 @@
 #include "autopilot/ScriptedTaps.h"
 #include "content/CharacterTemplates.h"
 #include "content/GameData.h"
+#include "content/GeneratedImages.h"
 #include "content/SynthesisStart.h"
 #include "content/SynthesisedSoundBank.h"
 #include "content/ViewLayouts.h"
@@ -16,6 +17,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SpriteWarmUp.h"
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
 #include "views/ViewManager.h"
@@ -70,6 +72,9 @@ void AddViewManager(Engine& engine, const GameData& data) {
   }
   GameObject& views = engine.CreateObject("Views");
   views.AddComponent<Canvas>().SetSortOrder(kViewsSortOrder);
+  // The screens' pictures are painted over the frames after the first, not before it.
+  views.AddComponent<SpriteWarmUp>().sprites = {generated_images::CoinSprite(),
+                                                generated_images::SunburstSprite()};
   GameObject& templates = engine.CreateObject("Templates", &views);
   templates.SetActive(false);
   auto& manager = views.AddComponent<ViewManager>();
