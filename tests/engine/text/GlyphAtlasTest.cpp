@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,6 +35,70 @@ TEST(DistanceFieldTest, CrossesTheEdgeValueAtTheShapesOutline) {
   EXPECT_EQ(at(field.width / 2, row), 255) << "a spread deep inside";
   for (int x = 1; x <= field.width / 2; ++x) {
     EXPECT_GE(at(x, row), at(x - 1, row)) << "rises towards the inside";
+  }
+}
+
+// The field by its definition: every fine pixel's distance to the nearest pixel across the
+// outline, measured against every pixel of the padded grid, averaged over each field pixel.
+std::vector<std::uint8_t> PlainField(const GlyphCoverage& coverage, int k, int spread) {
+  const int pad = spread * k;
+  const int width = coverage.width + 2 * pad + (k - coverage.width % k) % k;
+  const int height = coverage.height + 2 * pad + (k - coverage.height % k) % k;
+  const auto inside = [&](int x, int y) {
+    const int cx = x - pad;
+    const int cy = y - pad;
+    return cx >= 0 && cy >= 0 && cx < coverage.width && cy < coverage.height &&
+           coverage.pixels[static_cast<std::size_t>(cy * coverage.width + cx)] >= 128;
+  };
+  std::vector<std::uint8_t> values;
+  for (int fy = 0; fy < height / k; ++fy) {
+    for (int fx = 0; fx < width / k; ++fx) {
+      double sum = 0.0;
+      for (int y = fy * k; y < fy * k + k; ++y) {
+        for (int x = fx * k; x < fx * k + k; ++x) {
+          int nearest = std::numeric_limits<int>::max();
+          for (int oy = 0; oy < height; ++oy) {
+            for (int ox = 0; ox < width; ++ox) {
+              if (inside(ox, oy) != inside(x, y)) {
+                nearest = std::min(nearest, (ox - x) * (ox - x) + (oy - y) * (oy - y));
+              }
+            }
+          }
+          const double distance = std::sqrt(static_cast<double>(nearest)) - 0.5;
+          sum += inside(x, y) ? distance : -distance;
+        }
+      }
+      const double value = std::clamp(0.5 + sum / (k * k) / k / (2.0 * spread), 0.0, 1.0);
+      values.push_back(static_cast<std::uint8_t>(std::lround(value * 255.0)));
+    }
+  }
+  return values;
+}
+
+// Shapes with straight, slanted and round edges, thin strokes and a hole.
+GlyphCoverage Shape(int size, const std::function<bool(double, double)>& ink) {
+  GlyphCoverage coverage;
+  coverage.width = size;
+  coverage.height = size + 3;  // not a multiple of the supersampling
+  for (int y = 0; y < coverage.height; ++y) {
+    for (int x = 0; x < coverage.width; ++x) {
+      const double u = (x + 0.5) / size * 2.0 - 1.0;
+      const double v = (y + 0.5) / size * 2.0 - 1.0;
+      coverage.pixels.push_back(ink(u, v) ? 255 : 0);
+    }
+  }
+  return coverage;
+}
+
+TEST(DistanceFieldTest, EqualsTheFieldByItsDefinitionForRoundSlantedAndThinShapes) {
+  const std::vector<GlyphCoverage> shapes = {
+      Shape(40, [](double u, double v) { return std::abs(std::hypot(u, v) - 0.6) < 0.25; }),
+      Shape(36, [](double u, double v) { return std::abs(u - 0.4 * v) < 0.12 || v > 0.8; }),
+      Shape(30, [](double u, double v) { return std::abs(u) < 0.04 || std::abs(v + u) < 0.03; }),
+  };
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const DistanceField field = MakeDistanceField(shapes[i], 4, 3);
+    EXPECT_EQ(field.values, PlainField(shapes[i], 4, 3)) << "shape " << i;
   }
 }
 
