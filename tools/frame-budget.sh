@@ -71,6 +71,9 @@ if ! read -r -t 15 -u "$display_fd" number; then
 fi
 export DISPLAY=:$number
 export LIBGL_ALWAYS_SOFTWARE=1 LP_NUM_THREADS=2
+# Without Mesa's shader cache, as on a player's very first start: the figures do not depend on
+# what ran on this machine before, and a program first compiled mid-game shows as a slow frame.
+export MESA_SHADER_CACHE_DISABLE=true
 # No sound card under Xvfb: OpenAL's "no output" device still takes every clip the game plays.
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 

@@ -6,6 +6,7 @@
 #include "content/GameData.h"
 #include "engine/audio/synth/LoopSequencer.h"
 #include "engine/audio/synth/SoundSynthesiser.h"
+#include "engine/platform/ThreadPriority.h"
 
 namespace skyhop {
 
@@ -56,6 +57,7 @@ void SynthesisedSoundBank::Work(
     std::shared_future<void> begun, std::vector<SoundRecipe> sounds, std::vector<MusicRecipe> music,
     std::promise<EffectClips> effects,
     std::vector<std::promise<std::shared_ptr<const AudioClip>>> tracks) {
+  LowerThisThreadsPriority();  // seconds of work that no frame waits for
   begun.wait();
   try {
     EffectClips clips;

@@ -206,6 +206,7 @@ struct SceneRenderer::Gpu {
   GLuint glyphTexture = 0;
   GLint skyTop = -1;
   GLint skyBottom = -1;
+  bool warmedUp = false;
 
   // The sky's program, built on its first use like the scene's; null when it does not build.
   ShaderProgram* Sky() {
@@ -218,6 +219,77 @@ struct SceneRenderer::Gpu {
       }
     }
     return sky.get();
+  }
+
+  // The three passes, each setting all the state it draws with, so that the warm-up below
+  // draws with exactly the states a frame does. False when a program does not build.
+  bool DrawOpaque(const SceneUniforms& uniforms, const VertexBatch& batch) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // see Mesh: clockwise from outside in this left-handed world
+    glDisable(GL_BLEND);
+    if (!opaqueProgram.Ready()) {
+      return false;
+    }
+    uniforms.Apply(opaqueProgram);
+    opaque.Upload(batch);
+    StreamedBatch::DrawRange(0, static_cast<std::uint32_t>(batch.indices.size()));
+    return true;
+  }
+
+  // Behind everything: only where the opaque pass left the far plane.
+  bool DrawSky(const glm::vec3& top, const glm::vec3& bottom) {
+    if (Sky() == nullptr) {
+      return false;
+    }
+    sky->Use();
+    glUniform3fv(skyTop, 1, glm::value_ptr(top));
+    glUniform3fv(skyBottom, 1, glm::value_ptr(bottom));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(emptyVertexArray);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    return true;
+  }
+
+  bool DrawBlended(const SceneUniforms& uniforms, const VertexBatch& batch) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied (see the blended fragment stage)
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, glyphTexture);
+    if (!blendedProgram.Ready()) {
+      return false;
+    }
+    uniforms.Apply(blendedProgram);
+    blended.Upload(batch);
+    StreamedBatch::DrawRange(0, static_cast<std::uint32_t>(batch.indices.size()));
+    return true;
+  }
+
+  // Draws once with every program and state a frame can use. A driver may compile for each
+  // state at the first draw that uses it (a software rasteriser does, for tens of milliseconds
+  // each): done here, at start-up, instead of in whichever frame first shows a sign or a spark.
+  // The triangle has no area, so it covers no pixel; the sky does, before the frame's clear.
+  bool WarmUp() {
+    warmedUp = true;
+    VertexBatch speck;
+    speck.vertices.resize(3);
+    speck.indices = {0, 1, 2};
+    const SceneUniforms uniforms;
+    return DrawOpaque(uniforms, speck) && DrawSky(glm::vec3(0.0F), glm::vec3(0.0F)) &&
+           DrawBlended(uniforms, speck);
   }
 
   ~Gpu() {
@@ -274,6 +346,11 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
   const GlStateScope saved;
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
+  // The blended pass's texture must be complete for its warm-up to draw with the frame's state.
+  UploadGlyphs(scene.Text().Glyphs());
+  if (!gpu_->warmedUp && !gpu_->WarmUp()) {
+    return false;
+  }
   glDepthMask(GL_TRUE);
   const Camera* camera = scene.MainCamera();
   const SkyBackground* sky = scene.Sky();
@@ -286,57 +363,17 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
   if (camera != nullptr) {
     batcher.Build(scene, *camera,
                   static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)));
-    // Even with no text in sight: the blended pass samples the atlas, and a driver that
-    // compiles per texture state would otherwise compile again when the first sign appears.
-    UploadGlyphs(scene.Text().Glyphs());
     uniforms = GatherUniforms(scene.Light(), batcher.View(), sky);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // see Mesh: clockwise from outside in this left-handed world
-    glDisable(GL_BLEND);
-    if (!batcher.Opaque().indices.empty()) {
-      if (!gpu_->opaqueProgram.Ready()) {
-        return false;
-      }
-      uniforms.Apply(gpu_->opaqueProgram);
-      gpu_->opaque.Upload(batcher.Opaque());
-      StreamedBatch::DrawRange(0, static_cast<std::uint32_t>(batcher.Opaque().indices.size()));
-    }
-  }
-
-  if (sky != nullptr) {
-    // Behind everything: only where the opaque pass left the far plane.
-    if (gpu_->Sky() == nullptr) {
+    if (!batcher.Opaque().indices.empty() && !gpu_->DrawOpaque(uniforms, batcher.Opaque())) {
       return false;
     }
-    gpu_->sky->Use();
-    glUniform3fv(gpu_->skyTop, 1, glm::value_ptr(Rgb(sky->TopColor())));
-    glUniform3fv(gpu_->skyBottom, 1, glm::value_ptr(Rgb(sky->BottomColor())));
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(gpu_->emptyVertexArray);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   }
-
-  if (camera != nullptr && !batcher.Blended().indices.empty()) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied (see the blended fragment stage)
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, gpu_->glyphTexture);
-    if (!gpu_->blendedProgram.Ready()) {
-      return false;
-    }
-    uniforms.Apply(gpu_->blendedProgram);
-    gpu_->blended.Upload(batcher.Blended());
-    StreamedBatch::DrawRange(0, static_cast<std::uint32_t>(batcher.Blended().indices.size()));
+  if (sky != nullptr && !gpu_->DrawSky(Rgb(sky->TopColor()), Rgb(sky->BottomColor()))) {
+    return false;
+  }
+  if (camera != nullptr && !batcher.Blended().indices.empty() &&
+      !gpu_->DrawBlended(uniforms, batcher.Blended())) {
+    return false;
   }
   return true;
 }

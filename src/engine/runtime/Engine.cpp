@@ -150,16 +150,17 @@ void Engine::RunFixedSteps() {
 void Engine::DrawFrame(int width, int height) {
   screen_.width = width;
   screen_.height = height;
-  const int programs = rendering_->ProgramsBuilt();
+  const auto programsBuilt = [this] { return rendering_->ProgramsBuilt() + ui_->ProgramsBuilt(); };
+  const int programs = programsBuilt();
   const std::uint64_t glyphs = text_->Glyphs().Revision();
   if (!rendering_->Draw(width, height)) {
     RequestQuit();  // the shader compiler's line says why
   }
-  if (rendering_->ProgramsBuilt() != programs) {
-    frameWork_.Mark(FrameWork::ProgramBuild);
-  }
   video_->Draw(width, height);
   ui_->Draw(width, height);
+  if (programsBuilt() != programs) {
+    frameWork_.Mark(FrameWork::ProgramBuild);
+  }
   if (text_->Glyphs().Revision() != glyphs) {
     frameWork_.Mark(FrameWork::GlyphRaster);
   }

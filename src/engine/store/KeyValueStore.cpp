@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/platform/ThreadPriority.h"
 #include "engine/store/MoveAside.h"
 #include "engine/store/SaveFile.h"
 
@@ -320,8 +321,10 @@ void KeyValueStore::CheckpointInBackground() {
     return;
   }
   // A failure here is met again by the checkpoint at quitting, which reports it.
-  running = std::async(std::launch::async,
-                       [file = impl_->openName] { (void)SaveFile::CheckpointAlongside(file); });
+  running = std::async(std::launch::async, [file = impl_->openName] {
+    LowerThisThreadsPriority();
+    (void)SaveFile::CheckpointAlongside(file);
+  });
 }
 
 void KeyValueStore::FinishBackgroundCheckpoint() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <epoxy/gl.h>
 
@@ -154,6 +155,17 @@ void UiPainter::ReleaseGraphics() {
   gpu_.reset();
 }
 
+int UiPainter::ProgramsBuilt() const {
+  if (gpu_ == nullptr) {
+    return 0;
+  }
+  int built = 0;
+  for (const Gpu::Program* program : {&gpu_->flat, &gpu_->shapes, &gpu_->textured}) {
+    built += program->tried ? 1 : 0;
+  }
+  return built;
+}
+
 void UiPainter::Create() {
   gpu_ = std::make_unique<Gpu>();
   Gpu& gpu = *gpu_;
@@ -176,12 +188,41 @@ void UiPainter::Create() {
 }
 
 void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height) {
-  if (failed_ || list.vertices.empty() || width <= 0 || height <= 0) {
+  if (failed_ || width <= 0 || height <= 0) {
     return;
   }
   if (gpu_ == nullptr) {
+    // Also when this frame shows no UI (the intro): the first frame is start-up anyway.
     Create();
+    WarmUp(atlas, width, height);
   }
+  if (!list.vertices.empty()) {
+    Draw(list, atlas, width, height);
+  }
+}
+
+void UiPainter::WarmUp(const GlyphAtlas& atlas, int width, int height) {
+  // One quad of each paint mode, all four corners on one point so that it covers no pixel:
+  // a driver that compiles per program and texture format at first use does it now, at
+  // start-up, not in the frame that first shows a panel, a word or a picture.
+  const std::vector<std::uint8_t> whitePixel(4, 255);
+  const std::shared_ptr<const Sprite> white = Sprite::FromRgba(1, 1, whitePixel, "white");
+  UiDrawList specks;
+  for (const UiPaintMode mode :
+       {UiPaintMode::Flat, UiPaintMode::RoundedBox, UiPaintMode::Glyph, UiPaintMode::Sprite}) {
+    const auto first = static_cast<std::uint32_t>(specks.vertices.size());
+    UiVertex corner;
+    corner.mode = static_cast<float>(mode);
+    specks.vertices.insert(specks.vertices.end(), 4, corner);
+    specks.commands.push_back({static_cast<std::uint32_t>(specks.indices.size()), 6, mode,
+                               mode == UiPaintMode::Sprite ? white : nullptr});
+    specks.indices.insert(specks.indices.end(),
+                          {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  Draw(specks, atlas, width, height);
+}
+
+void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height) {
   Gpu& gpu = *gpu_;
   const GlStateScope saved;
   gpu.DropFreedSprites();

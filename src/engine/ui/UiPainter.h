@@ -23,11 +23,16 @@ class UiPainter {
   void Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height);
   // Frees the GPU objects now (before the context goes away); the next paint makes new ones.
   void ReleaseGraphics();
+  // How many of the programs were built so far (all of them by the first paint).
+  [[nodiscard]] int ProgramsBuilt() const;
 
  private:
   struct Gpu;
   // Makes the buffers and textures; each program is built on its first use.
   void Create();
+  // Draws with every program and texture kind once, covering nothing.
+  void WarmUp(const GlyphAtlas& atlas, int width, int height);
+  void Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height);
 
   std::unique_ptr<Gpu> gpu_;
   bool failed_ = false;  // a shader did not build: the UI stays undrawn, logged once

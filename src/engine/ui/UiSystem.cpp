@@ -169,6 +169,10 @@ void UiSystem::Draw(int width, int height) {
   painter_->Paint(list, text_.Glyphs(), width, height);
 }
 
+int UiSystem::ProgramsBuilt() const {
+  return painter_->ProgramsBuilt();
+}
+
 void UiSystem::ReleaseGraphics() {
   painter_->ReleaseGraphics();
 }

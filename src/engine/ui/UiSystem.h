@@ -51,6 +51,8 @@ class UiSystem {
 
   // Windowed backend, after the 3D scene and any video; the GL context is current.
   void Draw(int width, int height);
+  // How many GPU programs the UI has built so far.
+  [[nodiscard]] int ProgramsBuilt() const;
 
   // The control the last press selected, or null (none, or it left the scene since).
   [[nodiscard]] Button* SelectedControl() const;

@@ -14,6 +14,7 @@
 #include "engine/render/SkyBackground.h"
 #include "engine/render/WorldText.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/UiSystem.h"
 #include "support/SceneParts.h"
 #include "support/WindowedTestEngine.h"
 
@@ -215,6 +216,30 @@ TEST_F(SceneRenderingTest, WorldTextDrawsGlyphsWhereItStands) {
   }
   EXPECT_GT(inked, 4);
   EXPECT_GT(window_.GetEngine().Rendering().Batcher().Stats().glyphs, 2U);
+}
+
+// A driver may compile at the first draw of each state: the first frame draws with all of them,
+// so a later sign or spark costs no frame, and nothing of that shows.
+TEST_F(SceneRenderingTest, TheFirstFrameBuildsEveryProgramWithoutATrace) {
+  Engine& engine = GetEngine();
+  const FrameImage first = window_.RenderFrame();
+  EXPECT_EQ(engine.Rendering().ProgramsBuilt(), 3);
+  EXPECT_EQ(engine.Ui().ProgramsBuilt(), 3);
+  const Color32 corner = first.At(0, 0);
+  int differing = 0;
+  for (int y = 0; y < first.height; ++y) {
+    for (int x = 0; x < first.width; ++x) {
+      differing += Near(first.At(x, y), corner, 0) ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(differing, 0) << "the first frame shows something besides its clear colour";
+
+  LitBoxScene scene(engine);
+  auto& text = engine.CreateObject("Sign").AddComponent<WorldText>();
+  text.text = "HOP";
+  (void)window_.RenderFrame();
+  EXPECT_EQ(engine.Rendering().ProgramsBuilt(), 3);
+  EXPECT_EQ(engine.Ui().ProgramsBuilt(), 3);
 }
 
 TEST(SceneRenderingEsTest, SceneDrawsTheSameOnAnOpenGlEsContext) {
