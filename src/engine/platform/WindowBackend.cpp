@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,9 @@ namespace {
 
 // How long a suspended window sleeps waiting for events before the loop looks again.
 constexpr int kSuspendedWaitMs = 100;
+// Gamepads start this long after the first frame is on screen: looking for them takes a part of
+// the start-up nobody waits for, and pads already plugged in arrive as added all the same.
+constexpr std::chrono::milliseconds kGamepadSettle{250};
 
 std::string SdlError() {
   const char* text = SDL_GetError();
@@ -81,6 +85,8 @@ struct Gamepad {
 struct WindowBackend::Impl {
   bool videoStarted = false;
   bool gamepadsStarted = false;
+  bool gamepadsTried = false;
+  std::optional<std::chrono::steady_clock::time_point> firstDrawn;
   std::vector<Gamepad> gamepads;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
@@ -378,6 +384,19 @@ struct WindowBackend::Impl {
     SDL_GL_GetDrawableSize(window, &width, &height);
     draw(width, height);
     drawn = true;
+    if (!firstDrawn) {
+      firstDrawn = std::chrono::steady_clock::now();
+    }
+  }
+
+  // Gamepads are a bonus: without the subsystem the game still plays with keys and pointer.
+  void StartGamepadsWhenSettled() {
+    if (gamepadsTried || !firstDrawn ||
+        std::chrono::steady_clock::now() - *firstDrawn < kGamepadSettle) {
+      return;
+    }
+    gamepadsTried = true;
+    gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   }
 
   [[nodiscard]] FrameImage ReadBack() const {
@@ -409,8 +428,6 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
     return nullptr;
   }
   impl->videoStarted = true;
-  // Gamepads are a bonus: without the subsystem the game still plays with keys and pointer.
-  impl->gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   // Without a display SDL falls back to drivers that draw nowhere: the game would run unseen.
   const std::string driver =
       SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
@@ -495,6 +512,7 @@ bool WindowBackend::PumpEvents(Pointer& input, Keyboard& keys) {
   if (!impl.pointer || &impl.pointer->Target() != &input) {
     impl.pointer.emplace(input);
   }
+  impl.StartGamepadsWhenSettled();
   const bool wasSuspended = impl.activity.IsSuspended();
   const PointerFeed::Space space = impl.PointerSpace();
   SDL_Event event;
