@@ -58,7 +58,15 @@ MeshShape::MeshShape(const Mesh& mesh) {
       static_cast<int>(vertices_.size() / 3), vertices_.data(),
       static_cast<int>(3 * sizeof(float)));
   tree_ = std::make_unique<btBvhTriangleMeshShape>(triangles_.get(), true, true);
+}
 
+MeshShape::~MeshShape() = default;
+
+const std::vector<glm::vec3>& MeshShape::HullPoints() const {
+  if (hullFound_ || vertices_.empty()) {
+    return hull_;
+  }
+  hullFound_ = true;
   // Keep only the hull's corners: a body's support search runs over every point it holds.
   btConvexHullComputer computer;
   computer.compute(vertices_.data(), static_cast<int>(3 * sizeof(float)),
@@ -70,8 +78,7 @@ MeshShape::MeshShape(const Mesh& mesh) {
       hull_.emplace_back(corner.x(), corner.y(), corner.z());
     }
   }
+  return hull_;
 }
-
-MeshShape::~MeshShape() = default;
 
 }  // namespace skyhop

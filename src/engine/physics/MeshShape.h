@@ -28,13 +28,16 @@ class MeshShape {
   [[nodiscard]] std::size_t BrokenTriangles() const { return broken_; }
   // The shared, unscaled triangle tree; only when Usable().
   [[nodiscard]] btBvhTriangleMeshShape& Tree() const { return *tree_; }
-  // Corners of the convex hull of the usable triangles.
-  [[nodiscard]] const std::vector<glm::vec3>& HullPoints() const { return hull_; }
+  // Corners of the convex hull of the usable triangles, found on the first call: only a
+  // simulated body asks, and most meshes only ever serve queries and kinematic bodies.
+  [[nodiscard]] const std::vector<glm::vec3>& HullPoints() const;
 
  private:
   std::vector<float> vertices_;
   std::vector<int> indices_;
-  std::vector<glm::vec3> hull_;
+  // The usable triangles' corners, cut down to the hull's on the first HullPoints().
+  mutable std::vector<glm::vec3> hull_;
+  mutable bool hullFound_ = false;
   std::size_t broken_ = 0;
   std::unique_ptr<btTriangleIndexVertexArray> triangles_;
   std::unique_ptr<btBvhTriangleMeshShape> tree_;
