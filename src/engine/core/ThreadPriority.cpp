@@ -1,4 +1,4 @@
-#include "engine/platform/ThreadPriority.h"
+#include "engine/core/ThreadPriority.h"
 
 #if defined(__linux__)
 #include <sched.h>
