@@ -6,7 +6,7 @@
 #include "content/GameData.h"
 #include "engine/audio/synth/LoopSequencer.h"
 #include "engine/audio/synth/SoundSynthesiser.h"
-#include "engine/platform/ThreadPriority.h"
+#include "engine/core/ThreadPriority.h"
 
 namespace skyhop {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/platform/ThreadPriority.h"
+#include "engine/core/ThreadPriority.h"
 #include "engine/store/MoveAside.h"
 #include "engine/store/SaveFile.h"
 
