@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <future>
 
 #include "engine/text/Font.h"
 
@@ -110,14 +111,17 @@ int ExactReach(int supersample, int spread) {
 // The field's values from the fine pixels' distances.
 void FillField(DistanceField& field, const std::vector<std::uint8_t>& inside, int paddedWidth,
                int supersample, int spread, int reach) {
-  const std::vector<int> toInside =
-      SquaredDistances(inside, paddedWidth, field.height * supersample, reach);
+  const int height = field.height * supersample;
   std::vector<std::uint8_t> outside(inside.size());
   for (std::size_t i = 0; i < inside.size(); ++i) {
     outside[i] = inside[i] != 0 ? 0 : 1;
   }
-  const std::vector<int> toOutside =
-      SquaredDistances(outside, paddedWidth, field.height * supersample, reach);
+  // The two transforms share nothing: a second core does one of them, which halves the time
+  // the frame that first writes the glyph waits.
+  std::future<std::vector<int>> toOutsideLater = std::async(
+      std::launch::async, [&] { return SquaredDistances(outside, paddedWidth, height, reach); });
+  const std::vector<int> toInside = SquaredDistances(inside, paddedWidth, height, reach);
+  const std::vector<int> toOutside = toOutsideLater.get();
   // Every squared distance is a whole number up to reach^2: their roots, once each.
   std::vector<double> roots(static_cast<std::size_t>(reach * reach) + 1);
   for (std::size_t i = 0; i < roots.size(); ++i) {
