@@ -46,8 +46,7 @@ void Attribute(GLuint location, GLint components, GLenum type, bool normalised,
 }  // namespace
 
 struct UiPainter::Gpu {
-  // Built the first time a command needs it: many screens never use all three, and a software
-  // rasteriser spends much of a cold start compiling.
+  // Built by the warm-up of the first paint (see WarmUp).
   struct Program {
     UiShaderKind kind;
     std::string_view name;
@@ -74,7 +73,6 @@ struct UiPainter::Gpu {
       return shader != nullptr;
     }
   };
-  Program flat{UiShaderKind::Flat, "UI flat"};
   Program shapes{UiShaderKind::Shapes, "UI shapes"};
   Program textured{UiShaderKind::Textured, "UI textured"};
   GLuint vao = 0;
@@ -160,7 +158,7 @@ int UiPainter::ProgramsBuilt() const {
     return 0;
   }
   int built = 0;
-  for (const Gpu::Program* program : {&gpu_->flat, &gpu_->shapes, &gpu_->textured}) {
+  for (const Gpu::Program* program : {&gpu_->shapes, &gpu_->textured}) {
     built += program->tried ? 1 : 0;
   }
   return built;
@@ -202,14 +200,15 @@ void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width
 }
 
 void UiPainter::WarmUp(const GlyphAtlas& atlas, int width, int height) {
-  // One quad of each paint mode, all four corners on one point so that it covers no pixel:
-  // a driver that compiles per program and texture format at first use does it now, at
-  // start-up, not in the frame that first shows a panel, a word or a picture.
+  // One quad for each program and texture format (flat quads draw like rounded ones), all four
+  // corners on one point so that it covers no pixel: a driver that compiles per program and
+  // texture format at first use does it now, at start-up, not in the frame that first shows a
+  // panel, a word or a picture.
   const std::vector<std::uint8_t> whitePixel(4, 255);
   const std::shared_ptr<const Sprite> white = Sprite::FromRgba(1, 1, whitePixel, "white");
   UiDrawList specks;
   for (const UiPaintMode mode :
-       {UiPaintMode::Flat, UiPaintMode::RoundedBox, UiPaintMode::Glyph, UiPaintMode::Sprite}) {
+       {UiPaintMode::RoundedBox, UiPaintMode::Glyph, UiPaintMode::Sprite}) {
     const auto first = static_cast<std::uint32_t>(specks.vertices.size());
     UiVertex corner;
     corner.mode = static_cast<float>(mode);
@@ -250,9 +249,7 @@ void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width,
       continue;
     }
     Gpu::Program* program = &gpu.textured;
-    if (command.mode == UiPaintMode::Flat) {
-      program = &gpu.flat;
-    } else if (command.mode == UiPaintMode::RoundedBox) {
+    if (command.mode == UiPaintMode::Flat || command.mode == UiPaintMode::RoundedBox) {
       program = &gpu.shapes;
     } else if (command.mode == UiPaintMode::Sprite && command.sprite != nullptr) {
       glBindTexture(GL_TEXTURE_2D, gpu.TextureFor(command.sprite));

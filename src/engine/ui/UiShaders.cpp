@@ -49,18 +49,17 @@ flat in float vMode;
 out vec4 fragColor;
 void main() {
   vec4 color = vColor;
-#if KIND == 2
+#if KIND == 1
   vec4 texel = textureLod(uTexture, vUv, 0.0);
   float isSprite = step(2.5, vMode);
   float coverage = mix(smoothstep(vShape.x - vShape.y, vShape.x + vShape.y, texel.r), 1.0,
                        isSprite);
   color *= mix(vec4(1.0), texel, isSprite);
-#elif KIND == 1
+#else
+  // A flat quad (mode 0) covers all of itself; a rounded box only what is inside its outline.
   vec2 q = abs(vLocal) - vShape.xy + vShape.z;
   float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
-  float coverage = clamp(0.5 - outside, 0.0, 1.0);
-#else
-  float coverage = 1.0;
+  float coverage = mix(1.0, clamp(0.5 - outside, 0.0, 1.0), step(0.5, vMode));
 #endif
   // Radial fill: inside the sweep from +x towards +y up to the end direction vFill.xy.
   float ahead = step(0.0, vSweep.y);
