@@ -91,8 +91,8 @@ struct StreamedBatch {
   }
 };
 
-// A scene program and where its uniforms live. Built on its first use: a software rasteriser
-// spends much of a cold start compiling, and the first frame seldom draws every kind of thing.
+// A scene program and where its uniforms live. Built by the first frame's warm-up (see
+// Gpu::WarmUp), through Ready() like any draw.
 struct SceneProgram {
   std::string_view name;
   std::string_view fragment;
@@ -224,20 +224,9 @@ struct SceneRenderer::Gpu {
   // The three passes, each setting all the state it draws with, so that the warm-up below
   // draws with exactly the states a frame does. False when a program does not build.
   bool DrawOpaque(const SceneUniforms& uniforms, const VertexBatch& batch) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);  // see Mesh: clockwise from outside in this left-handed world
+    TestDepthAndCull(true);
     glDisable(GL_BLEND);
-    if (!opaqueProgram.Ready()) {
-      return false;
-    }
-    uniforms.Apply(opaqueProgram);
-    opaque.Upload(batch);
-    StreamedBatch::DrawRange(0, static_cast<std::uint32_t>(batch.indices.size()));
-    return true;
+    return DrawBatch(opaqueProgram, opaque, uniforms, batch);
   }
 
   // Behind everything: only where the opaque pass left the far plane.
@@ -259,21 +248,32 @@ struct SceneRenderer::Gpu {
   }
 
   bool DrawBlended(const SceneUniforms& uniforms, const VertexBatch& batch) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_FALSE);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
+    TestDepthAndCull(false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // premultiplied (see the blended fragment stage)
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, glyphTexture);
-    if (!blendedProgram.Ready()) {
+    return DrawBatch(blendedProgram, blended, uniforms, batch);
+  }
+
+  // Both mesh passes test depth and cull back faces; only the opaque one writes depth.
+  static void TestDepthAndCull(bool writeDepth) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(writeDepth ? GL_TRUE : GL_FALSE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // see Mesh: clockwise from outside in this left-handed world
+  }
+
+  // Streams `batch` through `stream` and draws it with `target`, the pass's state already set.
+  static bool DrawBatch(SceneProgram& target, const StreamedBatch& stream,
+                        const SceneUniforms& uniforms, const VertexBatch& batch) {
+    if (!target.Ready()) {
       return false;
     }
-    uniforms.Apply(blendedProgram);
-    blended.Upload(batch);
+    uniforms.Apply(target);
+    stream.Upload(batch);
     StreamedBatch::DrawRange(0, static_cast<std::uint32_t>(batch.indices.size()));
     return true;
   }

@@ -13,7 +13,7 @@ class RenderSystem;
 // Leaves the GL state as it found it.
 class SceneRenderer {
  public:
-  // Makes the buffers; each program is built when a frame first needs it.
+  // Makes the buffers; the first Draw builds every program and draws once with each state.
   static std::unique_ptr<SceneRenderer> Create();
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
@@ -23,7 +23,7 @@ class SceneRenderer {
   // batching it with the scene's batcher. False, after one error line, when a program it needs
   // cannot be built on this driver.
   bool Draw(RenderSystem& scene, int width, int height);
-  // How many programs were built so far (each on the first frame that needed it).
+  // How many programs were built so far (all of them by the first Draw).
   [[nodiscard]] int ProgramsBuilt() const;
 
  private:
