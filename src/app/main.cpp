@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -126,13 +126,22 @@ constexpr std::string_view kEmptySave = "empty";
 // error line.
 std::optional<skyhop::InputRecording> ReadReplay(const std::filesystem::path& file) {
   using namespace skyhop;
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) {
+    LogError("cannot read the replay " + file.string() +
+             ": it is a folder; give --replay a file made with --record");
+    return std::nullopt;
+  }
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     LogError("cannot read the replay " + file.string() + "; check the file name");
     return std::nullopt;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  InputRecordingParse parsed = ParseInputRecording(text);
+  // Copied through the stream, whose failure is a state: a read error cannot end the program,
+  // and what it cut short is refused below as damaged.
+  std::ostringstream text;
+  text << in.rdbuf();
+  InputRecordingParse parsed = ParseInputRecording(text.str());
   if (!parsed.recording) {
     LogError("the replay " + file.string() + " is damaged (" + parsed.error +
              "); record it again with --record");

@@ -279,6 +279,40 @@ INSTANTIATE_TEST_SUITE_P(Ways, DamagedReplayTest,
                            return std::string(param.param.name);
                          });
 
+// A replay that cannot be read at all, and what the refusal says of it.
+struct UnreadableReplay {
+  const char* name;
+  const char* file;  // within the test's temporary folder, which holds a folder "kept"
+  const char* why;
+};
+
+void PrintTo(const UnreadableReplay& unreadable, std::ostream* out) {
+  *out << unreadable.name;
+}
+
+class UnreadableReplayTest : public testing::TestWithParam<UnreadableReplay> {
+ protected:
+  testing_support::TempFolder temp_;
+};
+
+TEST_P(UnreadableReplayTest, SaysSoInOneLineAndExitsTwo) {
+  std::filesystem::create_directories(temp_.Path() / "kept");
+  const std::filesystem::path file = temp_.Path() / GetParam().file;
+  const Outcome refused = RunSkyhop("--replay " + file.string());
+  EXPECT_EQ(refused.status, 2) << refused.output;
+  EXPECT_EQ(refused.output, "skyhop: cannot read the replay " + file.string() + GetParam().why);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, UnreadableReplayTest,
+    testing::Values(UnreadableReplay{"Missing", "missing.inputs", "; check the file name\n"},
+                    UnreadableReplay{
+                        "AFolder", "kept",
+                        ": it is a folder; give --replay a file made with --record\n"}),
+    [](const testing::TestParamInfo<UnreadableReplay>& param) {
+      return std::string(param.param.name);
+    });
+
 TEST_F(ProgramTest, AnUnknownSceneNamesTheKnownOnes) {
   const Outcome outcome = RunSkyhop("--headless --frames 1 --scene Nowhere " + Data());
   EXPECT_EQ(outcome.status, 2);
