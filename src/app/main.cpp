@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -18,6 +19,7 @@
 
 #include "app/CommandLine.h"
 #include "app/StopSignals.h"
+#include "app/UnwritableReason.h"
 #include "autopilot/FlowReport.h"
 #include "content/AudioExport.h"
 #include "content/AuthoredDataFolder.h"
@@ -70,6 +72,30 @@ bool IsKnownScene(const std::string& name) {
   }
   skyhop::LogError("there is no scene '" + name + "'; the scenes are " + known);
   return false;
+}
+
+// Whether the files the session writes can go where the command line says; when one cannot, one
+// error line names it. Found at exit, a bad path would throw the whole session's output away.
+bool OutputFilesCanBeWritten(const skyhop::Options& options) {
+  struct Output {
+    const std::optional<std::filesystem::path>& file;
+    std::string_view option;
+    std::string_view what;
+  };
+  for (const Output& output : {Output{options.frameStats, "--frame-stats", "the frame times"},
+                               Output{options.screenshot, "--screenshot", "the screenshot"},
+                               Output{options.record, "--record", "the recording"}}) {
+    if (!output.file) {
+      continue;
+    }
+    if (const std::optional<std::string> why = skyhop::UnwritableReason(*output.file)) {
+      skyhop::LogError("cannot write " + std::string(output.what) + " to " + output.file->string() +
+                       " (" + *why + "); give " + std::string(output.option) +
+                       " a file in a folder that exists and is writable");
+      return false;
+    }
+  }
+  return true;
 }
 
 // Reads every data file and prints one line per problem. Gives the data to play with, or the
@@ -235,6 +261,9 @@ int main(int argc, char** argv) {
   }
   // Every option is checked before anything is opened or written.
   if (options.scene && !IsKnownScene(*options.scene)) {
+    return kUsageError;
+  }
+  if (!OutputFilesCanBeWritten(options)) {
     return kUsageError;
   }
   // Broken data would otherwise surface mid-level; find it before any window opens.

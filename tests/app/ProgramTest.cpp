@@ -401,6 +401,7 @@ TEST_F(ProgramTest, ASignalSentBeforeTheGameIsUnderwayStillEndsInASaveAndStatusZ
 struct RefusedCase {
   const char* name;
   const char* arguments;  // "REPORT" stands for a report file that already holds a line
+  const char* says = "";  // part of what the refusal prints, "REPORT" standing for the same
 };
 
 void PrintTo(const RefusedCase& c, std::ostream* out) {
@@ -415,12 +416,16 @@ TEST_P(RefusedCommandLineTest, ExitsTwoBeforeTouchingTheSaveOrTheReport) {
       std::filesystem::temp_directory_path() /
       ("skyhop-report-" + std::to_string(::getpid()) + "-" + GetParam().name + ".txt");
   std::ofstream(report) << "an earlier report\n";
-  std::string arguments = GetParam().arguments;
-  if (const std::size_t at = arguments.find("REPORT"); at != std::string::npos) {
-    arguments.replace(at, 6, report.string());
-  }
-  const Outcome outcome = RunSkyhop("--headless --frames 1 " + Data() + " " + arguments);
+  const auto withReport = [&](std::string text) {
+    if (const std::size_t at = text.find("REPORT"); at != std::string::npos) {
+      text.replace(at, 6, report.string());
+    }
+    return text;
+  };
+  const Outcome outcome =
+      RunSkyhop("--headless --frames 1 " + Data() + " " + withReport(GetParam().arguments));
   EXPECT_EQ(outcome.status, 2) << outcome.output;
+  EXPECT_NE(outcome.output.find(withReport(GetParam().says)), std::string::npos) << outcome.output;
   EXPECT_FALSE(std::filesystem::exists(dataDir)) << "the save folder was created";
   std::ostringstream kept;
   kept << std::ifstream(report).rdbuf();
@@ -432,7 +437,28 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCommandLineTest,
     testing::Values(RefusedCase{"UnknownScene", "--scene Nowhere"},
                     RefusedCase{"ReportWithoutAFlyThrough", "--report REPORT"},
-                    RefusedCase{"BadValueAfterAReport", "--fly-through --report REPORT --level 0"}),
+                    RefusedCase{"BadValueAfterAReport", "--fly-through --report REPORT --level 0"},
+                    // Files written at exit: a bad place is found before the session, not after.
+                    RefusedCase{"FrameStatsInAMissingFolder",
+                                "--frame-stats /nonexistent-skyhop-folder/frames.json",
+                                "skyhop: cannot write the frame times to "
+                                "/nonexistent-skyhop-folder/frames.json (the folder "
+                                "/nonexistent-skyhop-folder does not exist); give --frame-stats a "
+                                "file in a folder that exists and is writable\n"},
+                    RefusedCase{"FrameStatsOntoAFolder", "--frame-stats /",
+                                "cannot write the frame times to / (it is a folder)"},
+                    RefusedCase{"ScreenshotInAMissingFolder",
+                                "--screenshot /nonexistent-skyhop-folder/last.png",
+                                "cannot write the screenshot to "
+                                "/nonexistent-skyhop-folder/last.png (the folder "
+                                "/nonexistent-skyhop-folder does not exist); give --screenshot"},
+                    RefusedCase{"ScreenshotUnderAFile", "--screenshot REPORT/last.png",
+                                "(REPORT is not a folder)"},
+                    RefusedCase{"RecordingInAMissingFolder",
+                                "--record /nonexistent-skyhop-folder/run.inputs",
+                                "cannot write the recording to /nonexistent-skyhop-folder/"
+                                "run.inputs (the folder /nonexistent-skyhop-folder does not "
+                                "exist); give --record"}),
     [](const testing::TestParamInfo<RefusedCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
