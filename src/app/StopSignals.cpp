@@ -12,6 +12,8 @@ StopSignals::StopSignals(std::chrono::milliseconds grace, Overdue overdue) {
   sigemptyset(&signals_);
   sigaddset(&signals_, SIGINT);
   sigaddset(&signals_, SIGTERM);
+  // A terminal closed under the game: the player is gone, but the session is theirs to keep.
+  sigaddset(&signals_, SIGHUP);
   pthread_sigmask(SIG_BLOCK, &signals_, &previousMask_);
   waiter_ = std::thread([this, grace, overdue = std::move(overdue)] { Wait(grace, overdue); });
 }

@@ -9,7 +9,7 @@
 
 namespace skyhop {
 
-// SIGINT and SIGTERM ask the game to stop: the frame loop sees the request between frames,
+// SIGINT, SIGTERM and SIGHUP ask the game to stop: the frame loop sees the request between frames,
 // saves and exits. The signals are blocked from the start of main in every thread and taken by
 // a thread of their own, so one sent while the game is still starting is not lost. A frame
 // still running `grace` after the request (one that never ends) is not waited for: `overdue`

@@ -46,7 +46,7 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kDataError = 2;
-// A frame still running this long after SIGINT or SIGTERM is stuck, not slow.
+// A frame still running this long after a stop signal is stuck, not slow.
 constexpr std::chrono::milliseconds kStopGrace{3000};
 
 // Leaves at once, from the signal thread, when the frame loop cannot get to the stop request.
@@ -54,7 +54,9 @@ constexpr std::chrono::milliseconds kStopGrace{3000};
 [[noreturn]] void LeaveDuringAStuckFrame(int signal) {
   const std::string line = "skyhop: a frame was still running " +
                            std::to_string(kStopGrace.count() / 1000) + " s after " +
-                           (signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                           (signal == SIGINT   ? "SIGINT"
+                            : signal == SIGHUP ? "SIGHUP"
+                                               : "SIGTERM") +
                            "; quitting without it (progress is saved up to the frame before)\n";
   (void)!write(STDERR_FILENO, line.data(), line.size());
   _exit(1);

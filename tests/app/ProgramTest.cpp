@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -319,7 +320,10 @@ TEST_F(ProgramTest, AnUnknownSceneNamesTheKnownOnes) {
   EXPECT_NE(outcome.output.find("Home"), std::string::npos) << outcome.output;
 }
 
-TEST_F(ProgramTest, TerminationBySignalExitsZero) {
+// Each way a stop is asked for: a kill, Ctrl+C, the terminal closing under the game.
+class StopBySignalTest : public ProgramTest, public testing::WithParamInterface<int> {};
+
+TEST_P(StopBySignalTest, SavesAndExitsZero) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -342,12 +346,17 @@ TEST_F(ProgramTest, TerminationBySignalExitsZero) {
   // The save opens before the first scene is built, which under the sanitizers on two busy cores
   // can outlast the 3 s a stop waits for a frame; this test is about a stop between frames.
   std::this_thread::sleep_for(std::chrono::seconds(2));
-  ASSERT_EQ(kill(child, SIGTERM), 0);
+  ASSERT_EQ(kill(child, GetParam()), 0);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
   EXPECT_EQ(WEXITSTATUS(status), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopBySignalTest, testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const testing::TestParamInfo<int>& param) {
+                           return std::string(sigabbrev_np(param.param));
+                         });
 
 TEST_F(ProgramTest, ALevelStartedFromTheCommandLineStartsWithTheFirstLevelStored) {
   const Outcome outcome = RunSkyhop("--headless --scene Ingame --frames 30 --seed 1 " + Data());

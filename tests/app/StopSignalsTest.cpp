@@ -1,5 +1,7 @@
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -22,15 +24,23 @@ bool Eventually(Condition condition) {
   return condition();
 }
 
-TEST(StopSignalsTest, ASignalIsARequestAndAFrameThatNeverEndsIsNotWaitedFor) {
+// Each way a stop is asked for: Ctrl+C, a kill, the terminal closing under the game.
+class StopSignalTest : public testing::TestWithParam<int> {};
+
+TEST_P(StopSignalTest, IsARequestAndAFrameThatNeverEndsIsNotWaitedFor) {
   std::atomic<int> overdue{0};
   StopSignals signals(milliseconds(50), [&](int signal) { overdue = signal; });
   EXPECT_FALSE(signals.Requested());
-  kill(getpid(), SIGTERM);
+  kill(getpid(), GetParam());
   EXPECT_TRUE(Eventually([&] { return signals.Requested(); }));
   // The frame loop never answers: the stuck frame is left behind with the signal that asked.
-  EXPECT_TRUE(Eventually([&] { return overdue.load() == SIGTERM; }));
+  EXPECT_TRUE(Eventually([&] { return overdue.load() == GetParam(); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const testing::TestParamInfo<int>& param) {
+                           return std::string(sigabbrev_np(param.param));
+                         });
 
 TEST(StopSignalsTest, AGameThatStopsInTimeIsNotCutShort) {
   std::atomic<bool> overdue{false};
@@ -51,6 +61,7 @@ TEST(StopSignalsTest, WithoutASignalNothingIsRequestedAndTheProcessGetsItsSignal
   pthread_sigmask(SIG_BLOCK, nullptr, &mask);
   EXPECT_FALSE(sigismember(&mask, SIGTERM));
   EXPECT_FALSE(sigismember(&mask, SIGINT));
+  EXPECT_FALSE(sigismember(&mask, SIGHUP));
 }
 
 }  // namespace
