@@ -105,19 +105,44 @@ struct WindowBackend::Impl {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
   }
 
-  // Follows the player's moves and resizes, but not the full-screen rectangle.
+  // Whether a size is that of the whole display the window is on: the full-screen size.
+  [[nodiscard]] bool CoversDisplay(int width, int height) const {
+    SDL_Rect bounds{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    return display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0 && width == bounds.w &&
+           height == bounds.h;
+  }
+
+  // Follows the player's moves and resizes, but not the full-screen rectangle, not even when
+  // its report comes in after full screen was left again (F11 pressed twice quickly).
   void RememberWindowedRect() {
     if (IsFullscreen() || (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0) {
       return;
     }
-    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
-    SDL_GetWindowSize(window, &windowed.width, &windowed.height);
+    DesktopRect now;
+    SDL_GetWindowPosition(window, &now.x, &now.y);
+    SDL_GetWindowSize(window, &now.width, &now.height);
+    if (!CoversDisplay(now.width, now.height)) {
+      windowed = now;
+    }
   }
 
   void SetFullscreen(bool full) {
     if (SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       LogError("cannot switch full screen (" + SdlError() + ")");
     }
+  }
+
+  // F11. Leaving puts the window back where the player had it: without a window manager
+  // nothing else would, and the window would stay as large as the display.
+  void SwitchFullscreen() {
+    if (!IsFullscreen()) {
+      SetFullscreen(true);
+      return;
+    }
+    SetFullscreen(false);
+    SDL_SetWindowSize(window, windowed.width, windowed.height);
+    SDL_SetWindowPosition(window, windowed.x, windowed.y);
   }
 
   ~Impl() {
@@ -362,7 +387,7 @@ struct WindowBackend::Impl {
         {SDLK_s, DeskKey::S},
     }};
     if (key == SDLK_F11) {
-      SetFullscreen(!IsFullscreen());
+      SwitchFullscreen();
       return;
     }
     if (key == SDLK_F12) {
@@ -492,6 +517,10 @@ WindowBackend::~WindowBackend() = default;
 
 bool WindowBackend::IsSuspended() const {
   return impl_->activity.IsSuspended();
+}
+
+void WindowBackend::SwitchFullscreen() {
+  impl_->SwitchFullscreen();
 }
 
 bool WindowBackend::HasVsync() const {

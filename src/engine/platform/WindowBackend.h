@@ -46,6 +46,8 @@ class WindowBackend final : public Backend {
   [[nodiscard]] int DrawableWidth() const;
   [[nodiscard]] int DrawableHeight() const;
   [[nodiscard]] bool HasVsync() const;
+  // Into or out of full screen, as F11 does.
+  void SwitchFullscreen();
 
  private:
   struct Impl;

@@ -107,6 +107,31 @@ TEST(WindowBackendTest, ScreenshotOptionOfTheGameWritesTheLastFrame) {
   EXPECT_EQ(PngSize(file), std::make_pair(540, 960));
 }
 
+// F11 into full screen and out again, with this many frames between the two presses.
+class FullScreenAndBackTest : public testing::TestWithParam<int> {};
+
+TEST_P(FullScreenAndBackTest, LeavesTheWindowAndItsRememberedSizeAsTheyWere) {
+  WindowedTestEngine window(200, 300);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  window.GetEngine().Run(2);
+  window.Window().SwitchFullscreen();
+  window.GetEngine().Run(GetParam());
+  window.Window().SwitchFullscreen();
+  window.GetEngine().Run(5);
+  const std::optional<WindowPlacement> placement = window.GetEngine().GetBackend().Placement();
+  ASSERT_TRUE(placement.has_value());
+  EXPECT_FALSE(placement->fullscreen);
+  EXPECT_EQ(placement->width, 200);
+  EXPECT_EQ(placement->height, 300);
+  EXPECT_EQ(window.Window().DrawableWidth(), 200);
+  EXPECT_EQ(window.Window().DrawableHeight(), 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, FullScreenAndBackTest, testing::Values(0, 1, 10),
+                         [](const testing::TestParamInfo<int>& param) {
+                           return std::to_string(param.param) + "FramesApart";
+                         });
+
 // The player moves and resizes the window, quits, and starts again: it comes back as it was.
 TEST(WindowBackendTest, PlacementIsRememberedBetweenStarts) {
   const testing_support::XvfbDisplay display;
