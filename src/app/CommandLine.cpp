@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/platform/LocalCalendar.h"
+#include "engine/platform/WindowPlacement.h"
 
 namespace skyhop {
 
@@ -30,8 +31,8 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
   if (x == std::string::npos) {
     return false;
   }
-  return ParseInteger(text.substr(0, x), 64, 16384, width) &&
-         ParseInteger(text.substr(x + 1), 64, 16384, height);
+  return ParseInteger(text.substr(0, x), kMinWindowSide, kMaxWindowSide, width) &&
+         ParseInteger(text.substr(x + 1), kMinWindowSide, kMaxWindowSide, height);
 }
 
 std::string Got(const std::string& text) {

@@ -30,6 +30,20 @@ const DesktopRect* DisplayUnderTop(int x, int y, int width,
 
 }  // namespace
 
+WindowPlacement ClampPlacement(const WindowPlacement& placement) {
+  WindowPlacement clamped = placement;
+  const auto coordinate = [](std::optional<int>& value) {
+    if (value) {
+      *value = std::clamp(*value, -kMaxWindowCoordinate, kMaxWindowCoordinate);
+    }
+  };
+  coordinate(clamped.x);
+  coordinate(clamped.y);
+  clamped.width = std::clamp(placement.width, kMinWindowSide, kMaxWindowSide);
+  clamped.height = std::clamp(placement.height, kMinWindowSide, kMaxWindowSide);
+  return clamped;
+}
+
 std::optional<WindowPlacement> FitPlacement(const WindowPlacement& saved,
                                             const std::vector<DesktopRect>& displays) {
   if (displays.empty()) {

@@ -25,6 +25,15 @@ struct WindowPlacement {
   friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
 };
 
+// What a desktop can address: window positions are 16-bit on X11, and no desktop is larger.
+inline constexpr int kMaxWindowCoordinate = 32767;
+// The window sizes the game opens, in points.
+inline constexpr int kMinWindowSide = 64;
+inline constexpr int kMaxWindowSide = 16384;
+
+// A placement held to those ranges, so no sum of a position and a size can wrap.
+[[nodiscard]] WindowPlacement ClampPlacement(const WindowPlacement& placement);
+
 // A saved placement made safe for the displays there are now: a position that would leave too
 // little of the window's top on any display to grab it is dropped, and the size is shrunk to
 // the display it lands on (keeping at least a small window). Nothing when there are no displays.

@@ -12,8 +12,10 @@ class KeyValueStore;
 // game's keys are its own business).
 class WindowPlacementKeys {
  public:
-  // The saved placement; nothing before the first save or when the size is missing.
+  // The saved placement, clamped (after one error line) to what a desktop has; nothing before
+  // the first save or when the size is missing.
   [[nodiscard]] static std::optional<WindowPlacement> Load(const KeyValueStore& store);
+  // Writes the placement clamped the same way.
   static void Save(KeyValueStore& store, const WindowPlacement& placement);
 };
 

@@ -11,6 +11,7 @@
 
 #include "engine/platform/WindowBackend.h"
 #include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
 #include "support/ChildProcess.h"
 #include "support/LeakChecking.h"
 #include "support/WindowedTestEngine.h"
@@ -160,6 +161,44 @@ TEST(WindowBackendTest, PlacementIsRememberedBetweenStarts) {
   engine.Run(2);
   EXPECT_EQ(engine.GetBackend().Placement(), moved);
   EXPECT_EQ(engine.GetScreen().width, 260);
+}
+
+// A save edited by hand or damaged holds a place near the end of the integers: the window still
+// opens on the display, and what is saved at exit is a place it really had.
+TEST(WindowBackendTest, APlaceSavedBeyondTheDesktopIsNeverSavedBackWrapped) {
+  const testing_support::XvfbDisplay display;
+  ASSERT_TRUE(display.Ok()) << display.Error();
+  testing_support::PinSoftwareGlDriver();
+  const TempFolder folder;
+  {
+    KeyValueStore store(folder.Path());
+    store.SetInt("skyhop.window.x", 2147483600);
+    store.SetInt("skyhop.window.y", 10);
+    store.SetInt("skyhop.window.width", 200);
+    store.SetInt("skyhop.window.height", 300);
+    store.Save();
+  }
+  EngineConfig config;
+  config.headless = false;
+  config.mute = true;
+  config.dataDir = folder.Path();
+  config.windowWidth = 200;
+  config.windowHeight = 300;
+  config.restoreWindowPlacement = true;
+  {
+    std::unique_ptr<WindowBackend> window = WindowBackend::Create(config);
+    ASSERT_NE(window, nullptr);
+    Engine engine(config, std::move(window));
+    engine.Run(3);
+  }
+  const KeyValueStore store(folder.Path());
+  const int x = store.GetInt("skyhop.window.x", -1);
+  const int y = store.GetInt("skyhop.window.y", -1);
+  // On the private display, which is 1280 points wide.
+  EXPECT_GE(x, 0);
+  EXPECT_LE(x + 200, 1280);
+  EXPECT_GE(y, 0);
+  EXPECT_EQ(store.GetInt("skyhop.window.width"), 200);
 }
 
 }  // namespace

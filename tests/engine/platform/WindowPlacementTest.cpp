@@ -64,6 +64,38 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"ATinyOrBrokenSize", {10, 10, 0, -5, false}, {kLeft}, {10, 10, 120, 120, false}}),
     [](const testing::TestParamInfo<FitCase>& param) { return std::string(param.param.name); });
 
+struct ClampCase {
+  const char* name;
+  WindowPlacement given;
+  WindowPlacement expected;
+};
+
+void PrintTo(const ClampCase& clamp, std::ostream* out) {
+  *out << clamp.name;
+}
+
+class ClampPlacementTest : public testing::TestWithParam<ClampCase> {};
+
+TEST_P(ClampPlacementTest, HoldsThePlaceAndSizeToWhatADesktopHas) {
+  EXPECT_EQ(ClampPlacement(GetParam().given), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClampPlacementTest,
+    testing::Values(ClampCase{"InRange", {-1920, 40, 540, 960, true}, {-1920, 40, 540, 960, true}},
+                    ClampCase{"NearTheTopOfTheIntegers",
+                              {2147483600, 2147483647, 2147483000, 2147483647, false},
+                              {kMaxWindowCoordinate, kMaxWindowCoordinate, kMaxWindowSide,
+                               kMaxWindowSide, false}},
+                    ClampCase{"NearTheBottomOfTheIntegers",
+                              {-2147483647, -2147483600, -2147483000, 0, false},
+                              {-kMaxWindowCoordinate, -kMaxWindowCoordinate, kMinWindowSide,
+                               kMinWindowSide, false}},
+                    ClampCase{"NoPosition",
+                              {std::nullopt, std::nullopt, 20000, 960, false},
+                              {std::nullopt, std::nullopt, kMaxWindowSide, 960, false}}),
+    [](const testing::TestParamInfo<ClampCase>& param) { return std::string(param.param.name); });
+
 TEST(FitPlacement, GivesNothingWithoutDisplays) {
   EXPECT_FALSE(FitPlacement({0, 0, 540, 960, false}, {}).has_value());
 }
