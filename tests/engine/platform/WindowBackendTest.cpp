@@ -5,9 +5,16 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "engine/platform/WindowBackend.h"
 #include "engine/runtime/Engine.h"
@@ -16,6 +23,8 @@
 #include "support/LeakChecking.h"
 #include "support/WindowedTestEngine.h"
 #include "support/XvfbDisplay.h"
+
+extern char** environ;  // NOLINT: the process environment, handed to the child
 
 namespace skyhop {
 namespace {
@@ -199,6 +208,51 @@ TEST(WindowBackendTest, APlaceSavedBeyondTheDesktopIsNeverSavedBackWrapped) {
   EXPECT_LE(x + 200, 1280);
   EXPECT_GE(y, 0);
   EXPECT_EQ(store.GetInt("skyhop.window.width"), 200);
+}
+
+// The terminal the game was started from is closed under it: the window's place is saved as
+// on any other stop.
+TEST(WindowBackendTest, HangingUpTheTerminalSavesTheWindowsPlace) {
+  const testing_support::XvfbDisplay display;
+  ASSERT_TRUE(display.Ok()) << display.Error();
+  const TempFolder folder;
+  const std::filesystem::path data = folder.Path() / "data";
+  std::vector<std::string> words = {SKYHOP_BINARY, "--mute",     "--seed",
+                                    "5",           "--data-dir", data.string()};
+  std::vector<char*> argv;
+  for (std::string& word : words) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
+  // As for the screenshot above: the GL driver unloaded at exit is no leak of the game's.
+  const char* asanOptions = std::getenv("ASAN_OPTIONS");
+  std::string noLeakCheck = std::string("ASAN_OPTIONS=") +
+                            (asanOptions != nullptr ? std::string(asanOptions) + ":" : "") +
+                            "detect_leaks=0";
+  std::vector<char*> envp = {noLeakCheck.data()};
+  for (char** inherited = environ; *inherited != nullptr; ++inherited) {
+    if (std::string_view(*inherited).rfind("ASAN_OPTIONS=", 0) != 0) {
+      envp.push_back(*inherited);
+    }
+  }
+  envp.push_back(nullptr);
+  pid_t child = -1;
+  ASSERT_EQ(posix_spawn(&child, argv.front(), nullptr, nullptr, argv.data(), envp.data()), 0);
+  // Running once its save is there, and past its first frames a little later.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!std::filesystem::exists(data / KeyValueStore::kFileName) &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  ASSERT_EQ(kill(child, SIGHUP), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const KeyValueStore store(data);
+  EXPECT_EQ(store.GetInt("skyhop.window.width"), 540);
+  EXPECT_EQ(store.GetInt("skyhop.window.height"), 960);
 }
 
 }  // namespace
