@@ -9,6 +9,7 @@
 namespace skyhop {
 
 class Button;
+class ViewManager;
 
 // The autopilot's finger on the screens of a run: it answers the revive offer (revive, or close
 // when told to decline) and claims the run's coins on the result screen, tapping the buttons
@@ -36,6 +37,8 @@ class ScreenPilot final : public Cloneable<ScreenPilot> {
  private:
   // Presses `button` or, once it has been held long enough, lets go of it; true while tapping.
   bool Tap(Button& button);
+  // Says how many coins the claim took once the result screen has taken the tap.
+  void NoteClaim(const ViewManager& views);
   void Finish();
 
   std::optional<glm::vec2> pressedAt_;
@@ -43,6 +46,7 @@ class ScreenPilot final : public Cloneable<ScreenPilot> {
   bool answered_ = false;
   bool claimed_ = false;
   std::optional<int> bankTarget_;
+  std::optional<int> claimedCoins_;  // claimed, and not yet said
   bool finished_ = false;
 };
 
