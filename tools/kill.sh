@@ -3,7 +3,8 @@
 # plays through the menus (--autoplay --levels) on one save folder kept across the kills and is
 # stopped with SIGKILL; then the game itself checks the save (--check-save): it must pass the
 # integrity check, and the stored level, the unlocked characters and the coin bank (plus what
-# the characters bought since cost) must never be below what the last check read. Prints the
+# the characters bought since cost) must never be below what the last check read, nor may any
+# coin the killed game said it claimed ("claimed N coins" on its output) be missing. Prints the
 # seed first, so a failure can be run again with --seed, then one summary line; exits 1 at the
 # first failure, naming the kill, the seed and what went backwards (2 on a bad command line).
 # Usage: tools/kill.sh [--times N] [--seed S] [--longest SECONDS] [BINARY]
@@ -67,6 +68,7 @@ last_names=
 first_line=
 line=
 killed_in_time=0
+total_claimed=0
 for kill in $(seq 1 "$times"); do
   # Two draws make 30 bits, so the moment is spread evenly over the whole range.
   delay_ms=$(( 50 + ((RANDOM << 15) | RANDOM) % (longest_ms - 49) ))
@@ -110,6 +112,13 @@ for kill in $(seq 1 "$times"); do
   if [ $((bank + spent)) -lt $((last_bank + last_spent)) ]; then
     fail "the coin bank went backwards from $last_bank to $bank (characters bought since cost $((spent - last_spent)))"
   fi
+  # A claim the game made before the kill is in the save whole, counted on screen or not.
+  claimed=$(sed -n 's/.*claimed \([0-9][0-9]*\) coins.*/\1/p' "$work/game.txt" |
+    awk '{ sum += $1 } END { print sum + 0 }')
+  if [ $((bank + spent)) -lt $((last_bank + last_spent + claimed)) ]; then
+    fail "claimed coins were lost: the bank went from $last_bank to $bank, though $claimed coins were claimed (characters bought since cost $((spent - last_spent)))"
+  fi
+  total_claimed=$((total_claimed + claimed))
   first_line=${first_line:-$line}
   last_level=$level
   last_bank=$bank
@@ -118,4 +127,5 @@ for kill in $(seq 1 "$times"); do
 done
 echo "kill: $times kills ($killed_in_time mid-game), the save intact after each; level" \
   "$(number level "$first_line") -> $last_level, bank $(number bank "$first_line") ->" \
-  "$last_bank, $(grep -c . <<<"$last_names") characters unlocked, $last_spent coins spent"
+  "$last_bank, $(grep -c . <<<"$last_names") characters unlocked, $last_spent coins spent," \
+  "$total_claimed coins claimed"

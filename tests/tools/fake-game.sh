@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Stands in for the game so that the soak and kill gates can be shown failing.
 # --check-save prints the next line of the file $FAKE_SAVES (one a call, counted in the data
-# folder) and fails on a damaged one. A session with --soak-stats notes each level with
+# folder) and fails on a damaged one; a session before it says it claimed the coins that line's
+# "claimed_before_kill" names, as the autopilot does. A session with --soak-stats notes each level with
 # resident memory growing $FAKE_RSS_STEP KiB a level, one more kept component from level
 # $FAKE_KEPT_FROM on, and $FAKE_LAST_POOL platforms in the last level. Anything else plays on
 # until it is killed.
@@ -36,5 +37,14 @@ elif [ -n "$stats" ]; then
     }' >"$stats"
   echo "{\"levels\":$levels,\"completed\":$levels,\"bank\":0,\"unlocked\":1}" >"$report"
 else
+  # Builtins only: the gate kills this 50 ms after it starts.
+  if [ -n "${FAKE_SAVES:-}" ]; then
+    calls=0
+    [ -f "$data/calls" ] && read -r calls <"$data/calls"
+    mapfile -t saves <"$FAKE_SAVES"
+    if [[ ${saves[calls]:-} =~ \"claimed_before_kill\":([0-9]+) ]]; then
+      echo "skyhop: autopilot: claimed ${BASH_REMATCH[1]} coins" >&2
+    fi
+  fi
   exec sleep 60
 fi
