@@ -1,8 +1,5 @@
 #include "autopilot/ScreenPilot.h"
 
-#include <string>
-
-#include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -101,8 +98,10 @@ void ScreenPilot::NoteClaim(const ViewManager& views) {
   if (coinsPanel != nullptr && coinsPanel->Owner().ActiveSelf()) {
     return;  // the release has not reached the button yet
   }
-  // Said once the claim's handler has run: the kill gate holds the save to every claim named.
-  LogInfo("autopilot: claimed " + std::to_string(*claimedCoins_) + " coins");
+  // Noted once the claim's handler has run: the kill gate holds the save to every claim noted.
+  if (claimLog != nullptr) {
+    *claimLog << R"({"claimed":)" << *claimedCoins_ << "}\n" << std::flush;
+  }
   claimedCoins_.reset();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <ostream>
 
 #include <glm/vec2.hpp>
 
@@ -27,6 +29,9 @@ class ScreenPilot final : public Cloneable<ScreenPilot> {
   double lingerSeconds = 0.0;
   // Off when a pilot of the whole game carries on from the result screen.
   bool quitWhenDone = true;
+  // Where each claim is noted as {"claimed":N} once the result screen has taken it; null for
+  // none.
+  std::shared_ptr<std::ostream> claimLog;
 
   // True once the run is over and its coins are in the bank.
   [[nodiscard]] bool IsFinished() const { return finished_; }
@@ -37,7 +42,7 @@ class ScreenPilot final : public Cloneable<ScreenPilot> {
  private:
   // Presses `button` or, once it has been held long enough, lets go of it; true while tapping.
   bool Tap(Button& button);
-  // Says how many coins the claim took once the result screen has taken the tap.
+  // Notes how many coins the claim took once the result screen has taken the tap.
   void NoteClaim(const ViewManager& views);
   void Finish();
 

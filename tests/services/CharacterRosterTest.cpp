@@ -82,11 +82,12 @@ TEST_P(StoredFlagTest, AnythingButOneIsLockedAndBuyingWritesOne) {
   if (GetParam().stored) {
     Store().SetInt("Priced", *GetParam().stored);
   }
+  Services().GetCoinManager().SetTotalCoins(300);
   CharacterInforController& record = MakeRecord("Priced", 300);
   EXPECT_FALSE(record.IsUnlocked());
   EXPECT_EQ(Tint(record), kLocked);
 
-  record.Unlock();
+  EXPECT_TRUE(record.Unlock());
   EXPECT_TRUE(record.IsUnlocked());
   EXPECT_EQ(Saved("Priced"), 1);
   EXPECT_EQ(Tint(record), kUnlocked);
