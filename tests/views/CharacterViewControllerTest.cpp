@@ -89,7 +89,9 @@ TEST(CharacterViewTest, TheNextCharacterRightAfterAPurchaseSeesTheBankLessThePri
   const std::vector<CharacterDescription>& roster = GameHarness::Data().characters;
   const int first = roster.at(1).price;
   const int next = roster.at(2).price;
+  // Enough for either, not for both.
   ASSERT_LT(next, first + next);
+  ASSERT_GE(next, first);
   Shop shop(next);
   shop.Second();
   testing_support::TapButton(shop.harness, *shop.view, "BottomPanel/UnlockButton");
