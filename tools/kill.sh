@@ -3,9 +3,10 @@
 # plays through the menus (--autoplay --levels) on one save folder kept across the kills and is
 # stopped with SIGKILL; then the game itself checks the save (--check-save): it must pass the
 # integrity check, and the stored level, the unlocked characters and the coin bank (plus what
-# the characters bought since cost) must never be below what the last check read. Prints the
-# seed first, so a failure can be run again with --seed, then one summary line; exits 1 at the
-# first failure, naming the kill, the seed and what went backwards (2 on a bad command line).
+# the characters bought since cost) must never be below what the last check read, nor may any
+# coin the killed game noted as claimed (--claim-log) be missing. Prints the seed first, so a
+# failure can be run again with --seed, then one summary line; exits 1 at the first failure,
+# naming the kill, the seed and what went backwards (2 on a bad command line).
 # Usage: tools/kill.sh [--times N] [--seed S] [--longest SECONDS] [BINARY]
 # Defaults: 100 kills, a seed drawn now, each kill within 2.5 s of the start, build/ci/skyhop.
 set -euo pipefail
@@ -67,11 +68,12 @@ last_names=
 first_line=
 line=
 killed_in_time=0
+total_claimed=0
 for kill in $(seq 1 "$times"); do
   # Two draws make 30 bits, so the moment is spread evenly over the whole range.
   delay_ms=$(( 50 + ((RANDOM << 15) | RANDOM) % (longest_ms - 49) ))
   "$binary" --headless --autoplay --levels 1000000 --seed "$((seed + kill))" \
-    --data-dir "$save" >"$work/game.txt" 2>&1 &
+    --data-dir "$save" --claim-log "$work/claims.jsonl" >"$work/game.txt" 2>&1 &
   game=$!
   sleep "$(awk -v ms="$delay_ms" 'BEGIN { printf "%.3f", ms / 1000 }')"
   kill -KILL "$game" 2>/dev/null || true
@@ -110,6 +112,16 @@ for kill in $(seq 1 "$times"); do
   if [ $((bank + spent)) -lt $((last_bank + last_spent)) ]; then
     fail "the coin bank went backwards from $last_bank to $bank (characters bought since cost $((spent - last_spent)))"
   fi
+  # A claim the game made before the kill is in the save whole, counted on screen or not.
+  # A game killed before it opened the file claimed nothing.
+  touch "$work/claims.jsonl"
+  claimed=$(sed -n 's/.*"claimed":\([0-9][0-9]*\).*/\1/p' "$work/claims.jsonl" |
+    awk '{ sum += $1 } END { print sum + 0 }')
+  rm -f "$work/claims.jsonl"
+  if [ $((bank + spent)) -lt $((last_bank + last_spent + claimed)) ]; then
+    fail "claimed coins were lost: the bank went from $last_bank to $bank, though $claimed coins were claimed (characters bought since cost $((spent - last_spent)))"
+  fi
+  total_claimed=$((total_claimed + claimed))
   first_line=${first_line:-$line}
   last_level=$level
   last_bank=$bank
@@ -118,4 +130,5 @@ for kill in $(seq 1 "$times"); do
 done
 echo "kill: $times kills ($killed_in_time mid-game), the save intact after each; level" \
   "$(number level "$first_line") -> $last_level, bank $(number bank "$first_line") ->" \
-  "$last_bank, $(grep -c . <<<"$last_names") characters unlocked, $last_spent coins spent"
+  "$last_bank, $(grep -c . <<<"$last_names") characters unlocked, $last_spent coins spent," \
+  "$total_claimed coins claimed"

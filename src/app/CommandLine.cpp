@@ -232,6 +232,18 @@ constexpr OptionRow kOptions[] = {
        return std::string();
      },
      {"--levels"}},
+    {"--claim-log",
+     "FILE",
+     "with --autoplay: a JSON line in FILE for each claim of coins the\nautopilot makes, once "
+     "the game has taken it",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--claim-log needs a file");
+       }
+       o.claimLog = text;
+       return std::string();
+     },
+     {"--autoplay"}},
     {"--frame-stats", "FILE",
      "at exit, write the frame times (median, 99th percentile, the\nslowest frames and what ran "
      "in them) to FILE as JSON",

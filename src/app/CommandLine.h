@@ -43,6 +43,7 @@ struct Options {
   std::vector<std::string> taps;       // button names, tapped in turn
   bool checkSave = false;
   std::optional<std::filesystem::path> soakStats;  // with --levels: a line per level
+  std::optional<std::filesystem::path> claimLog;   // with --autoplay: a line per claim
 };
 
 struct ParseResult {

@@ -317,6 +317,12 @@ int main(int argc, char** argv) {
       return kUsageError;
     }
   }
+  if (options.claimLog) {
+    gameOptions.claimLog = OpenReport(options.claimLog->string());
+    if (gameOptions.claimLog == nullptr) {
+      return kUsageError;
+    }
+  }
   std::shared_ptr<std::ostream> soakStats;
   if (options.soakStats) {
     soakStats = OpenReport(options.soakStats->string());

@@ -45,7 +45,9 @@ void ScreenPilot::LateUpdate() {
   }
   CoinManager& coins = services->GetCoinManager();
   if (bankTarget_) {
-    if (coins.TotalCoins() >= *bankTarget_) {
+    NoteClaim(*views);
+    // The bank holds the claim from the tap on; the result is done once its label shows it.
+    if (coins.DisplayedTotalCoins() >= *bankTarget_) {
       Finish();
     }
     return;
@@ -83,7 +85,24 @@ void ScreenPilot::LateUpdate() {
       claim != nullptr && !Tap(*claim)) {
     claimed_ = true;
     bankTarget_ = target;
+    claimedCoins_ = coins.CollectedCoins();
   }
+}
+
+void ScreenPilot::NoteClaim(const ViewManager& views) {
+  if (!claimedCoins_) {
+    return;
+  }
+  const EndGameViewController* end = views.GetEndGameViewController();
+  const CanvasGroup* coinsPanel = end != nullptr ? end->collectedCoinsGroup.Get() : nullptr;
+  if (coinsPanel != nullptr && coinsPanel->Owner().ActiveSelf()) {
+    return;  // the release has not reached the button yet
+  }
+  // Noted once the claim's handler has run: the kill gate holds the save to every claim noted.
+  if (claimLog != nullptr) {
+    *claimLog << R"({"claimed":)" << *claimedCoins_ << "}\n" << std::flush;
+  }
+  claimedCoins_.reset();
 }
 
 void ScreenPilot::Finish() {

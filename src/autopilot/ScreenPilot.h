@@ -1,6 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <ostream>
 
 #include <glm/vec2.hpp>
 
@@ -9,6 +11,7 @@
 namespace skyhop {
 
 class Button;
+class ViewManager;
 
 // The autopilot's finger on the screens of a run: it answers the revive offer (revive, or close
 // when told to decline) and claims the run's coins on the result screen, tapping the buttons
@@ -26,6 +29,9 @@ class ScreenPilot final : public Cloneable<ScreenPilot> {
   double lingerSeconds = 0.0;
   // Off when a pilot of the whole game carries on from the result screen.
   bool quitWhenDone = true;
+  // Where each claim is noted as {"claimed":N} once the result screen has taken it; null for
+  // none.
+  std::shared_ptr<std::ostream> claimLog;
 
   // True once the run is over and its coins are in the bank.
   [[nodiscard]] bool IsFinished() const { return finished_; }
@@ -36,6 +42,8 @@ class ScreenPilot final : public Cloneable<ScreenPilot> {
  private:
   // Presses `button` or, once it has been held long enough, lets go of it; true while tapping.
   bool Tap(Button& button);
+  // Notes how many coins the claim took once the result screen has taken the tap.
+  void NoteClaim(const ViewManager& views);
   void Finish();
 
   std::optional<glm::vec2> pressedAt_;
@@ -43,6 +51,7 @@ class ScreenPilot final : public Cloneable<ScreenPilot> {
   bool answered_ = false;
   bool claimed_ = false;
   std::optional<int> bankTarget_;
+  std::optional<int> claimedCoins_;  // claimed, and not yet said
   bool finished_ = false;
 };
 

@@ -138,11 +138,8 @@ GameObject& BuildEndGameView(Engine& engine, GameObject& holder) {
                                 up::kGold, up::kGoldLip, view_icons::kCheck, "CLAIM");
   Wire(claim, self, &EndGameViewController::OnClickClaimButton);
   view.claimButton = claim;
-  Button& doubleCoin = PrimaryButton(engine, coins.Owner(), "DoubleCoinButton",
-                                     {.position = {222.0F, -86.0F}, .size = {240.0F, 116.0F}},
-                                     up::kGold, up::kGoldLip, view_icons::kVideo, "x2");
-  Wire(doubleCoin, self, &EndGameViewController::OnClickDoubleCoinButton);
-  view.doubleCoinButtonTrans = doubleCoin.Owner();
+  // No double-coin button: the game shows no advertisements, so it could grant nothing. The
+  // claim keeps its place so that recorded taps still find it.
 
   // Bottom: play (next or replay) between home and character.
   RectTransform& bottom = Element(engine, root.Owner(), "BottomPanel",

@@ -32,6 +32,8 @@ struct GameOptions {
   bool reportRun = false;
   // Where the fly-through, the autopilot or a replay writes its report; null for none.
   std::shared_ptr<std::ostream> report;
+  // Where the autopilot notes each claim of coins; null for none.
+  std::shared_ptr<std::ostream> claimLog;
 };
 
 }  // namespace skyhop

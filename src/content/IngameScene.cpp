@@ -113,6 +113,7 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
     screens.claimCoins = options.autoplayClaim;
     screens.lingerSeconds = options.autoplayLingerSeconds;
     screens.quitWhenDone = options.autoplayLevels == 0;
+    screens.claimLog = options.claimLog;
   }
 
   if (options.flyThrough) {

@@ -9,7 +9,7 @@
 namespace skyhop {
 
 namespace {
-// What the bank takes once the purchase is safely stored, so a crash never charges twice.
+// The labels start counting the price down once the unlock sound has begun.
 constexpr float kPriceCountDelay = 0.15F;
 }  // namespace
 
@@ -36,16 +36,24 @@ void CharacterInforController::OnCreate() {
   Tint(IsUnlocked() ? unlockedColor : lockedColor);
 }
 
-void CharacterInforController::Unlock() {
-  KeyValueStore& store = GetEngine().Store();
-  store.SetInt(characterName, 1);
-  store.Save();
-  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
-    SoundManager& sound = services->GetSoundManager();
-    sound.PlaySound(sound.Unlock());
-    services->GetCoinManager().RemoveTotalCoins(characterPrice, kPriceCountDelay);
+bool CharacterInforController::Unlock() {
+  ServicesManager* services = ServicesManager::Instance(GetEngine());
+  if (services == nullptr) {
+    return false;
   }
+  CoinManager& coins = services->GetCoinManager();
+  // The bank as it stands at the tap, not as it stood when the button was last dressed.
+  if (coins.TotalCoins() < characterPrice) {
+    return false;
+  }
+  // The flag and the price go into the save in the one commit the bank's write makes, so a
+  // kill leaves either both or neither.
+  GetEngine().Store().SetInt(characterName, 1);
+  (void)coins.RemoveTotalCoins(characterPrice, kPriceCountDelay);
+  SoundManager& sound = services->GetSoundManager();
+  sound.PlaySound(sound.Unlock());
   Tint(unlockedColor);
+  return true;
 }
 
 void CharacterInforController::MoveByVector(const glm::vec3& direction) {

@@ -38,9 +38,10 @@ class CharacterInforController final : public Cloneable<CharacterInforController
   [[nodiscard]] int SequenceNumber() const { return sequenceNumber_; }
   void SetSequenceNumber(int number) { sequenceNumber_ = number; }
 
-  // Buys the character: stores and saves the flag, plays the unlock sound, starts the bank's
-  // count-down of the price and shows the unlocked tint. Checks neither bank nor flag.
-  void Unlock();
+  // Buys the character when the bank can pay now: stores the flag and the bank less the price
+  // and saves them together, plays the unlock sound, starts the labels' count-down and shows
+  // the unlocked tint. False, and nothing changed, when the bank is short.
+  bool Unlock();
   // Shifts the record in world space (the carousel scrolls its clones together).
   void MoveByVector(const glm::vec3& direction);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -8,12 +10,16 @@ namespace skyhop {
 class SoundManager;
 
 // The coin bank (kept in the save store) and the coins collected in the current run (kept in
-// memory). Changes the player sees count up or down over a fraction of a second, run on this
-// component's own object so they outlast the scene that started them.
+// memory). A change to the bank is stored whole at once; the figure the views show counts up
+// or down to it over a fraction of a second, run on this component's own object so the count
+// outlasts the scene that started it.
 class CoinManager final : public Cloneable<CoinManager> {
  public:
   static constexpr float kIncreaseSeconds = 0.25F;
   static constexpr float kRemoveSeconds = 0.15F;
+  // The most the bank holds: a claim past it fills the bank to it, and a stored value outside
+  // 0 to it is read as the nearer end.
+  static constexpr int kMaxTotalCoins = 999'999'999;
 
   // Authored.
   int initialCoins = 0;
@@ -23,6 +29,8 @@ class CoinManager final : public Cloneable<CoinManager> {
 
   // The bank, read from the store every time (`initialCoins` while it has no entry).
   [[nodiscard]] int TotalCoins() const;
+  // The bank as the coin labels show it: while a count runs, the figure it has reached.
+  [[nodiscard]] int DisplayedTotalCoins() const;
   // Coins collected in this run (not yet claimed into the bank).
   [[nodiscard]] int CollectedCoins() const { return collectedCoins_; }
 
@@ -32,24 +40,29 @@ class CoinManager final : public Cloneable<CoinManager> {
   // A random reward: a multiple of 5 drawn from [minRewardedCoins, maxRewardedCoins).
   [[nodiscard]] int GetRewardedCoins() const;
 
-  // Start a count and return at once; the value changes over the following frames.
-  void IncreaseTotalCoins(int amount, float delay);
+  // Store the new bank and save it at once, so a claim survives whatever follows the tap; the
+  // labels then count to it after `delay`. Return what the bank took (a full bank takes less).
+  int IncreaseTotalCoins(int amount, float delay);
+  // Counts the run's coins up in memory over the following frames.
   void IncreaseCollectedCoins(int amount, float delay);
-  void RemoveTotalCoins(int amount, float delay);
+  // As IncreaseTotalCoins, taking coins; a bank short of `amount` is left as it is (false).
+  bool RemoveTotalCoins(int amount, float delay);
 
-  Routine CRIncreaseTotalCoins(int amount, float delay);
   Routine CRIncreaseCollectedCoins(int amount, float delay);
-  Routine CRRemoveTotalCoins(int amount, float delay);
 
  private:
-  enum class Counter { Total, Collected };
-  [[nodiscard]] int Read(Counter counter) const;
-  void Write(Counter counter, int value);
+  // Stores and saves the bank; the labels hold their figure until a count moves it.
+  void StoreTotal(int total);
   void PlayRewarded() const;
-  // Waits `delay`, then eases the counter from its value then to that value + amount.
-  Routine CRCount(Counter counter, int amount, float delay, float runTime);
+  // Waits `delay`, then eases the labels' figure from where it stands to the stored bank,
+  // unless a later count has taken over.
+  Routine CRCountDisplay(float delay, float runTime);
 
   int collectedCoins_ = 0;
+  // The labels' figure while a count is under way; empty when they show the bank itself.
+  std::optional<int> displayed_;
+  int countGeneration_ = 0;
+  mutable bool reportedOutOfRange_ = false;
 };
 
 }  // namespace skyhop

@@ -7,9 +7,10 @@ namespace skyhop {
 
 class KeyValueStore;
 
-// The daily reward's streak, kept in the save: one claim per local calendar day. A claim on the
-// day after the last one goes on to the next of the nine days; a missed day, or a claim after
-// the ninth, starts again at the first.
+// The daily reward's streak, kept in the save: one claim per local calendar day, and never a
+// second one on a day claimed before, wherever the clock has been since. A claim on the day
+// after the last one goes on to the next of the nine days; a missed day, or a claim after the
+// ninth, starts again at the first.
 class DailyRewardStreak {
  public:
   static constexpr int kDays = 9;

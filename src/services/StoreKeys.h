@@ -20,6 +20,8 @@ struct StoreKeys {
   static constexpr const char* PPK_DAILY_REWARD_LAST_CLAIM_DAY =
       "SKYHOP_DAILY_REWARD_LAST_CLAIM_DAY";
   static constexpr const char* PPK_DAILY_REWARD_STREAK_DAY = "SKYHOP_DAILY_REWARD_STREAK_DAY";
+  // Every day a daily reward was claimed on, whatever the clock said (see ClaimedDays).
+  static constexpr const char* PPK_DAILY_REWARD_CLAIMED_DAYS = "SKYHOP_DAILY_REWARD_CLAIMED_DAYS";
 };
 
 }  // namespace skyhop

@@ -69,7 +69,7 @@ Routine DailyRewardPanel::CRPopIn() {
 void DailyRewardPanel::Update() {
   if (Label* total = totalCoinsText.Get()) {
     if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
-      total->SetText(std::to_string(services->GetCoinManager().TotalCoins()));
+      total->SetText(std::to_string(services->GetCoinManager().DisplayedTotalCoins()));
     }
   }
 }

@@ -136,7 +136,7 @@ void EndGameViewController::Update() {
     return;
   }
   if (Label* total = totalCoinsText.Get()) {
-    total->SetText(std::to_string(coins->TotalCoins()));
+    total->SetText(std::to_string(coins->DisplayedTotalCoins()));
   }
   if (Label* collected = collectedCoinsText.Get()) {
     collected->SetText(std::to_string(coins->CollectedCoins()));

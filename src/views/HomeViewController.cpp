@@ -103,7 +103,7 @@ void HomeViewController::OnClose() {
 void HomeViewController::Update() {
   if (Label* coins = totalCoinsText.Get()) {
     if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
-      coins->SetText(std::to_string(services->GetCoinManager().TotalCoins()));
+      coins->SetText(std::to_string(services->GetCoinManager().DisplayedTotalCoins()));
     }
   }
 }

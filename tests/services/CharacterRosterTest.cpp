@@ -82,11 +82,12 @@ TEST_P(StoredFlagTest, AnythingButOneIsLockedAndBuyingWritesOne) {
   if (GetParam().stored) {
     Store().SetInt("Priced", *GetParam().stored);
   }
+  Services().GetCoinManager().SetTotalCoins(300);
   CharacterInforController& record = MakeRecord("Priced", 300);
   EXPECT_FALSE(record.IsUnlocked());
   EXPECT_EQ(Tint(record), kLocked);
 
-  record.Unlock();
+  EXPECT_TRUE(record.Unlock());
   EXPECT_TRUE(record.IsUnlocked());
   EXPECT_EQ(Saved("Priced"), 1);
   EXPECT_EQ(Tint(record), kUnlocked);
@@ -100,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, StoredFlagTest,
                            return std::string(testCase.param.name);
                          });
 
-TEST_F(CharacterRosterTest, BuyingSavesTheUnlockBeforeTheBankCountsDownAfterAFifthOfASecond) {
+TEST_F(CharacterRosterTest, BuyingStoresTheUnlockAndThePriceTogetherAndTheLabelsCountDownLater) {
   CoinManager& bank = Services().GetCoinManager();
   bank.SetTotalCoins(1000);
   CharacterInforController& record = MakeRecord("Priced", 300);
@@ -108,9 +109,10 @@ TEST_F(CharacterRosterTest, BuyingSavesTheUnlockBeforeTheBankCountsDownAfterAFif
   const int soundsBefore = effects.OneShotCount();
   const double boughtAt = GetEngine().Clock().Time();
 
-  record.Unlock();
+  EXPECT_TRUE(record.Unlock());
   EXPECT_EQ(Saved("Priced"), 1);
-  EXPECT_EQ(bank.TotalCoins(), 1000);
+  EXPECT_EQ(bank.TotalCoins(), 700);
+  EXPECT_EQ(bank.DisplayedTotalCoins(), 1000);
   EXPECT_EQ(effects.OneShotCount(), soundsBefore + 1);
 
   // The count waits 0.15 s, then runs 0.15 s.
@@ -119,10 +121,10 @@ TEST_F(CharacterRosterTest, BuyingSavesTheUnlockBeforeTheBankCountsDownAfterAFif
   while (GetEngine().Clock().Time() - boughtAt < 0.5) {
     game_.RunFrames(1);
     const double elapsed = GetEngine().Clock().Time() - boughtAt;
-    if (!firstDrop && bank.TotalCoins() < 1000) {
+    if (!firstDrop && bank.DisplayedTotalCoins() < 1000) {
       firstDrop = elapsed;
     }
-    if (!reachedEnd && bank.TotalCoins() == 700) {
+    if (!reachedEnd && bank.DisplayedTotalCoins() == 700) {
       reachedEnd = elapsed;
     }
   }
@@ -134,11 +136,26 @@ TEST_F(CharacterRosterTest, BuyingSavesTheUnlockBeforeTheBankCountsDownAfterAFif
 }
 
 TEST_F(CharacterRosterTest, TwoEntriesWithOneNameAreBoughtTogether) {
+  Services().GetCoinManager().SetTotalCoins(200);
   CharacterInforController& first = MakeRecord("Twin", 200);
   const CharacterInforController& second = MakeRecord("Twin", 500);
   ASSERT_FALSE(second.IsUnlocked());
-  first.Unlock();
+  EXPECT_TRUE(first.Unlock());
   EXPECT_TRUE(second.IsUnlocked());
+}
+
+// The bank is checked at the moment of buying, whatever a button showed before.
+TEST_F(CharacterRosterTest, BuyingWithTooFewCoinsChangesNothing) {
+  CoinManager& bank = Services().GetCoinManager();
+  bank.SetTotalCoins(299);
+  CharacterInforController& record = MakeRecord("Priced", 300);
+  const AudioSource& effects = *Services().GetSoundManager().soundSource;
+  const int soundsBefore = effects.OneShotCount();
+  EXPECT_FALSE(record.Unlock());
+  EXPECT_FALSE(record.IsUnlocked());
+  EXPECT_EQ(bank.TotalCoins(), 299);
+  EXPECT_EQ(effects.OneShotCount(), soundsBefore);
+  EXPECT_EQ(Tint(record), kLocked);
 }
 
 struct SelectionCase {

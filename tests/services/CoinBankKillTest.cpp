@@ -20,7 +20,8 @@ using testing_support::TempFolder;
 constexpr int kOldBank = 1000;
 constexpr int kClaimed = 480;
 constexpr int kRuns = 50;
-// The claim counts over 15 frames; kills land before, during and after it.
+// The claim's labels count over 15 frames; kills land before, during and after the count.
+constexpr int kCountFrames = 15;
 constexpr int kLatestKillFrame = 20;
 
 // The child: claims coins in a game paced like a phone's (a frame every 2 ms here) and reports
@@ -39,7 +40,7 @@ constexpr int kLatestKillFrame = 20;
   }
 }
 
-TEST(CoinBankKillTest, AClaimKilledAtAnyFrameLeavesTheBankBetweenTheOldAndNewTotals) {
+TEST(CoinBankKillTest, AClaimKilledAtAnyFrameAfterTheTapKeepsAllOfItAndBeforeItNone) {
   std::mt19937 random(20261223);
   int killedMidCount = 0;
   for (int run = 0; run < kRuns; ++run) {
@@ -72,11 +73,15 @@ TEST(CoinBankKillTest, AClaimKilledAtAnyFrameLeavesTheBankBetweenTheOldAndNewTot
     const KeyValueStore reopened(temp.Path());
     EXPECT_TRUE(reopened.IsIntact()) << "run " << run;
     const int bank = reopened.GetInt(StoreKeys::PPK_TOTAL_COINS, -1);
-    EXPECT_GE(bank, kOldBank) << "run " << run << ", killed after frame " << killFrame;
-    EXPECT_LE(bank, kOldBank + kClaimed) << "run " << run;
-    killedMidCount += bank > kOldBank && bank < kOldBank + kClaimed ? 1 : 0;
+    // A frame reported means the claim, made before it, was made: all of it is kept.
+    if (frame >= 1) {
+      EXPECT_EQ(bank, kOldBank + kClaimed) << "run " << run << ", killed after frame " << frame;
+    } else {
+      EXPECT_TRUE(bank == kOldBank || bank == kOldBank + kClaimed) << "run " << run << ": " << bank;
+    }
+    killedMidCount += frame >= 1 && frame < kCountFrames ? 1 : 0;
   }
-  // The kills must have caught claims in progress, not only before or after them.
+  // The kills must have caught counts in progress, not only before or after them.
   EXPECT_GT(killedMidCount, kRuns / 4);
 }
 

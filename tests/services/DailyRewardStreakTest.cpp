@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/TempFolder.h"
 #include "services/DailyRewardStreak.h"
@@ -79,6 +80,44 @@ TEST(DailyRewardStreakClockTest, AfterAClockSetBackTheNextDayGoesOnWithTheStreak
   ASSERT_EQ(streak.Claim(kDay + 400), 0);
   EXPECT_EQ(streak.Claim(kDay), std::nullopt);
   EXPECT_EQ(streak.StandingOn(kDay + 1), (Standing{1, true}));
+}
+
+// However the clock moves, a day claimed once pays no second time, and the days after the
+// latest claim still go on with the streak.
+TEST(DailyRewardStreakClockTest, ADayClaimedOnceIsNeverClaimedAgain) {
+  KeyValueStore store("");
+  DailyRewardStreak streak(store);
+  for (int day = 0; day < 3; ++day) {
+    ASSERT_EQ(streak.Claim(kDay + day), day);
+  }
+  for (const std::int32_t back : {kDay - 1, kDay - 5, kDay - 400}) {
+    EXPECT_EQ(streak.Claim(back), std::nullopt) << back;
+    for (int day = 0; day < 3; ++day) {
+      EXPECT_EQ(streak.Claim(kDay + day), std::nullopt) << back << " then " << kDay + day;
+      EXPECT_FALSE(streak.StandingOn(kDay + day).claimable);
+    }
+  }
+  EXPECT_EQ(streak.Claim(kDay + 3), 3);
+}
+
+// The days were not kept before: such a save knows its last claim, and an altered list is said
+// once and falls back to it.
+TEST(DailyRewardStreakStoreTest, AnOlderOrAlteredSaveStillRefusesItsLastClaimsDay) {
+  for (const char* text : {static_cast<const char*>(nullptr), "", "garbage", "20500+0"}) {
+    KeyValueStore store("");
+    store.SetInt(StoreKeys::PPK_DAILY_REWARD_LAST_CLAIM_DAY, kDay);
+    store.SetInt(StoreKeys::PPK_DAILY_REWARD_STREAK_DAY, 2);
+    if (text != nullptr) {
+      store.SetString(StoreKeys::PPK_DAILY_REWARD_CLAIMED_DAYS, text);
+    }
+    const LogSink log;
+    DailyRewardStreak streak(store);
+    EXPECT_EQ(streak.Claim(kDay - 1), std::nullopt);
+    EXPECT_EQ(streak.Claim(kDay), std::nullopt) << (text ? text : "absent");
+    EXPECT_EQ(streak.Claim(kDay + 1), 2);
+    const bool altered = text != nullptr && *text != '\0';
+    EXPECT_EQ(log.CountContaining("claimed days"), altered ? 1U : 0U) << log.Text();
+  }
 }
 
 TEST(DailyRewardStreakStoreTest, TheClaimSurvivesARestart) {

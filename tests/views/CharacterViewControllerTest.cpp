@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "content/GameData.h"
@@ -74,10 +76,34 @@ TEST(CharacterViewTest, UnlockingSwapsInSelectAtOnceAndTheBankCountsDownAfterwar
   EXPECT_TRUE(shop.view->selectButton->Owner().ActiveSelf());
   EXPECT_FALSE(shop.view->unlockButton->Owner().ActiveSelf());
   CoinManager& coins = ServicesManager::Instance(shop.harness.GetEngine())->GetCoinManager();
-  EXPECT_EQ(coins.TotalCoins(), price);
-  shop.harness.RunSeconds(0.4);
   EXPECT_EQ(coins.TotalCoins(), 0);
+  EXPECT_EQ(shop.view->totalCoinsText->Text(), std::to_string(price));
+  shop.harness.RunSeconds(0.4);
+  EXPECT_EQ(shop.view->totalCoinsText->Text(), "0");
   EXPECT_EQ(shop.harness.GetEngine().Store().GetInt(second.characterName, 0), 1);
+}
+
+// Turning to the next character while the labels still count the last price down: its button
+// reads the bank as it is, and an unlock that reaches it anyway pays with nothing it lacks.
+TEST(CharacterViewTest, TheNextCharacterRightAfterAPurchaseSeesTheBankLessThePrice) {
+  const std::vector<CharacterDescription>& roster = GameHarness::Data().characters;
+  const int first = roster.at(1).price;
+  const int next = roster.at(2).price;
+  // Enough for either, not for both.
+  ASSERT_LT(next, first + next);
+  ASSERT_GE(next, first);
+  Shop shop(next);
+  shop.Second();
+  testing_support::TapButton(shop.harness, *shop.view, "BottomPanel/UnlockButton");
+  CharacterInforController& third = *shop.carousel->listCharacterInforController.at(2);
+  shop.view->UpdateCharacterInfor(third);
+  EXPECT_FALSE(shop.view->unlockButton->Interactable());
+  shop.view->OnClickUnlockButton();
+  shop.harness.RunSeconds(1.0);
+  CoinManager& coins = ServicesManager::Instance(shop.harness.GetEngine())->GetCoinManager();
+  EXPECT_FALSE(third.IsUnlocked());
+  EXPECT_EQ(coins.TotalCoins(), next - first);
+  EXPECT_EQ(shop.view->totalCoinsText->Text(), std::to_string(next - first));
 }
 
 TEST(CharacterViewTest, SelectStoresTheIndexAndCloseLeavesItBothGoingHome) {

@@ -95,12 +95,45 @@ TEST(DailyRewardPanelTest, TheClaimCountsTheBankUpWithTheCoinSound) {
   home.OpenReward();
   home.Tap("DailyRewardPanel/Card/ClaimButton");
   EXPECT_EQ(rewarded.Count(), 1);
-  home.harness.RunSeconds(DailyRewardPanel::kClaimDelay + 0.1);
   const int expected = 1000 + home.panel->listDailyRewardConfig.at(0).CoinAmount();
-  EXPECT_GT(home.Bank(), 1000);
-  EXPECT_LT(home.Bank(), expected);
-  home.harness.RunSeconds(0.3);
   EXPECT_EQ(home.Bank(), expected);
+  home.harness.RunSeconds(DailyRewardPanel::kClaimDelay + 0.1);
+  const int counting = std::stoi(home.panel->totalCoinsText->Text());
+  EXPECT_GT(counting, 1000);
+  EXPECT_LT(counting, expected);
+  home.harness.RunSeconds(0.3);
+  EXPECT_EQ(home.panel->totalCoinsText->Text(), std::to_string(expected));
+}
+
+// The day and its coins reach the save file together at the tap: a kill at any moment after
+// it keeps both, and one before it keeps neither.
+TEST(DailyRewardPanelTest, TheClaimedDayAndItsCoinsAreInTheSaveFileAtTheTap) {
+  RewardHome home;
+  home.Store().SetInt(StoreKeys::PPK_TOTAL_COINS, 1000);
+  home.OpenReward();
+  home.Tap("DailyRewardPanel/Card/ClaimButton");
+  const KeyValueStore onDisk(home.harness.DataDir());
+  EXPECT_EQ(onDisk.GetInt(StoreKeys::PPK_DAILY_REWARD_LAST_CLAIM_DAY, 0), kToday);
+  EXPECT_EQ(onDisk.GetInt(StoreKeys::PPK_TOTAL_COINS, -1),
+            1000 + home.panel->listDailyRewardConfig.at(0).CoinAmount());
+}
+
+// Setting the clock back a day and forward again, with the panel opened each time, pays the
+// day once.
+TEST(DailyRewardPanelTest, AClockSetBackAndForwardAgainPaysTheSameDayOnce) {
+  RewardHome home;
+  const int first = home.panel->listDailyRewardConfig.at(0).CoinAmount();
+  for (int round = 0; round < 4; ++round) {
+    home.harness.GetEngine().Calendar().Pin(kToday - 1);
+    home.OpenReward();
+    home.Tap("DailyRewardPanel/Card/CloseButton");
+    home.harness.GetEngine().Calendar().Pin(kToday);
+    home.OpenReward();
+    home.panel->OnClickClaimButton();
+    home.Tap("DailyRewardPanel/Card/CloseButton");
+    home.harness.RunSeconds(0.6);
+  }
+  EXPECT_EQ(home.Bank(), first);
 }
 
 // Coming back the next day shows yesterday's claim ticked off and today's, larger, to claim;

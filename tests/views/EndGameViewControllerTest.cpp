@@ -154,19 +154,28 @@ TEST(EndGameViewControllerTest, HomeWithoutClaimLeavesTheBankAsItWas) {
   EXPECT_EQ(result.Bank(), 100);
 }
 
-TEST(EndGameViewControllerTest, TheDoubleCoinButtonClicksAndHidesItselfAndGrantsNothing) {
+// The game shows no advertisements, so nothing on the result promises coins for watching one.
+TEST(EndGameViewControllerTest, TheCoinsPanelOffersOnlyTheClaim) {
   ResultShown result(Outcome::Completed, 4, 12, 100);
   result.harness.RunSeconds(1.3);
-  testing_support::SoundCounter clicks(result.harness.GetEngine(), &EffectClips::button);
-  EndGameViewController& end = *result.end;
-  testing_support::TapButton(result.harness, end,
-                             "ResultPanel/CollectedCoinsPanel/DoubleCoinButton");
-  EXPECT_EQ(clicks.Count(), 1);
-  EXPECT_FALSE(Shown(end.doubleCoinButtonTrans));
-  result.harness.RunSeconds(1.0);
-  EXPECT_EQ(result.coins->CollectedCoins(), 12);
-  EXPECT_EQ(result.Bank(), 100);
-  EXPECT_TRUE(end.collectedCoinsGroup->Owner().ActiveSelf());
+  const GameObject* panel = result.end->Owner().Find("ResultPanel/CollectedCoinsPanel");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->Find("DoubleCoinButton"), nullptr);
+  EXPECT_FALSE(result.end->doubleCoinButtonTrans);
+  EXPECT_NE(panel->Find("ClaimButton"), nullptr);
+}
+
+// The claim is in the save file from the tap on: a kill or a quit while the label still counts
+// loses none of it.
+TEST(EndGameViewControllerTest, TheClaimedTotalIsInTheSaveFileWhileTheLabelStillCounts) {
+  ResultShown result(Outcome::Completed, 4, 12, 100);
+  result.harness.RunSeconds(1.3);
+  testing_support::TapButton(result.harness, *result.end,
+                             "ResultPanel/CollectedCoinsPanel/ClaimButton");
+  result.harness.RunSeconds(0.3);
+  EXPECT_LT(std::stoi(result.end->totalCoinsText->Text()), 112);
+  const KeyValueStore onDisk(result.harness.DataDir());
+  EXPECT_EQ(onDisk.GetInt(StoreKeys::PPK_TOTAL_COINS, -1), 112);
 }
 
 TEST(EndGameViewControllerTest, TheCharacterButtonLeadsToTheCharacterScene) {
