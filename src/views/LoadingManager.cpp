@@ -21,10 +21,14 @@ void LoadingManager::SetTargetScene(Engine& engine, const std::string& sceneName
   engine.Objects().Statics().Get<LoadingTarget>().scene = sceneName;
 }
 
-void LoadingManager::Start() {
+// The loading screen is up in the scene's first frame, so no frame between two scenes is bare.
+void LoadingManager::OnCreate() {
   if (ViewManager* views = ViewManager::Instance(GetEngine())) {
     views->OnShowView(ViewType::LOADING_VIEW);
   }
+}
+
+void LoadingManager::Start() {
   (void)StartRoutine(CRLoading());
 }
 

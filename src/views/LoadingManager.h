@@ -24,6 +24,7 @@ class LoadingManager final : public Cloneable<LoadingManager> {
   static void SetTargetScene(Engine& engine, const std::string& sceneName);
 
  protected:
+  void OnCreate() override;
   void Start() override;
 
  private:
