@@ -64,7 +64,7 @@ void BM_MenusSceneBuildFrame(benchmark::State& state) {
   engine.RunFrame();
   std::vector<double> builds;
   for (auto _ : state) {
-    LoadingManager::SetTargetScene(target);
+    LoadingManager::SetTargetScene(engine, target);
     (void)engine.Scenes().LoadScene(LoadingManager::kSceneName);
     engine.RunFrame();  // the loading scene is built
     double slowest = 0.0;

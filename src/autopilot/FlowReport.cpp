@@ -9,15 +9,15 @@
 namespace skyhop {
 
 void FlowReport::OnEnable() {
-  runState_ =
-      Subscription<IngameState>(IngameManager::IngameStateChanged, [this](IngameState state) {
-        if (state == IngameState::Ingame_CompleteLevel) {
-          ++played_;
-          ++completed_;
-        } else if (state == IngameState::Ingame_GameOver) {
-          ++played_;
-        }
-      });
+  runState_ = Subscription<IngameState>(IngameManager::IngameStateChanged(GetEngine()),
+                                        [this](IngameState state) {
+                                          if (state == IngameState::Ingame_CompleteLevel) {
+                                            ++played_;
+                                            ++completed_;
+                                          } else if (state == IngameState::Ingame_GameOver) {
+                                            ++played_;
+                                          }
+                                        });
 }
 
 void FlowReport::OnDisable() {

@@ -10,14 +10,14 @@
 namespace skyhop {
 
 void RunReport::OnEnable() {
-  runState_ = Subscription<IngameState>(IngameManager::IngameStateChanged,
+  runState_ = Subscription<IngameState>(IngameManager::IngameStateChanged(GetEngine()),
                                         [this](IngameState state) { OnRunStateChanged(state); });
-  playerState_ =
-      Subscription<PlayerState>(PlayerController::PlayerStateChanged, [this](PlayerState state) {
-        if (state == PlayerState::Player_Died) {
-          ++deaths_;
-        }
-      });
+  playerState_ = Subscription<PlayerState>(PlayerController::PlayerStateChanged(GetEngine()),
+                                           [this](PlayerState state) {
+                                             if (state == PlayerState::Player_Died) {
+                                               ++deaths_;
+                                             }
+                                           });
 }
 
 void RunReport::OnDisable() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "content/DailyRewardPanelLayout.h"
@@ -80,10 +81,60 @@ Button& Switch(Engine& engine, GameObject& panel, const std::string& name, char3
   }
   return button;
 }
+// The records: the best level reached with each character, best first, a row for every
+// character of the roster, all in view at once (closed until the trophy button opens it).
+void BuildRecordsPanel(Engine& engine, GameObject& parent, HomeViewController& view,
+                       std::size_t recordRowCount) {
+  // The card takes half of the screen's height and 480 units more: 1020 of a landscape screen's
+  // 1080 units, 1440 of a portrait one's 1920 (clear of the bank above and the round buttons
+  // below); its rows share what the title and the close leave.
+  constexpr float kRecordsHeightShare = 0.5F;
+  constexpr float kRecordsExtraHeight = 480.0F;
+  constexpr float kRecordsWidth = 900.0F;
+  constexpr float kRecordsHeader = 170.0F;  // the trophy and the title, from the top
+  constexpr float kRecordsFooter = 200.0F;  // the close, from the bottom
+  constexpr float kRecordsSideMargin = 40.0F;
+  // Still a line with room above and below in a landscape screen's rows (about 54 units).
+  constexpr float kRecordSize = 46.0F;
+  RectTransform& records = Card(engine, parent, "RecordsPanel", {});
+  records.SetAnchors({0.5F, 0.5F - kRecordsHeightShare * 0.5F},
+                     {0.5F, 0.5F + kRecordsHeightShare * 0.5F});
+  records.SetSizeDelta({kRecordsWidth, kRecordsExtraHeight});
+  Icon(engine, records.Owner(), "Trophy",
+       {.anchor = {0.5F, 1.0F}, .position = {-230.0F, -95.0F}, .size = {100.0F, 100.0F}},
+       view_icons::kTrophy, up::kGoldLip);
+  Text(engine, records.Owner(), "Title",
+       {.anchor = {0.5F, 1.0F}, .position = {40.0F, -95.0F}, .size = {440.0F, 110.0F}}, "RECORDS",
+       up::kLabelSize * 1.2F, true, up::kInk);
+  RectTransform& rows = Element(engine, records.Owner(), "Rows",
+                                {.position = {0.0F, (kRecordsFooter - kRecordsHeader) * 0.5F}});
+  rows.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
+  rows.SetSizeDelta({-2.0F * kRecordsSideMargin, -(kRecordsHeader + kRecordsFooter)});
+  const float share = 1.0F / static_cast<float>(std::max<std::size_t>(recordRowCount, 1));
+  for (std::size_t i = 0; i < recordRowCount; ++i) {
+    Label& label = Text(engine, rows.Owner(), "Row" + std::to_string(i), {}, "", kRecordSize,
+                        i == 0, up::kInk);
+    RectTransform& place = *label.Owner().GetComponent<RectTransform>();
+    const float top = 1.0F - share * static_cast<float>(i);
+    place.SetAnchors({0.0F, top - share}, {1.0F, top});
+    place.SetSizeDelta({0.0F, 0.0F});
+    view.recordRows.emplace_back(label);
+  }
+  Button& closeRecords = RoundButton(engine, records.Owner(), "CloseButton",
+                                     {.anchor = {0.5F, 0.0F},
+                                      .position = {0.0F, 110.0F},
+                                      .size = {up::kRoundButton, up::kRoundButton}},
+                                     view_icons::kClose);
+  Wire(closeRecords, Ref<HomeViewController>(view), &HomeViewController::OnClickCloseRecordsButton);
+  view.closeRecordsButton = closeRecords;
+  view.recordsPanelTrans = records;
+  records.Owner().SetActive(false);
+}
 }  // namespace
 
 GameObject& BuildHomeView(Engine& engine, GameObject& holder,
-                          const std::vector<DailyRewardConfiguration>& rewards) {
+                          const std::vector<DailyRewardConfiguration>& rewards,
+                          std::size_t recordRowCount) {
   RectTransform& root = FullElement(engine, holder, "HomeView");
   root.Owner().SetActive(false);
   auto& view = root.Owner().AddComponent<HomeViewController>();
@@ -189,31 +240,7 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
   view.noAdsNoteTrans = note;
   note.Owner().SetActive(false);
 
-  // The records: the best level reached with each character, best first.
-  constexpr int kRows = 6;
-  constexpr float kRowHeight = 96.0F;
-  // Inside a landscape screen's 1080 units of height with the safe margins.
-  RectTransform& records = Card(engine, root.Owner(), "RecordsPanel",
-                                {.position = {0.0F, 0.0F}, .size = {900.0F, 980.0F}});
-  Icon(engine, records.Owner(), "Trophy", {.position = {0.0F, 400.0F}, .size = {110.0F, 110.0F}},
-       view_icons::kTrophy, up::kGoldLip);
-  Text(engine, records.Owner(), "Title", {.position = {0.0F, 290.0F}, .size = {800.0F, 110.0F}},
-       "RECORDS", up::kLabelSize * 1.2F, true, up::kInk);
-  for (int i = 0; i < kRows; ++i) {
-    view.recordRows.emplace_back(
-        Text(engine, records.Owner(), "Row" + std::to_string(i),
-             {.position = {0.0F, 180.0F - kRowHeight * static_cast<float>(i)},
-              .size = {820.0F, kRowHeight}},
-             "", up::kSmallSize * 1.2F, i == 0, up::kInk));
-  }
-  Button& closeRecords =
-      RoundButton(engine, records.Owner(), "CloseButton",
-                  {.position = {0.0F, -410.0F}, .size = {up::kRoundButton, up::kRoundButton}},
-                  view_icons::kClose);
-  Wire(closeRecords, self, &HomeViewController::OnClickCloseRecordsButton);
-  view.closeRecordsButton = closeRecords;
-  view.recordsPanelTrans = records;
-  records.Owner().SetActive(false);
+  BuildRecordsPanel(engine, root.Owner(), view, recordRowCount);
 
   view.dailyRewardPanel = BuildDailyRewardPanel(engine, root.Owner(), rewards, [self] {
     if (HomeViewController* target = self.Get()) {

@@ -73,6 +73,8 @@ PauseController& MakePauseOverlay(Engine& engine) {
     }
   });
   controller.resumeButton = resume;
+  // Hidden from the start: the scene's first frame draws before any start step runs.
+  overlay.SetActive(false);
   return controller;
 }
 

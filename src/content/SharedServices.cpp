@@ -79,7 +79,7 @@ void AddViewManager(Engine& engine, const GameData& data) {
   templates.SetActive(false);
   auto& manager = views.AddComponent<ViewManager>();
   manager.homeViewControllerTemplate =
-      view_layouts::BuildHomeView(engine, templates, data.dailyRewards);
+      view_layouts::BuildHomeView(engine, templates, data.dailyRewards, data.characters.size());
   manager.loadingViewControllerTemplate = view_layouts::BuildLoadingView(engine, templates);
   manager.ingameViewControllerTemplate = view_layouts::BuildIngameView(engine, templates);
   manager.reviveViewControllerTemplate = view_layouts::BuildReviveView(engine, templates);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "run/DailyRewardConfiguration.h"
@@ -18,9 +19,11 @@ GameObject& BuildIngameView(Engine& engine, GameObject& holder);
 GameObject& BuildReviveView(Engine& engine, GameObject& holder);
 GameObject& BuildEndGameView(Engine& engine, GameObject& holder);
 // The screens whose layouts come later: an empty root with the view on it.
-// The menu, with the daily reward's panel paying `rewards`.
+// The menu, with the daily reward's panel paying `rewards` and a records row for each of
+// `recordRowCount` characters.
 GameObject& BuildHomeView(Engine& engine, GameObject& holder,
-                          const std::vector<DailyRewardConfiguration>& rewards);
+                          const std::vector<DailyRewardConfiguration>& rewards,
+                          std::size_t recordRowCount);
 GameObject& BuildLoadingView(Engine& engine, GameObject& holder);
 GameObject& BuildCharacterView(Engine& engine, GameObject& holder);
 

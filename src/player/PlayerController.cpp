@@ -32,12 +32,21 @@ constexpr glm::vec3 kDown{0.0F, -1.0F, 0.0F};
 constexpr glm::vec3 kLeft{-1.0F, 0.0F, 0.0F};
 constexpr glm::vec3 kRight{1.0F, 0.0F, 0.0F};
 
+// The player's event, kept by each engine's world.
+struct PlayerEvents {
+  Event<PlayerState> playerStateChanged;
+};
+
 void ShowEffect(ParticleSystem* effect, bool shown) {
   if (effect != nullptr) {
     effect->Owner().SetActive(shown);
   }
 }
 }  // namespace
+
+Event<PlayerState>& PlayerController::PlayerStateChanged(Engine& engine) {
+  return engine.Objects().Statics().Get<PlayerEvents>().playerStateChanged;
+}
 
 void PlayerController::OnCreate() {
   NewestInstance<PlayerController>::Claim(*this);
@@ -49,7 +58,7 @@ void PlayerController::OnDestroy() {
 
 void PlayerController::OnEnable() {
   ingameStateListener_ = Subscription<IngameState>(
-      IngameManager::IngameStateChanged,
+      IngameManager::IngameStateChanged(GetEngine()),
       [this](IngameState state) { IngameManager_IngameStateChanged(state); });
 }
 
@@ -67,7 +76,7 @@ void PlayerController::SetPlayerState(PlayerState state) {
     return;
   }
   playerState_ = state;
-  PlayerStateChanged.Raise(state);
+  PlayerStateChanged(GetEngine()).Raise(state);
 }
 
 void PlayerController::IngameManager_IngameStateChanged(IngameState state) {

@@ -40,8 +40,8 @@ class PlayerController final : public Cloneable<PlayerController> {
   static constexpr float kLaneStep = 5.0F;
   static constexpr float kGroundRayLength = 10.0F;
 
-  // Raised with the new state on every change of the player's state.
-  static inline Event<PlayerState> PlayerStateChanged;
+  // Raised with the new state on every change of the player's state; each engine has its own.
+  [[nodiscard]] static Event<PlayerState>& PlayerStateChanged(Engine& engine);
 
   float swipeThresholdAmount = 1.0F;
   int heightAmount = 10;

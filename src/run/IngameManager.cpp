@@ -24,11 +24,25 @@ constexpr int kTargetFrameRate = 60;
 // The WAVE look-back sweeps a 2 x 2 x 2 box behind the previous platform.
 constexpr glm::vec3 kLookBackHalfExtents{1.0F, 1.0F, 1.0F};
 
+// The run's events, kept by each engine's world.
+struct RunEvents {
+  Event<IngameState> ingameStateChanged;
+  Event<const PlatformController&, bool> platformPlaced;
+};
+
 // Where `next` goes along the run so that it touches `previous` end to end.
 float TouchingZ(const PlatformController& previous, const PlatformController& next) {
   return previous.GetTransform().Position().z + previous.HalfSize() + next.HalfSize();
 }
 }  // namespace
+
+Event<IngameState>& IngameManager::IngameStateChanged(Engine& engine) {
+  return engine.Objects().Statics().Get<RunEvents>().ingameStateChanged;
+}
+
+Event<const PlatformController&, bool>& IngameManager::PlatformPlaced(Engine& engine) {
+  return engine.Objects().Statics().Get<RunEvents>().platformPlaced;
+}
 
 void IngameManager::OnCreate() {
   NewestInstance<IngameManager>::Claim(*this);
@@ -47,7 +61,7 @@ void IngameManager::SetIngameState(IngameState state) {
     return;
   }
   ingameState_ = state;
-  IngameStateChanged.Raise(state);
+  IngameStateChanged(GetEngine()).Raise(state);
 }
 
 const LevelConfiguration* IngameManager::FindLevelConfiguration(int level) const {
@@ -260,7 +274,7 @@ void IngameManager::CreateNextPlatform() {
   platform->OnSetup(record);
   previousPlatform_ = platform;
   ++platformParamsIndex_;
-  PlatformPlaced.Raise(*platform, false);
+  PlatformPlaced(GetEngine()).Raise(*platform, false);
 }
 
 void IngameManager::PlaceFinish() {
@@ -279,7 +293,7 @@ void IngameManager::PlaceFinish() {
   finish->GetTransform().SetPosition({0.0F, previousPosition.y, z + approach->HalfSize()});
   finish->Owner().SetActive(true);
   finish->MoveUp(pools->GetHugePlatformController(look));
-  PlatformPlaced.Raise(*approach, true);
+  PlatformPlaced(GetEngine()).Raise(*approach, true);
 }
 
 float IngameManager::CalculateXAxis(PlatformCreationType creationType,

@@ -38,11 +38,11 @@ class IngameManager final : public Cloneable<IngameManager> {
   static constexpr double kContinueDelay = 0.05;
   static constexpr float kMusicFadeSeconds = 0.5F;
 
-  // Raised with the new state on every change of the run's state.
-  static inline Event<IngameState> IngameStateChanged;
+  // Raised with the new state on every change of the run's state; each engine has its own.
+  [[nodiscard]] static Event<IngameState>& IngameStateChanged(Engine& engine);
   // Raised after each platform is placed (a plan platform, or the approach platform with the
-  // finish); for level-design reports.
-  static inline Event<const PlatformController&, bool> PlatformPlaced;
+  // finish); for level-design reports. Each engine has its own.
+  [[nodiscard]] static Event<const PlatformController&, bool>& PlatformPlaced(Engine& engine);
 
   int testingLevel = 0;
   float reviveWaitTime = 5.0F;

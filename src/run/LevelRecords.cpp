@@ -37,7 +37,7 @@ std::vector<LeaderboardData> LevelRecords::Read(Engine& engine) {
 }
 
 void LevelRecords::OnEnable() {
-  runState_ = Subscription<IngameState>(IngameManager::IngameStateChanged,
+  runState_ = Subscription<IngameState>(IngameManager::IngameStateChanged(GetEngine()),
                                         [this](IngameState state) { OnRunStateChanged(state); });
 }
 

@@ -14,7 +14,8 @@ namespace skyhop {
 
 void LevelReport::OnEnable() {
   placed_ = Subscription<const PlatformController&, bool>(
-      IngameManager::PlatformPlaced, [this](const PlatformController& platform, bool isApproach) {
+      IngameManager::PlatformPlaced(GetEngine()),
+      [this](const PlatformController& platform, bool isApproach) {
         OnPlatformPlaced(platform, isApproach);
       });
 }

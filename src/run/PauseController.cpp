@@ -15,12 +15,6 @@
 
 namespace skyhop {
 
-void PauseController::Start() {
-  if (GameObject* overlay = overlayTrans.Get()) {
-    overlay->SetActive(false);
-  }
-}
-
 void PauseController::ShowResumeButton(bool shown) {
   Button* resume = resumeButton.Get();
   if (resume != nullptr) {

@@ -36,7 +36,6 @@ class PauseController final : public Cloneable<PauseController> {
 
  protected:
   [[nodiscard]] bool RunsWhilePaused() const override { return true; }
-  void Start() override;
   void Update() override;
   // A pause never outlives the run: leaving the scene lets the engine go on.
   void OnDisable() override;

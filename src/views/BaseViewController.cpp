@@ -128,7 +128,7 @@ Routine BaseViewController::CRFadeOutGroup(Ref<CanvasGroup> group, float fadingT
 
 Routine BaseViewController::CRLoadScene(std::string sceneName, float delay) {
   co_await WaitSeconds(delay);
-  LoadingManager::SetTargetScene(sceneName);
+  LoadingManager::SetTargetScene(GetEngine(), sceneName);
   (void)GetEngine().Scenes().LoadScene(LoadingManager::kSceneName);
 }
 

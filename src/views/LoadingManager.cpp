@@ -6,10 +6,29 @@
 
 namespace skyhop {
 
-void LoadingManager::Start() {
+namespace {
+// Where the loading scene leads, kept by each engine's world.
+struct LoadingTarget {
+  std::string scene;
+};
+}  // namespace
+
+const std::string& LoadingManager::TargetScene(Engine& engine) {
+  return engine.Objects().Statics().Get<LoadingTarget>().scene;
+}
+
+void LoadingManager::SetTargetScene(Engine& engine, const std::string& sceneName) {
+  engine.Objects().Statics().Get<LoadingTarget>().scene = sceneName;
+}
+
+// The loading screen is up in the scene's first frame, so no frame between two scenes is bare.
+void LoadingManager::OnCreate() {
   if (ViewManager* views = ViewManager::Instance(GetEngine())) {
     views->OnShowView(ViewType::LOADING_VIEW);
   }
+}
+
+void LoadingManager::Start() {
   (void)StartRoutine(CRLoading());
 }
 
@@ -25,7 +44,7 @@ Routine LoadingManager::CRLoading() {
     }
   } while (amount < kLoadFrom);
   // An unknown target leaves the bar where it is: no view can ask for one.
-  const auto operation = GetEngine().Scenes().LoadSceneAsync(targetScene);
+  const auto operation = GetEngine().Scenes().LoadSceneAsync(TargetScene(GetEngine()));
   if (operation == nullptr) {
     co_return;
   }

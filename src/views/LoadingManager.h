@@ -17,13 +17,14 @@ class LoadingManager final : public Cloneable<LoadingManager> {
   static constexpr float kLoadFrom = 0.95F;
   static constexpr float kStepSeconds = 0.01F;
 
-  // The scene the loading scene goes on to; empty until the first request.
-  static inline std::string targetScene;
-
+  // The scene the loading scene goes on to; empty until the first request. Each engine has its
+  // own.
+  [[nodiscard]] static const std::string& TargetScene(Engine& engine);
   // Records the scene to load next.
-  static void SetTargetScene(const std::string& sceneName) { targetScene = sceneName; }
+  static void SetTargetScene(Engine& engine, const std::string& sceneName);
 
  protected:
+  void OnCreate() override;
   void Start() override;
 
  private:

@@ -16,6 +16,10 @@ void ViewManager::OnCreate() {
   if (!FirstInstance<ViewManager>::Claim(*this)) {
     return;
   }
+  // A screen belongs to the scene it was shown for: the next scene's first frame must not draw
+  // it, and that frame comes before the next scene's managers ask for their own screen.
+  sceneUnloading_ =
+      Subscription<>(GetEngine().Scenes().SceneUnloading(), [this] { CloseShownView(); });
   // The authored object carries one child of its own; any other count means the screens were
   // already made below it (or the object is not what it should be), so none are made again.
   if (Owner().ChildCount() != 1) {
@@ -87,7 +91,18 @@ BaseViewController* ViewManager::ViewOf(ViewType viewType) const {
   return nullptr;
 }
 
+void ViewManager::CloseShownView() {
+  if (BaseViewController* shown = currentViewController_.Get()) {
+    shown->OnClose();
+  }
+  currentViewController_.Reset();
+  // Keys press nothing of the screen that closed; the next one names its own buttons.
+  GetEngine().Ui().SetScreenButtons(nullptr, nullptr);
+}
+
 void ViewManager::OnShowView(ViewType viewType) {
+  // The closed screen stays the one shown last: a kind without a screen shows nothing, and the
+  // next request closes it once more.
   if (BaseViewController* shown = currentViewController_.Get()) {
     shown->OnClose();
   }

@@ -3,6 +3,7 @@
 #include "common/SceneInstance.h"
 #include "common/SharedEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace skyhop {
@@ -55,6 +56,8 @@ class ViewManager final : public Cloneable<ViewManager> {
   template <class T>
   Ref<T> MakeView(const Ref<GameObject>& source);
   [[nodiscard]] BaseViewController* ViewOf(ViewType viewType) const;
+  // Closes the screen shown last, if any, and leaves none shown.
+  void CloseShownView();
 
   Ref<HomeViewController> home_;
   Ref<LoadingViewController> loading_;
@@ -64,6 +67,7 @@ class ViewManager final : public Cloneable<ViewManager> {
   Ref<CharacterViewController> character_;
   ViewType activeViewType_ = ViewType::HOME_VIEW;
   Ref<BaseViewController> currentViewController_;
+  Subscription<> sceneUnloading_;
 };
 
 }  // namespace skyhop

@@ -190,7 +190,8 @@ TEST(ItemPoolTest, PassedItemsReturnToThePoolSoItStaysSmallOverALongLevel) {
   harness.Load("Ingame");
   int placed = 0;
   const Subscription<const PlatformController&, bool> counter(
-      IngameManager::PlatformPlaced, [&](const PlatformController& platform, bool) {
+      IngameManager::PlatformPlaced(harness.GetEngine()),
+      [&](const PlatformController& platform, bool) {
         placed +=
             static_cast<int>(platform.Owner().GetComponentsInChildren<ItemController>().size());
       });

@@ -39,7 +39,7 @@ TEST_P(SpeedRampTest, RisesLinearlyOverOneSecondAndAFrameLongerThanThatIsAtFullS
   params->SetPlayerMovementSpeed(10.0F);
   player.SetPlayerParams(params);
   engine.RunFrame();
-  IngameManager::IngameStateChanged.Raise(IngameState::Ingame_Playing);  // play begins
+  IngameManager::IngameStateChanged(engine).Raise(IngameState::Ingame_Playing);  // play begins
   for (int i = 1; i < GetParam().frames; ++i) {
     engine.RunFrame();
   }

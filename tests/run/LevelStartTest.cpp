@@ -173,7 +173,7 @@ TEST_P(InitialStretchTest, LaysOnePlatformEveryQuarterSecondThenPlays) {
   Run().listLevelConfiguration = {Band({Group(length, length, PlatformCreationType::RANDOM)})};
   Run().initialPlatformAmount = GetParam().initialAmount;
   std::vector<IngameState> states;
-  Subscription<IngameState> listener(IngameManager::IngameStateChanged,
+  Subscription<IngameState> listener(IngameManager::IngameStateChanged(harness.GetEngine()),
                                      [&](IngameState s) { states.push_back(s); });
   const int laid = std::min(length, GetParam().initialAmount);
   for (int frame = 1; frame < GetParam().playFrame; ++frame) {
@@ -202,7 +202,7 @@ TEST_F(LevelStartTest, PlatformsTouchEndToEndAndTheFinishComesAfterThePlanOnly) 
   harness.RunFrames(1);
   std::vector<const PlatformController*> placed;
   Subscription<const PlatformController&, bool> listener(
-      IngameManager::PlatformPlaced,
+      IngameManager::PlatformPlaced(harness.GetEngine()),
       [&](const PlatformController& p, bool) { placed.push_back(&p); });
   harness.RunSeconds(1.0);
   for (int i = 0; i < 5; ++i) {
@@ -248,7 +248,7 @@ TEST_F(LevelStartTest, TheRunStateEventFiresOncePerRealChange) {
   Run().listLevelConfiguration = {Band({Group(0, 0, PlatformCreationType::RANDOM)})};
   EXPECT_EQ(Run().GetIngameState(), IngameState::Ingame_GameOver);
   int raised = 0;
-  Subscription<IngameState> listener(IngameManager::IngameStateChanged,
+  Subscription<IngameState> listener(IngameManager::IngameStateChanged(harness.GetEngine()),
                                      [&](IngameState) { ++raised; });
   harness.RunSeconds(1.0);
   EXPECT_EQ(raised, 1);

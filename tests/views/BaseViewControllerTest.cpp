@@ -140,7 +140,7 @@ TEST(BaseViewControllerTest, LoadSceneWaitsThenGoesThroughTheLoadingScene) {
     f.engine.RunFrame();
   }
   EXPECT_TRUE(loadingBuilt);
-  EXPECT_EQ(LoadingManager::targetScene, "Character");
+  EXPECT_EQ(LoadingManager::TargetScene(f.engine), "Character");
 }
 
 }  // namespace

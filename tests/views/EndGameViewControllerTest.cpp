@@ -134,7 +134,7 @@ TEST(EndGameViewControllerTest, PlayRightAfterClaimStillFillsTheBank) {
   testing_support::TapButton(result.harness, end, "BottomPanel/MainButtons/NextLevelButton");
   result.harness.RunSeconds(0.5);
   EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Loading");
-  EXPECT_EQ(LoadingManager::targetScene, "Ingame");
+  EXPECT_EQ(LoadingManager::TargetScene(result.harness.GetEngine()), "Ingame");
   result.harness.RunSeconds(1.5);
   EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Ingame") << "a new run";
   EXPECT_EQ(result.Bank(), 112);
@@ -184,7 +184,7 @@ TEST(EndGameViewControllerTest, TheCharacterButtonLeadsToTheCharacterScene) {
   testing_support::TapButton(result.harness, *result.end,
                              "BottomPanel/MainButtons/CharacterButton");
   result.harness.RunSeconds(2.0);
-  EXPECT_EQ(LoadingManager::targetScene, "Character");
+  EXPECT_EQ(LoadingManager::TargetScene(result.harness.GetEngine()), "Character");
   EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Character");
 }
 

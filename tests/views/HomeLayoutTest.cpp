@@ -5,15 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include "content/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "run/LevelRecords.h"
 #include "support/GameHarness.h"
+#include "support/ViewTesting.h"
 #include "views/HomeManager.h"
 #include "views/HomeViewController.h"
 #include "views/ViewManager.h"
@@ -98,6 +102,101 @@ TEST_P(HomeLayoutTest, EveryButtonIsAtLeastAThumbWide) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, HomeLayoutTest,
                          testing::Values(Screen{540, 960}, Screen{1280, 720}, Screen{1920, 1080}),
+                         [](const testing::TestParamInfo<Screen>& param) {
+                           return std::to_string(param.param.width) + "x" +
+                                  std::to_string(param.param.height);
+                         });
+
+// The records panel with every character of the roster holding a record (a level of its own,
+// so each row can be told apart), on a phone's screens from small to large and on landscape
+// windows.
+class RecordsPanelLayoutTest : public testing::TestWithParam<Screen> {
+ protected:
+  RecordsPanelLayoutTest() {
+    harness.GetEngine().GetScreen() = GetParam();
+    int level = 1;
+    for (const CharacterDescription& character : GameHarness::Data().characters) {
+      harness.GetEngine().Store().SetInt(LevelRecords::KeyFor(character.name), level++);
+    }
+    harness.Load("Home");
+    harness.RunSeconds(1.1);
+    view = ViewManager::Instance(harness.GetEngine())->GetHomeViewController();
+    testing_support::TapButton(harness, *view, "BottomPanel/LeaderboardButton");
+  }
+  [[nodiscard]] float PixelsPerUnit() const {
+    return Canvas::ScaleFor(
+        {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)});
+  }
+  [[nodiscard]] const Label* RowSaying(const std::string& text) const {
+    for (const Ref<Label>& row : view->recordRows) {
+      if (row->Text().find(text) != std::string::npos) {
+        return row.Get();
+      }
+    }
+    return nullptr;
+  }
+  [[nodiscard]] UiRect PartOfPanel(const char* path) const {
+    return view->recordsPanelTrans->Owner().Find(path)->GetComponent<RectTransform>()->ScreenRect();
+  }
+
+  GameHarness harness;
+  HomeViewController* view = nullptr;
+};
+
+bool Inside(const UiRect& inner, const UiRect& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+TEST_P(RecordsPanelLayoutTest, EveryCharacterWithARecordHasARowInsideThePanelClearOfTheRest) {
+  ASSERT_TRUE(view->recordsPanelTrans->Owner().ActiveSelf());
+  const UiRect screen{glm::vec2(0.0F), glm::vec2(static_cast<float>(GetParam().width),
+                                                 static_cast<float>(GetParam().height))};
+  const UiRect panel = RectOf(view->recordsPanelTrans);
+  EXPECT_TRUE(Inside(panel, screen)) << "the panel runs off the screen";
+  const UiRect title = PartOfPanel("Title");
+  const UiRect trophy = PartOfPanel("Trophy");
+  const UiRect close = PartOfPanel("CloseButton");
+  std::vector<UiRect> rows;
+  int level = 1;
+  for (const CharacterDescription& character : GameHarness::Data().characters) {
+    const std::string text = character.name + "   LEVEL " + std::to_string(level++);
+    const Label* row = RowSaying(text);
+    if (row == nullptr) {
+      ADD_FAILURE() << "no row reads " << text;
+      continue;
+    }
+    const UiRect rect = row->Owner().GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(Inside(rect, panel)) << text << " lies outside the panel";
+    for (const auto& [name, part] :
+         {std::pair{"title", title}, std::pair{"trophy", trophy}, std::pair{"close", close}}) {
+      EXPECT_FALSE(Overlap(rect, part)) << text << " runs into the " << name;
+    }
+    // Neighbouring rows may share an edge, to a rounding.
+    const UiRect inset{rect.min + 0.5F, rect.max - 0.5F};
+    for (const UiRect& other : rows) {
+      EXPECT_FALSE(Overlap(inset, other)) << text << " runs into another row";
+    }
+    rows.push_back(rect);
+  }
+}
+
+TEST_P(RecordsPanelLayoutTest, EachRowIsOneLineOfPhoneReadableTextWithinItsOwnPlace) {
+  const float perUnit = PixelsPerUnit();
+  for (const Ref<Label>& row : view->recordRows) {
+    SCOPED_TRACE(row->Text());
+    const glm::vec2 place =
+        row->Owner().GetComponent<RectTransform>()->ScreenRect().Size() / perUnit;
+    // 14 pixels is about the smallest text a phone reads comfortably.
+    EXPECT_GE(row->FontSize() * perUnit, 14.0F);
+    EXPECT_LE(row->FontSize(), place.y) << "a line's letters reach beyond its row";
+    EXPECT_LE(row->PreferredSize().x, place.x) << "the line is wider than its row";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RecordsPanelLayoutTest,
+                         testing::Values(Screen{360, 640}, Screen{540, 960}, Screen{1440, 2560},
+                                         Screen{1280, 720}, Screen{1920, 1080}),
                          [](const testing::TestParamInfo<Screen>& param) {
                            return std::to_string(param.param.width) + "x" +
                                   std::to_string(param.param.height);

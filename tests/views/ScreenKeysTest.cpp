@@ -55,11 +55,12 @@ ViewManager& Views(GameHarness& game) {
 testing::AssertionResult HeadsFor(GameHarness& game, const std::string& target) {
   game.RunSeconds(0.5);
   const std::string& scene = game.GetEngine().Scenes().ActiveSceneName();
-  if (scene == LoadingManager::kSceneName && LoadingManager::targetScene == target) {
+  if (scene == LoadingManager::kSceneName &&
+      LoadingManager::TargetScene(game.GetEngine()) == target) {
     return testing::AssertionSuccess();
   }
-  return testing::AssertionFailure()
-         << "in " << scene << " heading for '" << LoadingManager::targetScene << "'";
+  return testing::AssertionFailure() << "in " << scene << " heading for '"
+                                     << LoadingManager::TargetScene(game.GetEngine()) << "'";
 }
 
 testing::AssertionResult StaysIn(GameHarness& game, const std::string& scene) {

@@ -68,6 +68,7 @@ SceneLoadStatus SceneManager::LoadNow(Engine& engine, std::string_view name) {
 }
 
 void SceneManager::Switch(Engine& engine, std::size_t index) {
+  sceneUnloading_.Raise();
   world_.DestroySceneObjects();
   activeName_ = scenes_[index].name;
   {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
+
 namespace skyhop {
 
 class Engine;
@@ -48,6 +50,10 @@ class SceneManager {
   // null for an unknown scene.
   [[nodiscard]] std::shared_ptr<const SceneLoadOperation> LoadSceneAsync(std::string_view name);
 
+  // Raised at a switch just before the loaded scene's objects go, so what outlives scenes can
+  // let go of what it showed for that scene before the new one draws its first frame.
+  [[nodiscard]] Event<>& SceneUnloading() { return sceneUnloading_; }
+
   // Name of the scene built last ("" before the first).
   [[nodiscard]] const std::string& ActiveSceneName() const { return activeName_; }
   [[nodiscard]] bool HasPendingLoad() const { return pending_.has_value(); }
@@ -69,6 +75,7 @@ class SceneManager {
   std::optional<std::size_t> pending_;
   std::vector<std::shared_ptr<SceneLoadOperation>> waiting_;
   std::string activeName_;
+  Event<> sceneUnloading_;
 };
 
 }  // namespace skyhop

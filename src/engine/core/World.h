@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/InstanceSlots.h"
 #include "engine/core/Ref.h"
+#include "engine/core/StaticSlots.h"
 
 namespace skyhop {
 
@@ -84,6 +85,9 @@ class World {
   // The components reached through their class's static Instance, in this world only.
   [[nodiscard]] InstanceSlots& Instances() { return instances_; }
   [[nodiscard]] const InstanceSlots& Instances() const { return instances_; }
+  // What the game's classes keep "static" (their events, the loading scene's target), in this
+  // world only.
+  [[nodiscard]] StaticSlots& Statics() { return statics_; }
 
   // Frame passes.
   void RunFixedUpdates();
@@ -121,6 +125,7 @@ class World {
   Scheduler& scheduler_;
   const SystemRegistry& systems_;
   InstanceSlots instances_;  // before the objects: their destruction steps release slots
+  StaticSlots statics_;      // likewise: destruction steps may still raise an event
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<Ref<GameObject>> withDeadComponents_;
