@@ -143,6 +143,34 @@ TEST_F(CharacterRosterTest, TwoEntriesWithOneNameAreBoughtTogether) {
   EXPECT_TRUE(second.IsUnlocked());
 }
 
+struct SelectionCase {
+  const char* name;
+  std::optional<int> stored;
+  int read;
+};
+
+class SelectionTest : public CharacterRosterTest,
+                      public testing::WithParamInterface<SelectionCase> {};
+
+// The shipped roster has 12 characters: indices 0 to 11.
+TEST_P(SelectionTest, AStoredSelectionIsReadInsideTheRoster) {
+  if (GetParam().stored) {
+    Store().SetInt(StoreKeys::PPK_SELECTED_CHARACTER, *GetParam().stored);
+  }
+  const CharacterContainer& roster = Services().GetCharacterContainer();
+  ASSERT_EQ(roster.CharacterInforControllers().size(), 12U);
+  EXPECT_EQ(roster.SelectedCharacterIndex(), GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, SelectionTest,
+    testing::Values(SelectionCase{"Absent", std::nullopt, 0}, SelectionCase{"Inside", 5, 5},
+                    SelectionCase{"Last", 11, 11}, SelectionCase{"PastTheEnd", 12, 11},
+                    SelectionCase{"FarPastTheEnd", 1000, 11}, SelectionCase{"Negative", -3, 0}),
+    [](const testing::TestParamInfo<SelectionCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
+
 struct PlayedCase {
   const char* name;
   std::optional<int> stored;
@@ -187,34 +215,6 @@ INSTANTIATE_TEST_SUITE_P(
                     PlayedCase{"NothingOwned", 4, {}, 0, 100},
                     PlayedCase{"AbsentAndTheFirstIsPriced", std::nullopt, {3}, 0, 100}),
     [](const testing::TestParamInfo<PlayedCase>& testCase) {
-      return std::string(testCase.param.name);
-    });
-
-struct SelectionCase {
-  const char* name;
-  std::optional<int> stored;
-  int read;
-};
-
-class SelectionTest : public CharacterRosterTest,
-                      public testing::WithParamInterface<SelectionCase> {};
-
-// Where the carousel opens: the stored selection kept inside the roster, locked or not.
-TEST_P(SelectionTest, AStoredSelectionIsReadInsideTheRoster) {
-  if (GetParam().stored) {
-    Store().SetInt(StoreKeys::PPK_SELECTED_CHARACTER, *GetParam().stored);
-  }
-  const CharacterContainer& roster = Services().GetCharacterContainer();
-  ASSERT_EQ(roster.CharacterInforControllers().size(), 12U);
-  EXPECT_EQ(roster.SelectedCharacterIndex(), GetParam().read);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Selections, SelectionTest,
-    testing::Values(SelectionCase{"Absent", std::nullopt, 0}, SelectionCase{"Inside", 5, 5},
-                    SelectionCase{"Last", 11, 11}, SelectionCase{"PastTheEnd", 12, 11},
-                    SelectionCase{"FarPastTheEnd", 1000, 11}, SelectionCase{"Negative", -3, 0}),
-    [](const testing::TestParamInfo<SelectionCase>& testCase) {
       return std::string(testCase.param.name);
     });
 
