@@ -210,7 +210,7 @@ std::optional<skyhop::InputRecording> ReadReplay(const std::filesystem::path& fi
 }
 
 // --check-save: one line of what the save holds on standard output; status 1, after one error
-// line, when it is damaged or cannot be opened.
+// line, when it is damaged, cannot be opened or cannot be reached.
 int CheckSaveFolder(const std::filesystem::path& folder, const skyhop::GameData& data) {
   using namespace skyhop;
   const SaveCheck check = CheckSave(folder);
@@ -223,6 +223,12 @@ int CheckSaveFolder(const std::filesystem::path& folder, const skyhop::GameData&
   if (check.state == SaveCheck::State::kUnavailable) {
     LogError("the save file " + check.file.string() + " cannot be opened (" + check.reason +
              "); check the folder and the file are readable and writable");
+    return 1;
+  }
+  if (check.state == SaveCheck::State::kUnreadable) {
+    LogError("the save file " + check.file.string() + " cannot be reached (" + check.reason +
+             "), so whether a save is there cannot be told: make that folder searchable "
+             "(chmod u+x) and check again");
     return 1;
   }
   return 0;

@@ -32,6 +32,8 @@ const char* Verdict(SaveCheck::State state) {
       return "damaged";
     case SaveCheck::State::kUnavailable:
       return "unavailable";
+    case SaveCheck::State::kUnreadable:
+      return "unreadable";
   }
   return "unavailable";
 }

@@ -174,11 +174,15 @@ void PlayerController::DressInSelectedCharacter() {
   if (listCharacterLook.empty()) {
     return;
   }
-  // A store edited by hand or a shorter roster must not leave the player without a body.
-  const int stored = GetEngine().Store().GetInt(StoreKeys::PPK_SELECTED_CHARACTER, 0);
+  // The roster turns a selection the player could not have made into one of theirs; a store
+  // edited by hand or a shorter roster must not leave the player without a body either way.
+  const ServicesManager* services = ServicesManager::Instance(GetEngine());
+  const int selected = services != nullptr && services->characterContainer
+                           ? services->GetCharacterContainer().PlayedCharacterIndex()
+                           : GetEngine().Store().GetInt(StoreKeys::PPK_SELECTED_CHARACTER, 0);
   const auto last = static_cast<int>(listCharacterLook.size()) - 1;
   const CharacterLook& look =
-      listCharacterLook[static_cast<std::size_t>(std::clamp(stored, 0, last))];
+      listCharacterLook[static_cast<std::size_t>(std::clamp(selected, 0, last))];
   if (MeshFilter* filter = meshFilter.Get()) {
     filter->SetSharedMesh(look.mesh);
   }

@@ -48,7 +48,9 @@ void LevelRecords::OnDisable() {
 void LevelRecords::OnRunStateChanged(IngameState state) {
   const IngameManager* run = IngameManager::Instance(GetEngine());
   const ServicesManager* services = ServicesManager::Instance(GetEngine());
-  if (state != IngameState::Ingame_CompleteLevel || run == nullptr || services == nullptr) {
+  // A level played from the command line is a test of that level, and stores nothing.
+  if (state != IngameState::Ingame_CompleteLevel || run == nullptr || services == nullptr ||
+      run->testingLevel != 0) {
     return;
   }
   const CharacterInforController* selected = services->GetCharacterContainer().SelectedCharacter();

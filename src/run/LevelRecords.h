@@ -13,7 +13,7 @@ namespace skyhop {
 class Engine;
 
 // The player's records: the highest level completed with each character, stored as each level
-// is completed, for the records panel of the home screen.
+// is completed (a level under test stores none), for the records panel of the home screen.
 class LevelRecords final : public Cloneable<LevelRecords> {
  public:
   // The store key of a character's record.

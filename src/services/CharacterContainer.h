@@ -19,12 +19,19 @@ class CharacterContainer final : public Cloneable<CharacterContainer> {
     return characterInforControllers;
   }
   // The stored selection (0 when absent), kept inside the roster: an altered save or a shorter
-  // roster must not send a reader past its end.
+  // roster must not send a reader past its end. The carousel opens on it.
   [[nodiscard]] int SelectedCharacterIndex() const;
-  // The selected character's template; null for an empty roster or one that left the scene.
+  // The character that plays: the stored selection (0 when absent) when it is inside the roster
+  // and the player's own (free or bought); otherwise the first such character, or 0 if none is.
+  [[nodiscard]] int PlayedCharacterIndex() const;
+  // The template of the character that plays; null for an empty roster or one that left the
+  // scene.
   [[nodiscard]] const CharacterInforController* SelectedCharacter() const;
   // Stores the selection and saves at once.
   void SetSelectedCharacterIndex(int index);
+
+ private:
+  [[nodiscard]] bool IsPlayable(int index) const;
 };
 
 }  // namespace skyhop

@@ -29,7 +29,7 @@ void HomeManager::Start() {
   if (services == nullptr) {
     return;
   }
-  // The selection is kept inside the roster when read, so an altered save dresses a real one.
+  // The roster reads a selection the player could not have made as one of their own.
   const CharacterInforController* selected = services->GetCharacterContainer().SelectedCharacter();
   if (selected == nullptr) {
     return;

@@ -21,6 +21,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/TempFolder.h"
+#include "engine/store/Unprivileged.h"
 #include "services/StoreKeys.h"
 extern char** environ;
 
@@ -164,6 +165,30 @@ TEST_F(ProgramTest, CheckSaveNamesADamagedSaveFailsAndLeavesItAlone) {
   std::ostringstream kept;
   kept << std::ifstream(save).rdbuf();
   EXPECT_EQ(kept.str(), "this is no save file");
+}
+
+TEST(ProgramCheckSaveTest, AFolderItCannotSearchIsUnreadableNotNone) {
+  const testing_support::TempFolder temp;
+  std::filesystem::permissions(
+      temp.Path(), std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+  const std::filesystem::path saves = temp.Path() / "saves";
+  { KeyValueStore(saves).SetInt(StoreKeys::PPK_SAVED_LEVEL, 7); }
+  std::filesystem::permissions(saves, std::filesystem::perms::owner_read);
+  const testing_support::UnprivilegedRun run =
+      testing_support::RunUnprivileged(saves / KeyValueStore::kFileName, [&saves] {
+        const Outcome checked = RunSkyhop("--check-save --data-dir " + saves.string());
+        return std::to_string(checked.status) + "\n" + checked.output;
+      });
+  std::filesystem::permissions(saves, std::filesystem::perms::owner_all);
+  if (!run.skipReason.empty()) {
+    GTEST_SKIP() << run.skipReason;
+  }
+  ASSERT_TRUE(run.failure.empty()) << run.failure;
+  EXPECT_TRUE(run.report.starts_with("1\n")) << run.report;
+  EXPECT_NE(run.report.find("{\"save\":\"unreadable\""), std::string::npos) << run.report;
+  EXPECT_NE(run.report.find((saves / KeyValueStore::kFileName).string() + " cannot be reached"),
+            std::string::npos)
+      << run.report;
 }
 
 // A recording replays to the report its run printed; one made from other data is refused.

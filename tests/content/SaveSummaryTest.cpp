@@ -67,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"Damaged",
                     SaveCheck::State::kDamaged,
                     {},
-                    R"({"save":"damaged","level":1,"bank":0,"unlocked":["Pip"],"spent":0})"}),
+                    R"({"save":"damaged","level":1,"bank":0,"unlocked":["Pip"],"spent":0})"},
+        SummaryCase{"Unreadable",
+                    SaveCheck::State::kUnreadable,
+                    {},
+                    R"({"save":"unreadable","level":1,"bank":0,"unlocked":["Pip"],"spent":0})"}),
     [](const testing::TestParamInfo<SummaryCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The roster's records and selection against the real save store.
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "content/GameData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -186,6 +188,53 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(testCase.param.name);
     });
 
+struct PlayedCase {
+  const char* name;
+  std::optional<int> stored;
+  std::vector<int> bought;  // sequence numbers stored as unlocked
+  int read;
+  int firstPrice = 0;  // the shipped first character is free
+};
+
+void PrintTo(const PlayedCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class PlayedCharacterTest : public CharacterRosterTest,
+                            public testing::WithParamInterface<PlayedCase> {};
+
+// The shipped roster has 12 characters, indices 0 to 11, and only the first is free.
+TEST_P(PlayedCharacterTest, AStoredSelectionPlaysOnlyWhenItIsTheirsAndTheSaveKeepsIt) {
+  const CharacterContainer& roster = Services().GetCharacterContainer();
+  ASSERT_EQ(roster.CharacterInforControllers().size(), 12U);
+  roster.CharacterInforControllers().front()->characterPrice = GetParam().firstPrice;
+  for (const int index : GetParam().bought) {
+    Store().SetInt(
+        roster.CharacterInforControllers().at(static_cast<std::size_t>(index))->characterName, 1);
+  }
+  if (GetParam().stored) {
+    Store().SetInt(StoreKeys::PPK_SELECTED_CHARACTER, *GetParam().stored);
+  }
+  EXPECT_EQ(roster.PlayedCharacterIndex(), GetParam().read);
+  EXPECT_EQ(Store().HasKey(StoreKeys::PPK_SELECTED_CHARACTER), GetParam().stored.has_value());
+  EXPECT_EQ(Store().GetInt(StoreKeys::PPK_SELECTED_CHARACTER, 0), GetParam().stored.value_or(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, PlayedCharacterTest,
+    testing::Values(PlayedCase{"Absent", std::nullopt, {}, 0}, PlayedCase{"TheFreeOne", 0, {}, 0},
+                    PlayedCase{"Bought", 5, {5}, 5}, PlayedCase{"LastBought", 11, {11}, 11},
+                    PlayedCase{"Locked", 5, {}, 0},
+                    PlayedCase{"LockedWhileAnotherIsBought", 5, {3}, 0},
+                    PlayedCase{"PastTheEnd", 12, {11}, 0}, PlayedCase{"FarPastTheEnd", 1000, {}, 0},
+                    PlayedCase{"Negative", -3, {}, 0},
+                    PlayedCase{"LockedAndTheFirstIsPriced", 9, {3, 7}, 3, 100},
+                    PlayedCase{"NothingOwned", 4, {}, 0, 100},
+                    PlayedCase{"AbsentAndTheFirstIsPriced", std::nullopt, {3}, 0, 100}),
+    [](const testing::TestParamInfo<PlayedCase>& testCase) {
+      return std::string(testCase.param.name);
+    });
+
 TEST_F(CharacterRosterTest, SelectingStoresAndSavesAtOnce) {
   Services().GetCharacterContainer().SetSelectedCharacterIndex(4);
   EXPECT_EQ(Saved(StoreKeys::PPK_SELECTED_CHARACTER), 4);
@@ -227,14 +276,24 @@ TEST(CharacterRosterSceneTest, OpeningTheCarouselUnlocksTheFreeCharactersAndTint
 struct WornCase {
   const char* name;
   int stored;
+  std::optional<int> bought;
   int worn;
 };
 
+void PrintTo(const WornCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class WornCharacterTest : public testing::TestWithParam<WornCase> {};
 
-TEST_P(WornCharacterTest, ThePlayerWearsTheSelectedRosterCharacterKeptInsideTheRoster) {
+TEST_P(WornCharacterTest, ThePlayerWearsTheSelectedCharacterOnlyWhenItIsTheirs) {
   GameHarness game;
-  game.GetEngine().Store().SetInt(StoreKeys::PPK_SELECTED_CHARACTER, GetParam().stored);
+  KeyValueStore& store = game.GetEngine().Store();
+  store.SetInt(StoreKeys::PPK_SELECTED_CHARACTER, GetParam().stored);
+  if (GetParam().bought) {
+    store.SetInt(
+        GameHarness::Data().characters.at(static_cast<std::size_t>(*GetParam().bought)).name, 1);
+  }
   game.Load("Ingame");
   game.RunFrames(1);
   const auto* player = game.GetEngine().FindComponent<PlayerController>();
@@ -246,12 +305,15 @@ TEST_P(WornCharacterTest, ThePlayerWearsTheSelectedRosterCharacterKeptInsideTheR
   EXPECT_EQ(player->meshFilter->SharedMesh(), worn.Mesh());
   // The body draws with its own copy, so the roster's material stays as authored.
   EXPECT_NE(player->meshRenderer->SharedMaterial(), worn.Material());
+  EXPECT_EQ(store.GetInt(StoreKeys::PPK_SELECTED_CHARACTER), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Selections, WornCharacterTest,
-                         testing::Values(WornCase{"First", 0, 0}, WornCase{"Fourth", 3, 3},
-                                         WornCase{"PastTheEnd", 99, 11},
-                                         WornCase{"Negative", -2, 0}),
+                         testing::Values(WornCase{"First", 0, std::nullopt, 0},
+                                         WornCase{"Bought", 3, 3, 3},
+                                         WornCase{"Locked", 3, std::nullopt, 0},
+                                         WornCase{"PastTheEnd", 99, 11, 0},
+                                         WornCase{"Negative", -2, std::nullopt, 0}),
                          [](const testing::TestParamInfo<WornCase>& testCase) {
                            return std::string(testCase.param.name);
                          });

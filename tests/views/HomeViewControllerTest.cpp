@@ -93,16 +93,24 @@ TEST(HomeViewTest, EveryButtonClicksAndRemoveAdsChangesNothingButItsNote) {
   EXPECT_EQ(clicks.Count(), 2);
 }
 
-// A stored selection outside the roster (an altered save, a shorter roster) dresses the
-// preview in the last character rather than reading past the end.
-TEST(HomeViewTest, AStoredSelectionPastTheRosterDressesTheLastCharacter) {
-  Home home([](KeyValueStore& store) { store.SetInt(StoreKeys::PPK_SELECTED_CHARACTER, 999); });
-  const auto& roster = ServicesManager::Instance(home.harness.GetEngine())
-                           ->GetCharacterContainer()
-                           .CharacterInforControllers();
-  const HomeManager* manager = home.harness.GetEngine().FindComponent<HomeManager>();
-  ASSERT_NE(manager, nullptr);
-  EXPECT_EQ(manager->meshFilter->SharedMesh(), roster.back()->Mesh());
+// A stored selection the player could not have made (past the roster, or a character not
+// bought) dresses the preview in the first character the player owns, not a locked one.
+TEST(HomeViewTest, AStoredSelectionThePlayerDoesNotOwnDressesTheirFirstCharacter) {
+  using Arrange = void (*)(KeyValueStore&);
+  const Arrange selections[] = {
+      [](KeyValueStore& store) { store.SetInt(StoreKeys::PPK_SELECTED_CHARACTER, 999); },
+      [](KeyValueStore& store) { store.SetInt(StoreKeys::PPK_SELECTED_CHARACTER, 5); },
+  };
+  for (const Arrange arrange : selections) {
+    Home home(arrange);
+    const auto& roster = ServicesManager::Instance(home.harness.GetEngine())
+                             ->GetCharacterContainer()
+                             .CharacterInforControllers();
+    const HomeManager* manager = home.harness.GetEngine().FindComponent<HomeManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->meshFilter->SharedMesh(), roster.front()->Mesh())
+        << home.harness.GetEngine().Store().GetInt(StoreKeys::PPK_SELECTED_CHARACTER);
+  }
 }
 
 // The leaderboard button opens the records over the menu, best level first, and its close

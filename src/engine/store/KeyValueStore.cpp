@@ -9,6 +9,7 @@
 #include "engine/core/ThreadPriority.h"
 #include "engine/store/MoveAside.h"
 #include "engine/store/SaveFile.h"
+#include "engine/store/UnsearchableFolder.h"
 
 namespace skyhop {
 
@@ -82,6 +83,17 @@ void KeyValueStore::Impl::OpenAtStart() {
     return;
   }
   std::error_code error;
+  if (const std::filesystem::path hidden = UnsearchableFolder(file, error); !hidden.empty()) {
+    // A save may well be in there: one written later from an empty start would replace it.
+    persistent = false;
+    reportedFailure = true;
+    LogError("the save file " + file.string() + " cannot be reached (" + error.message() +
+             ": the folder " + hidden.string() +
+             " cannot be searched); playing without it, and not saving this session so that it "
+             "is not overwritten: make the folder searchable (chmod u+x " +
+             hidden.string() + "), then start the game again");
+    return;
+  }
   if (!std::filesystem::is_regular_file(file, error)) {
     // No save yet, so nothing can be lost: play on and keep trying to create it.
     ReportUnwritable(outcome);

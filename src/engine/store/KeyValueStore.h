@@ -48,7 +48,8 @@ class KeyValueStore {
   // Waits for a checkpoint started in the background to end.
   void FinishBackgroundCheckpoint();
 
-  // Whether the file on disk passes SQLite's integrity check (false for an in-memory store).
+  // Whether the file on disk is whole and passes SQLite's integrity check (false for an in-memory
+  // store).
   [[nodiscard]] bool IsIntact() const;
 
   // The database file, or empty for an in-memory store.

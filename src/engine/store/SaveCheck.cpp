@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/UnsearchableFolder.h"
 
 namespace skyhop {
 
@@ -10,6 +11,12 @@ SaveCheck CheckSave(const std::filesystem::path& dataDir) {
   SaveCheck check;
   check.file = dataDir / KeyValueStore::kFileName;
   std::error_code error;
+  // A folder the game cannot search hides whether a save is there: that is not a new player.
+  if (const std::filesystem::path hidden = UnsearchableFolder(check.file, error); !hidden.empty()) {
+    check.state = SaveCheck::State::kUnreadable;
+    check.reason = error.message() + ": the folder " + hidden.string() + " cannot be searched";
+    return check;
+  }
   if (!std::filesystem::exists(std::filesystem::symlink_status(check.file, error))) {
     return check;
   }

@@ -15,10 +15,11 @@ struct SaveCheck {
     kIntact,       // opens, reads whole and passes the integrity check
     kDamaged,      // fails to open as a save, to read, or the integrity check
     kUnavailable,  // cannot be opened now (permissions, locked)
+    kUnreadable,   // whether there is one cannot be told: its folder cannot be searched
   };
   State state = State::kNoSave;
   std::filesystem::path file;
-  std::string reason;  // why it is damaged or unavailable
+  std::string reason;  // why it is damaged, unavailable or unreadable
   StoredValues values;
 };
 

@@ -119,6 +119,10 @@ SaveFile::Outcome SaveFile::Open(const std::filesystem::path& file, StoredValues
   if (outcome.status == Status::kOk) {
     outcome = SetUp();
   }
+  // Before anything is read or written: a damaged file would give partial rows and take writes.
+  if (outcome.status == Status::kOk) {
+    outcome = CheckWhole();
+  }
   if (outcome.status == Status::kOk) {
     outcome = CreateOrCheckSchema(true);
   }
@@ -147,6 +151,9 @@ SaveFile::Outcome SaveFile::OpenAndReadRows(const std::string& name, int flags,
     // The first read of the header: a file that is no database fails here.
     outcome = QueryInt("SELECT count(*) FROM sqlite_schema", objects);
   }
+  if (outcome.status == Status::kOk) {
+    outcome = CheckWhole();
+  }
   if (outcome.status == Status::kOk && objects > 0) {
     outcome = CreateOrCheckSchema(false);
     if (outcome.status == Status::kOk) {
@@ -172,10 +179,7 @@ SaveFile::Outcome SaveFile::ReadWithoutWriting(const std::filesystem::path& file
 }
 
 SaveFile::Outcome SaveFile::Inspect(const std::filesystem::path& file, StoredValues& rows) {
-  Outcome outcome = OpenAndReadRows(file.string(), SQLITE_OPEN_READWRITE, rows);
-  if (outcome.status == Status::kOk && !IsIntact()) {
-    outcome = {Status::kDamaged, "the integrity check found damaged pages or indexes"};
-  }
+  const Outcome outcome = OpenAndReadRows(file.string(), SQLITE_OPEN_READWRITE, rows);
   KeepFilesOnClose();
   Close();
   return outcome;
@@ -302,21 +306,49 @@ SaveFile::Outcome SaveFile::QueryInt(const char* sql, int& value) {
 }
 
 bool SaveFile::IsIntact() const {
-  if (db_ == nullptr) {
-    return false;
-  }
+  return db_ != nullptr && CheckWhole().status == Status::kOk;
+}
+
+SaveFile::Outcome SaveFile::CheckWhole() const {
+  // The library writes whole pages only, and reads a page cut short as if it ended in zeros:
+  // a file that stops inside a page lost its end, whatever the page checks say.
+  sqlite3_file* handle = nullptr;
+  sqlite3_int64 size = 0;
   sqlite3_stmt* raw = nullptr;
-  if (sqlite3_prepare_v2(db_.get(), "PRAGMA integrity_check", -1, &raw, nullptr) != SQLITE_OK) {
-    return false;
+  if (sqlite3_file_control(db_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &handle) == SQLITE_OK &&
+      handle != nullptr && handle->pMethods != nullptr &&
+      handle->pMethods->xFileSize(handle, &size) == SQLITE_OK &&
+      sqlite3_prepare_v2(db_.get(), "PRAGMA page_size", -1, &raw, nullptr) == SQLITE_OK) {
+    const Statement pageSize(raw);
+    if (sqlite3_step(pageSize.get()) == SQLITE_ROW) {
+      const sqlite3_int64 page = sqlite3_column_int64(pageSize.get(), 0);
+      if (page > 0 && size % page != 0) {
+        return {Status::kDamaged,
+                "the file is cut short: " + std::to_string(size) +
+                    " bytes, not a whole number of " + std::to_string(page) + "-byte pages",
+                Cause::kOther};
+      }
+    }
+  }
+  // The full check, not the quick one: on a save of a few pages it costs well under a
+  // millisecond, once per start.
+  raw = nullptr;
+  int code = sqlite3_prepare_v2(db_.get(), "PRAGMA integrity_check", -1, &raw, nullptr);
+  if (code != SQLITE_OK) {
+    return Failure(code);
   }
   const Statement check(raw);
-  // A sound file answers with the single row "ok"; a damaged one lists what is wrong.
-  if (sqlite3_step(check.get()) != SQLITE_ROW) {
-    return false;
+  code = sqlite3_step(check.get());
+  if (code != SQLITE_ROW) {
+    return Failure(code);
   }
+  // A sound file answers with the single row "ok"; a damaged one lists what is wrong.
   const unsigned char* answer = sqlite3_column_text(check.get(), 0);
-  return answer != nullptr && std::string_view(reinterpret_cast<const char*>(answer)) == "ok" &&
-         sqlite3_step(check.get()) == SQLITE_DONE;
+  if (answer != nullptr && std::string_view(reinterpret_cast<const char*>(answer)) == "ok" &&
+      sqlite3_step(check.get()) == SQLITE_DONE) {
+    return {};
+  }
+  return {Status::kDamaged, "the integrity check found damaged pages or indexes", Cause::kOther};
 }
 
 SaveFile::Outcome SaveFile::Run(sqlite3_stmt* statement) {

@@ -47,16 +47,18 @@ class SaveFile {
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
-  // Opens or creates the file (a name starting with "/" or "./"), makes sure it holds our table
-  // and reads every entry into rows. On failure the file is closed again.
+  // Opens or creates the file (a name starting with "/" or "./"), checks it is whole and intact,
+  // makes sure it holds our table and reads every entry into rows. On failure the file is
+  // closed again.
   Outcome Open(const std::filesystem::path& file, StoredValues& rows);
   // Reads every entry of an existing file without writing anything, not even the files beside
   // it, for a file that cannot be opened for writing: read-only first, and when even that needs
   // a write (the log's index in a folder that takes none) or is locked out, straight from the
-  // file as it stands, without what another program has yet to fold into it. Leaves it closed.
+  // file as it stands, without what another program has yet to fold into it. Checks it as Open
+  // does. Leaves it closed.
   Outcome ReadWithoutWriting(const std::filesystem::path& file, StoredValues& rows);
   // For a check from outside the game: opens an existing file as the game's next start would
-  // (taking in what a killed game left in its log), reads every entry, runs the integrity check
+  // (taking in what a killed game left in its log), checks it as Open does, reads every entry
   // and closes it again, leaving the file and its log in place; it never creates the file, nor
   // the table in a file that has none yet (that reads as an empty save).
   Outcome Inspect(const std::filesystem::path& file, StoredValues& rows);
@@ -70,7 +72,8 @@ class SaveFile {
   static Outcome CheckpointAlongside(const std::filesystem::path& file);
   void Close();
   [[nodiscard]] bool IsOpen() const { return db_ != nullptr; }
-  // SQLite's own full check of the file's pages and indexes; false when closed.
+  // Whether the file is whole (no page cut short) and passes SQLite's own full check of its
+  // pages and indexes; false when closed.
   [[nodiscard]] bool IsIntact() const;
 
  private:
@@ -83,13 +86,15 @@ class SaveFile {
   using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
   [[nodiscard]] Outcome Failure(int code) const;
+  // Damaged when the file ends inside a page or fails the integrity check.
+  [[nodiscard]] Outcome CheckWhole() const;
   Outcome Prepare(const char* sql, Statement& statement);
   Outcome Exec(const char* sql);
   Outcome QueryInt(const char* sql, int& value);
   Outcome Run(sqlite3_stmt* statement);
   Outcome OpenConnection(const std::string& name, int flags);
-  // Opens `name` and reads its rows without creating or changing anything (an empty file has
-  // none); the connection stays open for the caller to check further or close.
+  // Opens `name`, checks it whole and reads its rows without creating or changing anything (an
+  // empty file has none); the connection stays open for the caller to check further or close.
   Outcome OpenAndReadRows(const std::string& name, int flags, StoredValues& rows);
   Outcome SetUp();
   Outcome CreateOrCheckSchema(bool mayCreate);

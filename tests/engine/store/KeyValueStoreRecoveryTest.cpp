@@ -63,6 +63,13 @@ void Patch(const std::filesystem::path& file, std::size_t offset, const std::str
   WriteBytes(file, content);
 }
 
+// Drops the last `bytes` of the file, as a copy or a disk that gave out half-way would.
+void CutShort(const std::filesystem::path& file, std::size_t bytes) {
+  const std::string content = ReadBytes(file);
+  ASSERT_GT(content.size(), bytes);
+  WriteBytes(file, content.substr(0, content.size() - bytes));
+}
+
 struct DamageCase {
   const char* name;
   std::function<void(const std::filesystem::path& folder)> damage;
@@ -92,6 +99,22 @@ const DamageCase kDamageCases[] = {
      [](const std::filesystem::path& folder) {
        WriteGoodSave(folder);
        Patch(folder / "save.db", 4096, std::string(8192, '\xFF'));
+     }},
+    {"MiscountedFreeSpace",
+     [](const std::filesystem::path& folder) {
+       WriteGoodSave(folder);
+       // Reads still work; only the integrity check sees the page's header disagree with it.
+       Patch(folder / "save.db", 4096 + 7, "\x20");
+     }},
+    {"CutShortAtAPageBoundary",
+     [](const std::filesystem::path& folder) {
+       WriteGoodSave(folder);
+       CutShort(folder / "save.db", 4096);
+     }},
+    {"CutShortInsideAPage",
+     [](const std::filesystem::path& folder) {
+       WriteGoodSave(folder);
+       CutShort(folder / "save.db", 100);
      }},
     {"AnotherProgramsDatabase",
      [](const std::filesystem::path& folder) {

@@ -82,6 +82,12 @@ void PrintTo(const DamagedSave& c, std::ostream* out) {
   *out << c.name;
 }
 
+// Drops the last `bytes` of the file, as a copy or a disk that gave out half-way would.
+void CutShort(const std::filesystem::path& file, std::size_t bytes) {
+  const std::string content = ReadBytes(file);
+  WriteBytes(file, content.substr(0, content.size() - std::min(bytes, content.size())));
+}
+
 class SaveCheckDamageTest : public testing::TestWithParam<DamagedSave> {};
 
 TEST_P(SaveCheckDamageTest, IsReportedAndLeftExactlyAsFound) {
@@ -99,6 +105,8 @@ TEST_P(SaveCheckDamageTest, IsReportedAndLeftExactlyAsFound) {
   EXPECT_EQ(check.state, SaveCheck::State::kDamaged);
   EXPECT_FALSE(check.reason.empty());
   EXPECT_EQ(check.file, file);
+  // As the next start finds it: nothing of it is played.
+  EXPECT_TRUE(check.values.empty());
   // Nothing moved aside or repaired: the file keeps its name and every byte.
   EXPECT_TRUE(Names(temp.Path()).contains(KeyValueStore::kFileName));
   EXPECT_EQ(std::ranges::count_if(
@@ -108,21 +116,23 @@ TEST_P(SaveCheckDamageTest, IsReportedAndLeftExactlyAsFound) {
   EXPECT_TRUE(ReadBytes(file) == before) << "the damaged file was changed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SaveCheckDamageTest,
-                         testing::Values(DamagedSave{"Garbage",
-                                                     [](const std::filesystem::path& file) {
-                                                       WriteBytes(file, "this is no save file");
-                                                     }},
-                                         DamagedSave{"DamagedPages",
-                                                     [](const std::filesystem::path& file) {
-                                                       std::string bytes = ReadBytes(file);
-                                                       bytes.replace(4096, 8192,
-                                                                     std::string(8192, '\xFF'));
-                                                       WriteBytes(file, bytes);
-                                                     }}),
-                         [](const testing::TestParamInfo<DamagedSave>& param) {
-                           return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveCheckDamageTest,
+    testing::Values(DamagedSave{"Garbage",
+                                [](const std::filesystem::path& file) {
+                                  WriteBytes(file, "this is no save file");
+                                }},
+                    DamagedSave{"DamagedPages",
+                                [](const std::filesystem::path& file) {
+                                  std::string bytes = ReadBytes(file);
+                                  bytes.replace(4096, 8192, std::string(8192, '\xFF'));
+                                  WriteBytes(file, bytes);
+                                }},
+                    DamagedSave{"CutShortAtAPageBoundary",
+                                [](const std::filesystem::path& file) { CutShort(file, 4096); }},
+                    DamagedSave{"CutShortInsideAPage",
+                                [](const std::filesystem::path& file) { CutShort(file, 100); }}),
+    [](const testing::TestParamInfo<DamagedSave>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace skyhop
