@@ -203,8 +203,10 @@ void PlayerController::Update() {
   ReadSwipe();
 
   PhysicsWorld& physics = GetEngine().Physics();
+  // Crossing the line outranks a hit or a fall met in the same frame.
+  const bool reachedFinish = TouchesFinish();
   if (!isFlipping_) {
-    if (!isActiveShieldMode_) {
+    if (!isActiveShieldMode_ && !reachedFinish) {
       if (ObstacleController* obstacle = FindTouchedObstacle()) {
         isStopControl_ = true;
         (void)StartRoutine(CRHandleCollidedObstacle(Ref<ObstacleController>(obstacle)));
@@ -217,12 +219,12 @@ void PlayerController::Update() {
       if (ground->root != nullptr && savedPlatformTrans_.Get() != ground->root) {
         savedPlatformTrans_ = ground->root;
       }
-    } else {
+    } else if (!reachedFinish) {
       isStopControl_ = true;
       (void)StartRoutine(CRForcePlayerFall());
     }
   }
-  if (TouchesFinish()) {
+  if (reachedFinish) {
     isStopControl_ = true;
     if (IngameManager* run = IngameManager::Instance(GetEngine())) {
       run->CompletedLevel();

@@ -150,6 +150,9 @@ void IngameManager::BuildLevelPlan(const LevelConfiguration& level) {
 }
 
 void IngameManager::PlayingGame() {
+  if (IsLevelComplete()) {
+    return;
+  }
   SetIngameState(IngameState::Ingame_Playing);
   ServicesManager* services = ServicesManager::Instance(GetEngine());
   if (!isRevived_) {
@@ -176,6 +179,9 @@ Routine IngameManager::CRShowViewWithDelay(ViewType viewType, float delay) {
 }
 
 void IngameManager::HandlePlayerDied() {
+  if (IsLevelComplete()) {
+    return;
+  }
   if (!isRevived_) {
     Revive();
     return;
@@ -198,6 +204,9 @@ void IngameManager::Revive() {
 }
 
 void IngameManager::GameOver() {
+  if (IsLevelComplete()) {
+    return;
+  }
   SetIngameState(IngameState::Ingame_GameOver);
   (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kGameOverViewDelay));
   if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
@@ -208,11 +217,18 @@ void IngameManager::GameOver() {
 }
 
 void IngameManager::SetContinueGame() {
+  if (IsLevelComplete()) {
+    return;
+  }
   isRevived_ = true;
   Invoke([this] { PlayingGame(); }, kContinueDelay);
 }
 
 void IngameManager::CompletedLevel() {
+  // The first crossing of the line decides the run: the stored level moves on once.
+  if (IsLevelComplete()) {
+    return;
+  }
   SetIngameState(IngameState::Ingame_CompleteLevel);
   (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kOutcomeViewDelay));
   if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {

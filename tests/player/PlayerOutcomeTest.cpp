@@ -294,5 +294,57 @@ TEST(PlayerFinishTest, CrossingTheLineCompletesTheLevelAndRunsOnForSixSeconds) {
   EXPECT_EQ(player.GetTransform().Position().z, stopped);
 }
 
+// Once the body has crossed the line nothing that follows can end the run another way.
+enum class AfterTheLine { HopEndsOverNothing, ObstacleInTheSameFrame };
+
+struct FinalFinishCase {
+  const char* name;
+  AfterTheLine after;
+};
+
+class FinalFinishTest : public testing::TestWithParam<FinalFinishCase> {
+ protected:
+  PlayerFixture game;
+};
+
+TEST_P(FinalFinishTest, NothingKillsThePlayerOnceTheLevelIsComplete) {
+  PlayerController& player = game.Player();
+  IngameManager& run = *IngameManager::Instance(game.GetEngine());
+  FinishPlatformController& finish = *run.finishPlatformController;
+  finish.Owner().SetActive(true);
+  game.FirstPlanPlatform(-5.0F).GetTransform().SetPosition({5.0F, 0.0F, 0.0F});  // out of the way
+  switch (GetParam().after) {
+    case AfterTheLine::HopEndsOverNothing:
+      // A hop into the empty left lane, started just short of the line.
+      finish.GetTransform().SetPosition({0.0F, 0.0F, 13.0F});
+      game.PlaceAt({0.0F, 0.0F, kTakeoffZ});
+      game.SwipeLeft();
+      game.RunUntilState(PlayerState::Player_CompletedLevel, 10);
+      ASSERT_EQ(player.GetPlayerState(), PlayerState::Player_CompletedLevel);
+      ASSERT_TRUE(player.IsFlipping()) << "the line was crossed during the hop";
+      break;
+    case AfterTheLine::ObstacleInTheSameFrame:
+      finish.GetTransform().SetPosition({0.0F, 0.0F, 5.0F});
+      game.ObstacleAt(ObstacleType::SPIKE_OBSTACLE, {0.0F, 0.0F, 5.5F});
+      game.PlaceAt({0.0F, 0.0F, 5.0F});
+      game.harness.RunFrames(1);
+      ASSERT_EQ(player.GetPlayerState(), PlayerState::Player_CompletedLevel);
+      break;
+  }
+  game.harness.RunSeconds(3.0);
+  EXPECT_EQ(player.GetPlayerState(), PlayerState::Player_CompletedLevel);
+  EXPECT_EQ(run.GetIngameState(), IngameState::Ingame_CompleteLevel);
+  EXPECT_TRUE(player.meshRenderer->Enabled()) << "the body is whole";
+  EXPECT_TRUE(player.playerRigid->IsKinematic()) << "the body was not thrown";
+  EXPECT_FALSE(player.IsFlipping()) << "the hop has ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FinalFinishTest,
+    testing::Values(FinalFinishCase{"AHopEndingOverNothing", AfterTheLine::HopEndsOverNothing},
+                    FinalFinishCase{"AnObstacleMetInTheSameFrame",
+                                    AfterTheLine::ObstacleInTheSameFrame}),
+    [](const testing::TestParamInfo<FinalFinishCase>& param) { return param.param.name; });
+
 }  // namespace
 }  // namespace skyhop
