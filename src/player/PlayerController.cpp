@@ -125,6 +125,14 @@ void PlayerController::ActiveShieldMode() {
   (void)StartRoutine(CRCountDownShieldMode());
 }
 
+bool PlayerController::IsRevivePoint(const GameObject& platform) const {
+  if (savedPlatformTrans_.Get() != &platform) {
+    return false;
+  }
+  const IngameManager* run = IngameManager::Instance(GetEngine());
+  return run != nullptr && !run->IsRevived();
+}
+
 float PlayerController::MagnetModeRemainingFraction() const {
   if (!isActiveMagnetMode_ || magnetModeActiveTime <= 0) {
     return 0.0F;

@@ -275,6 +275,40 @@ TEST(PlayerRevivalTest, ADeathBeforeAnyPlatformWasSeenRevivesOnTheStartPlatform)
   EXPECT_EQ(player.GetTransform().Position(), start);
 }
 
+// The revive point is the platform last stood on; a long hop can leave it more than 20 units
+// behind before the player comes down in a gap.
+TEST(PlayerRevivalTest, AfterALongHopIntoAGapTheRevivedPlayerStandsOnThePlatformItLeft) {
+  // A hop of 60 points covers 12 units: from z = 12 it comes down 24 units past the start
+  // platform's centre.
+  PlayerFixture game(60.0F);
+  PlayerController& player = game.Player();
+  game.FirstPlanPlatform(-5.0F).GetTransform().SetPosition({5.0F, 0.0F, 0.0F});  // a gap ahead
+  GameObject* startPlatform = player.SavedPlatformTrans();
+  ASSERT_NE(startPlatform, nullptr);
+  const glm::vec3 revivePoint = startPlatform->GetTransform().Position();
+  game.PlaceAt({0.0F, 0.0F, kTakeoffZ});
+  game.SwipeLeft();
+  game.RunUntilState(PlayerState::Player_Died, 180);
+  ASSERT_EQ(player.GetPlayerState(), PlayerState::Player_Died);
+  ASSERT_GT(player.GetTransform().Position().z - revivePoint.z, 20.0F)
+      << "the death came more than 20 units past the revive point";
+  EXPECT_EQ(player.SavedPlatformTrans(), startPlatform);
+  EXPECT_TRUE(startPlatform->ActiveSelf()) << "the revive point is kept";
+  EXPECT_EQ(startPlatform->GetTransform().Position(), revivePoint);
+
+  IngameManager& run = *IngameManager::Instance(game.GetEngine());
+  run.SetContinueGame();
+  game.harness.RunSeconds(0.06 + 0.5 + 0.5);  // back, still for 0.5 s, then running again
+  EXPECT_EQ(player.GetPlayerState(), PlayerState::Player_Living);
+  EXPECT_EQ(run.GetIngameState(), IngameState::Ingame_Playing);
+  EXPECT_FALSE(player.IsStopControl()) << "running on the platform, not falling off it";
+
+  // Once the revive is spent, the platform goes like any other when left behind.
+  game.PlaceAt({0.0F, 0.0F, 21.0F});
+  game.harness.RunFrames(1);
+  EXPECT_FALSE(startPlatform->ActiveSelf());
+}
+
 TEST(PlayerFinishTest, CrossingTheLineCompletesTheLevelAndRunsOnForSixSeconds) {
   PlayerFixture game;
   PlayerController& player = game.Player();
