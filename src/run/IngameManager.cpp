@@ -14,7 +14,7 @@
 #include "level_objects/PoolManager.h"
 #include "player/PlayerController.h"
 #include "services/ServicesManager.h"
-#include "services/StoreKeys.h"
+#include "services/StoredLevel.h"
 #include "views/ViewManager.h"
 
 namespace skyhop {
@@ -71,9 +71,8 @@ Routine IngameManager::CRStartLevel() {
     finish->Owner().SetActive(false);
   }
 
-  const int stored =
-      testingLevel != 0 ? testingLevel : engine.Store().GetInt(StoreKeys::PPK_SAVED_LEVEL, 1);
-  currentLevel_ = std::max(stored, 1);  // a damaged save below 1 plays the first level
+  currentLevel_ = testingLevel != 0 ? std::max(testingLevel, StoredLevel::kFirst)
+                                    : StoredLevel::Read(engine.Store());
   currentLevelConfigs_ = FindLevelConfiguration(currentLevel_);
   if (currentLevelConfigs_ == nullptr && !listLevelConfiguration.empty()) {
     LogError("no level band covers level " + std::to_string(currentLevel_) +
@@ -241,8 +240,7 @@ void IngameManager::CompletedLevel() {
   }
   // A level played from the command line is a test of that level: the player's progress stays.
   if (testingLevel == 0) {
-    KeyValueStore& store = GetEngine().Store();
-    store.SetInt(StoreKeys::PPK_SAVED_LEVEL, store.GetInt(StoreKeys::PPK_SAVED_LEVEL, 0) + 1);
+    StoredLevel::Advance(GetEngine().Store());
   }
 }
 

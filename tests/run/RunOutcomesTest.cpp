@@ -141,11 +141,11 @@ TEST_P(StoredLevelTest, ACompletionAdvancesTheStoredLevelByOneUnlessALevelIsBein
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoredLevelTest,
-                         ::testing::Values(StoredLevelCase{4, 0, 5},
-                                           StoredLevelCase{std::nullopt, 0, 1},
-                                           StoredLevelCase{4, 4, 4},
-                                           StoredLevelCase{std::nullopt, 4, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredLevelTest,
+    ::testing::Values(StoredLevelCase{4, 0, 5}, StoredLevelCase{std::nullopt, 0, 1},
+                      StoredLevelCase{4, 4, 4}, StoredLevelCase{std::nullopt, 4, std::nullopt},
+                      StoredLevelCase{2147483647, 0, 2147483647}, StoredLevelCase{-5, 0, 2}));
 
 TEST(RunOutcomesTest, TheStoredLevelAdvancesFromTheStoreNotFromTheLevelPlayed) {
   GameHarness harness;
