@@ -24,7 +24,7 @@ runs=(
   "shield-run|--autoplay --autoplay-skill human --level 1 --seed 8"
   "human-run|--autoplay --autoplay-skill human --level 12 --seed 21"
   # Dies, takes the revive offer, dies again: game over.
-  "revive-game-over|--autoplay --autoplay-skill human --level 120 --seed 1"
+  "revive-game-over|--autoplay --autoplay-skill human --level 120 --seed 2"
   # Six levels through the menus: the character screen after the fifth, where the cheapest
   # character is bought and selected, and the sixth played with it.
   "character-purchase|--autoplay --levels 6 --seed 7"

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "autopilot/RunReport.h"
 #include "engine/runtime/Engine.h"
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"
@@ -29,6 +30,10 @@ void FlowReport::WriteSummary() {
     return;
   }
   written_ = true;
+  // The level on screen is over as far as this game goes: its line comes before the summary.
+  if (RunReport* run = GetEngine().FindComponent<RunReport>()) {
+    run->Close();
+  }
   if (output == nullptr) {
     return;
   }

@@ -25,33 +25,29 @@ void RunReport::OnDisable() {
   playerState_.Reset();
 }
 
+void RunReport::OnDestroy() {
+  Close();
+}
+
 void RunReport::OnRunStateChanged(IngameState state) {
   const bool completed = state == IngameState::Ingame_CompleteLevel;
   if (ended_ || (!completed && state != IngameState::Ingame_GameOver)) {
     return;
   }
   ended_ = true;
+  completed_ = completed;
   Engine& engine = GetEngine();
-  if (output != nullptr) {
-    const IngameManager* run = IngameManager::Instance(GetEngine());
-    const ServicesManager* services = ServicesManager::Instance(GetEngine());
-    nlohmann::ordered_json line = {{"level", run != nullptr ? run->CurrentLevel() : 0},
-                                   {"seed", seed},
-                                   {"result", completed ? "completed" : "failed"},
-                                   {"coins", services != nullptr && services->coinManager
-                                                 ? services->GetCoinManager().CollectedCoins()
-                                                 : 0},
-                                   {"frames", engine.Clock().FrameCount()},
-                                   {"deaths", deaths_},
-                                   {"revived", run != nullptr && run->IsRevived()}};
-    if (withBank && services != nullptr) {
-      const CoinManager& coins = services->GetCoinManager();
-      line["bank"] = coins.TotalCoins() + coins.CollectedCoins();
-      const CharacterInforController* selected =
-          services->GetCharacterContainer().SelectedCharacter();
-      line["character"] = selected != nullptr ? selected->characterName : "";
-    }
-    *output << line.dump() << '\n' << std::flush;
+  if (const IngameManager* run = IngameManager::Instance(engine)) {
+    level_ = run->CurrentLevel();
+    revived_ = run->IsRevived();
+  }
+  frames_ = engine.Clock().FrameCount();
+  const ServicesManager* services = ServicesManager::Instance(engine);
+  coins_ = services != nullptr && services->coinManager
+               ? services->GetCoinManager().CollectedCoins()
+               : 0;
+  if (!withBank) {
+    WriteLine();
   }
   if (!quitAtEnd) {
     return;
@@ -61,6 +57,34 @@ void RunReport::OnRunStateChanged(IngameState state) {
   } else {
     engine.RequestQuit();
   }
+}
+
+void RunReport::Close() {
+  if (ended_) {
+    WriteLine();
+  }
+}
+
+void RunReport::WriteLine() {
+  if (written_) {
+    return;
+  }
+  written_ = true;
+  if (output == nullptr) {
+    return;
+  }
+  nlohmann::ordered_json line = {
+      {"level", level_},    {"seed", seed},      {"result", completed_ ? "completed" : "failed"},
+      {"coins", coins_},    {"frames", frames_}, {"deaths", deaths_},
+      {"revived", revived_}};
+  if (withBank) {
+    const ServicesManager* services = ServicesManager::Instance(GetEngine());
+    line["bank"] = services != nullptr ? services->GetCoinManager().TotalCoins() : 0;
+    const CharacterInforController* selected =
+        services != nullptr ? services->GetCharacterContainer().SelectedCharacter() : nullptr;
+    line["character"] = selected != nullptr ? selected->characterName : "";
+  }
+  *output << line.dump() << '\n' << std::flush;
 }
 
 }  // namespace skyhop

@@ -11,7 +11,9 @@
 namespace skyhop {
 
 // The autopilot's account of a run: when the run ends (completed or failed) it writes one JSON
-// line with the level, seed, result, coins, frames and deaths, and ends the program.
+// line with the level, seed, result, coins, frames and deaths, and ends the program. A line that
+// carries the bank waits until the run is closed (its scene left, or the game's summary due), so
+// that the bank is what the result screen left it, claimed or not.
 class RunReport final : public Cloneable<RunReport> {
  public:
   // Where the line goes; null writes nothing (the run still ends the program).
@@ -23,22 +25,34 @@ class RunReport final : public Cloneable<RunReport> {
   // Whether the end of the run ends the program; off when the screens' pilot ends it after the
   // result screen.
   bool quitAtEnd = true;
-  // Adds the bank once this run's coins are claimed and the selected character's name.
+  // Adds the bank as the run leaves it and the selected character's name.
   bool withBank = false;
 
   [[nodiscard]] bool HasEnded() const { return ended_; }
+  // Writes a line still waiting for the run to close; does nothing before the run has ended or
+  // once the line is out.
+  void Close();
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void OnRunStateChanged(IngameState state);
+  void WriteLine();
 
   Subscription<IngameState> runState_;
   Subscription<PlayerState> playerState_;
   int deaths_ = 0;
   bool ended_ = false;
+  bool written_ = false;
+  // What the run's end settled, kept for a line written later.
+  int level_ = 0;
+  bool completed_ = false;
+  bool revived_ = false;
+  std::int64_t frames_ = 0;
+  int coins_ = 0;
 };
 
 }  // namespace skyhop

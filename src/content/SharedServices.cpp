@@ -19,7 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SpriteWarmUp.h"
 #include "services/ServicesManager.h"
-#include "services/StoreKeys.h"
+#include "services/StoredLevel.h"
 #include "views/ViewManager.h"
 
 namespace skyhop {
@@ -89,10 +89,7 @@ void AddViewManager(Engine& engine, const GameData& data) {
 
 void PrepareDirectStart(Engine& engine, const GameData& data) {
   (void)AddSharedServices(engine, data);
-  KeyValueStore& store = engine.Store();
-  if (!store.HasKey(StoreKeys::PPK_SAVED_LEVEL)) {
-    store.SetInt(StoreKeys::PPK_SAVED_LEVEL, 1);
-  }
+  StoredLevel::Settle(engine.Store());
 }
 
 void AddFlowReport(Engine& engine, std::shared_ptr<std::ostream> output) {

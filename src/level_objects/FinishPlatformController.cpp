@@ -8,6 +8,7 @@
 #include "level_objects/PlatformController.h"
 #include "level_objects/RiseMotion.h"
 #include "run/IngameManager.h"
+#include "services/StoredLevel.h"
 
 namespace skyhop {
 
@@ -37,7 +38,7 @@ void FinishPlatformController::MoveUp(const PlatformController* hugePlatform) {
   if (WorldText* label = nextLevelText.Get()) {
     const IngameManager* run = IngameManager::Instance(GetEngine());
     const int current = run != nullptr ? run->CurrentLevel() : 0;
-    label->text = kNextLevelPrefix + std::to_string(static_cast<long long>(current) + 1);
+    label->text = kNextLevelPrefix + std::to_string(StoredLevel::After(current));
   }
   (void)StartRoutine(CRMoveUp());
 }

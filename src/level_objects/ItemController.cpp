@@ -17,7 +17,7 @@ constexpr float kSamePlace = 0.00001F;
 }  // namespace
 
 void ItemController::OnEnable() {
-  rotatingSpeed = GetEngine().Rng().Range(minRotateSpeed, maxRotateSpeed);
+  rotatingSpeed = GetEngine().CosmeticRng().Range(minRotateSpeed, maxRotateSpeed);
   if (itemType == ItemType::COIN) {
     (void)StartRoutine(CRMoveToPlayer());
   }

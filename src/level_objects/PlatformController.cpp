@@ -128,7 +128,7 @@ Routine PlatformController::CRMoveUp() {
 
 void PlatformController::Update() {
   const PlayerController* player = PlayerController::Instance(GetEngine());
-  if (player == nullptr || !player->IsLiving()) {
+  if (player == nullptr || !player->IsLiving() || player->IsRevivePoint(Owner())) {
     return;
   }
   const glm::vec3 away = player->GetTransform().Position() - GetTransform().Position();

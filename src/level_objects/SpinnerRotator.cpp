@@ -15,7 +15,8 @@ void SpinnerRotator::OnEnable() {
 
 Routine SpinnerRotator::CRSpin() {
   co_await NextFrame();
-  Random& random = GetEngine().Rng();
+  // The blade carries no collider: its turn only shows.
+  Random& random = GetEngine().CosmeticRng();
   const float speed = random.Range(minRotatingSpeed, maxRotatingSpeed);
   const float sign = random.Value() <= kDirectionThreshold ? 1.0F : -1.0F;
   // Deactivation ends this routine, so the loop only ever runs while the spinner is on.

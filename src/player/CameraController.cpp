@@ -36,7 +36,7 @@ Routine CameraController::CRShake() {
   Transform& transform = GetTransform();
   const glm::vec3 captured = transform.Position();
   float shakeDurationTemp = shakeDuration;
-  Random& random = GetEngine().Rng();
+  Random& random = GetEngine().CosmeticRng();
   while (shakeDurationTemp > 0.0F) {
     const glm::vec3 r = random.InsideUnitSphere();
     transform.SetPosition(

@@ -134,6 +134,14 @@ void PlayerController::ActiveShieldMode() {
   (void)StartRoutine(CRCountDownShieldMode());
 }
 
+bool PlayerController::IsRevivePoint(const GameObject& platform) const {
+  if (savedPlatformTrans_.Get() != &platform) {
+    return false;
+  }
+  const IngameManager* run = IngameManager::Instance(GetEngine());
+  return run != nullptr && !run->IsRevived();
+}
+
 float PlayerController::MagnetModeRemainingFraction() const {
   if (!isActiveMagnetMode_ || magnetModeActiveTime <= 0) {
     return 0.0F;
@@ -216,8 +224,10 @@ void PlayerController::Update() {
   ReadSwipe();
 
   PhysicsWorld& physics = GetEngine().Physics();
+  // Crossing the line outranks a hit or a fall met in the same frame.
+  const bool reachedFinish = TouchesFinish();
   if (!isFlipping_) {
-    if (!isActiveShieldMode_) {
+    if (!isActiveShieldMode_ && !reachedFinish) {
       if (ObstacleController* obstacle = FindTouchedObstacle()) {
         isStopControl_ = true;
         (void)StartRoutine(CRHandleCollidedObstacle(Ref<ObstacleController>(obstacle)));
@@ -230,12 +240,12 @@ void PlayerController::Update() {
       if (ground->root != nullptr && savedPlatformTrans_.Get() != ground->root) {
         savedPlatformTrans_ = ground->root;
       }
-    } else {
+    } else if (!reachedFinish) {
       isStopControl_ = true;
       (void)StartRoutine(CRForcePlayerFall());
     }
   }
-  if (TouchesFinish()) {
+  if (reachedFinish) {
     isStopControl_ = true;
     if (IngameManager* run = IngameManager::Instance(GetEngine())) {
       run->CompletedLevel();

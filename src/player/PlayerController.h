@@ -99,6 +99,9 @@ class PlayerController final : public Cloneable<PlayerController> {
   [[nodiscard]] bool IsStopControl() const { return isStopControl_; }
   [[nodiscard]] float FirstInputX() const { return firstInputX_; }
   [[nodiscard]] GameObject* SavedPlatformTrans() const { return savedPlatformTrans_.Get(); }
+  // True for the platform a revive would put the player back on, while the run can still offer
+  // one: that platform must stay where it is, even when left far behind.
+  [[nodiscard]] bool IsRevivePoint(const GameObject& platform) const;
   [[nodiscard]] const Color& OriginalColor() const { return originalColor_; }
 
   // A point of the quadratic curve from `from` over `middle` to `to`, t in [0, 1].

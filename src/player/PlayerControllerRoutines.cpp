@@ -67,6 +67,11 @@ Routine PlayerController::CRSwitchLane(glm::vec3 endPos, glm::vec3 rotateDirecti
   }
   // A whole turn: the body is upright again (without the float drift of the many small turns).
   ResetBodyPose();
+  if (playerState_ == PlayerState::Player_CompletedLevel) {
+    // The line was crossed in the air: the run-out carries the player on, whatever is below.
+    isFlipping_ = false;
+    co_return;
+  }
 
   PhysicsWorld& physics = GetEngine().Physics();
   const std::optional<RaycastHit> ground =
@@ -121,6 +126,9 @@ void PlayerController::ThrowBody(const glm::vec3& impulseDirection, float angula
 }
 
 void PlayerController::ReportDeath() {
+  if (playerState_ == PlayerState::Player_CompletedLevel) {
+    return;  // a completed level is final
+  }
   PlayerDied();
   if (IngameManager* run = IngameManager::Instance(GetEngine())) {
     run->HandlePlayerDied();

@@ -14,7 +14,7 @@
 #include "level_objects/PoolManager.h"
 #include "player/PlayerController.h"
 #include "services/ServicesManager.h"
-#include "services/StoreKeys.h"
+#include "services/StoredLevel.h"
 #include "views/ViewManager.h"
 
 namespace skyhop {
@@ -85,9 +85,8 @@ Routine IngameManager::CRStartLevel() {
     finish->Owner().SetActive(false);
   }
 
-  const int stored =
-      testingLevel != 0 ? testingLevel : engine.Store().GetInt(StoreKeys::PPK_SAVED_LEVEL, 1);
-  currentLevel_ = std::max(stored, 1);  // a damaged save below 1 plays the first level
+  currentLevel_ = testingLevel != 0 ? std::max(testingLevel, StoredLevel::kFirst)
+                                    : StoredLevel::Read(engine.Store());
   currentLevelConfigs_ = FindLevelConfiguration(currentLevel_);
   if (currentLevelConfigs_ == nullptr && !listLevelConfiguration.empty()) {
     LogError("no level band covers level " + std::to_string(currentLevel_) +
@@ -164,6 +163,9 @@ void IngameManager::BuildLevelPlan(const LevelConfiguration& level) {
 }
 
 void IngameManager::PlayingGame() {
+  if (IsLevelComplete()) {
+    return;
+  }
   SetIngameState(IngameState::Ingame_Playing);
   ServicesManager* services = ServicesManager::Instance(GetEngine());
   if (!isRevived_) {
@@ -190,6 +192,9 @@ Routine IngameManager::CRShowViewWithDelay(ViewType viewType, float delay) {
 }
 
 void IngameManager::HandlePlayerDied() {
+  if (IsLevelComplete()) {
+    return;
+  }
   if (!isRevived_) {
     Revive();
     return;
@@ -212,6 +217,9 @@ void IngameManager::Revive() {
 }
 
 void IngameManager::GameOver() {
+  if (IsLevelComplete()) {
+    return;
+  }
   SetIngameState(IngameState::Ingame_GameOver);
   (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kGameOverViewDelay));
   if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
@@ -222,11 +230,18 @@ void IngameManager::GameOver() {
 }
 
 void IngameManager::SetContinueGame() {
+  if (IsLevelComplete()) {
+    return;
+  }
   isRevived_ = true;
   Invoke([this] { PlayingGame(); }, kContinueDelay);
 }
 
 void IngameManager::CompletedLevel() {
+  // The first crossing of the line decides the run: the stored level moves on once.
+  if (IsLevelComplete()) {
+    return;
+  }
   SetIngameState(IngameState::Ingame_CompleteLevel);
   (void)StartRoutine(CRShowViewWithDelay(ViewType::ENDGAME_VIEW, kOutcomeViewDelay));
   if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
@@ -239,8 +254,7 @@ void IngameManager::CompletedLevel() {
   }
   // A level played from the command line is a test of that level: the player's progress stays.
   if (testingLevel == 0) {
-    KeyValueStore& store = GetEngine().Store();
-    store.SetInt(StoreKeys::PPK_SAVED_LEVEL, store.GetInt(StoreKeys::PPK_SAVED_LEVEL, 0) + 1);
+    StoredLevel::Advance(GetEngine().Store());
   }
 }
 

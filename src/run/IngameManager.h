@@ -60,6 +60,10 @@ class IngameManager final : public Cloneable<IngameManager> {
   [[nodiscard]] int CurrentLevel() const { return currentLevel_; }
   [[nodiscard]] bool IsRevived() const { return isRevived_; }
   [[nodiscard]] IngameState GetIngameState() const { return ingameState_; }
+  // True from the first crossing of the finish on: nothing ends the run another way after it.
+  [[nodiscard]] bool IsLevelComplete() const {
+    return ingameState_ == IngameState::Ingame_CompleteLevel;
+  }
   [[nodiscard]] float ReviveWaitTime() const { return reviveWaitTime; }
   [[nodiscard]] const std::vector<std::shared_ptr<PlatformParamsConfiguration>>&
   ListPlatformParamsConfig() const {
@@ -87,6 +91,7 @@ class IngameManager final : public Cloneable<IngameManager> {
   Routine CRShowViewWithDelay(ViewType viewType, float delay);
 
   // The player has just died: the revive offer on the first death, game over after a revive.
+  // Like the other outcomes below, it does nothing once the level is complete.
   void HandlePlayerDied();
   // The offer was declined or ran out: the run is over.
   void GameOver();

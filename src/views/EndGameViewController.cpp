@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"
-#include "services/StoreKeys.h"
+#include "services/StoredLevel.h"
 
 namespace skyhop {
 
@@ -79,8 +79,7 @@ void EndGameViewController::OnShow() {
   }
 
   if (Label* level = currentLevelText.Get()) {
-    level->SetText("Level: " +
-                   std::to_string(GetEngine().Store().GetInt(StoreKeys::PPK_SAVED_LEVEL, 1)));
+    level->SetText("Level: " + std::to_string(StoredLevel::Read(GetEngine().Store())));
   }
   NameButtons();
   Update();

@@ -7,16 +7,13 @@
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "services/ServicesManager.h"
-#include "services/StoreKeys.h"
+#include "services/StoredLevel.h"
 #include "views/ViewManager.h"
 
 namespace skyhop {
 
 void HomeManager::OnCreate() {
-  KeyValueStore& store = GetEngine().Store();
-  if (!store.HasKey(StoreKeys::PPK_SAVED_LEVEL)) {
-    store.SetInt(StoreKeys::PPK_SAVED_LEVEL, 1);
-  }
+  StoredLevel::Settle(GetEngine().Store());
 }
 
 void HomeManager::Start() {

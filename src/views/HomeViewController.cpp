@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "run/LevelRecords.h"
 #include "services/ServicesManager.h"
-#include "services/StoreKeys.h"
+#include "services/StoredLevel.h"
 #include "views/DailyRewardPanel.h"
 
 namespace skyhop {
@@ -58,8 +58,7 @@ void HomeViewController::OnShow() {
   }
   settingButtonTurn = 1;
   if (Label* level = currentLevelText.Get()) {
-    level->SetText("LEVEL: " +
-                   std::to_string(GetEngine().Store().GetInt(StoreKeys::PPK_SAVED_LEVEL, 1)));
+    level->SetText("LEVEL: " + std::to_string(StoredLevel::Read(GetEngine().Store())));
   }
   ShowSoundButtons();
   ShowMusicButtons();

@@ -128,5 +128,48 @@ TEST(FlowPilotTest, PlaysTheWholeGameThroughTheScreensAndTheSaveFileFollowsEvery
   EXPECT_EQ(records[1].Level(), 5);
 }
 
+// Each level's line tells the bank as the player left that level's result: with the coins
+// claimed, what they added; with them left on the result, the bank as it was.
+class FlowBankTest : public testing::TestWithParam<bool> {};
+
+TEST_P(FlowBankTest, EachLevelsLineShowsTheBankAsTheResultLeftIt) {
+  const bool claim = GetParam();
+  GameOptions options;
+  options.autoplay = AutopilotSkill::Perfect;
+  options.autoplayLevels = 3;
+  options.autoplayClaim = claim;
+  auto lines = std::make_shared<std::ostringstream>();
+  options.report = lines;
+  GameHarness harness(3, options);
+  Engine& engine = harness.GetEngine();
+  AddFlowPilot(engine, options.autoplayLevels, lines);
+  harness.Load(engine.Scenes().NameAt(0));
+  for (int frame = 0; frame < 60 * 60 * 10 && !engine.QuitRequested(); ++frame) {
+    harness.RunFrames(1);
+  }
+  ASSERT_TRUE(engine.QuitRequested()) << "the pilot never got through three levels";
+
+  std::istringstream text(lines->str());
+  std::vector<nlohmann::json> read;
+  for (std::string line; std::getline(text, line);) {
+    read.push_back(nlohmann::json::parse(line));
+  }
+  ASSERT_EQ(read.size(), 4U);
+  int bank = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(read[i]["level"], static_cast<int>(i) + 1);
+    EXPECT_GT(read[i]["coins"].get<int>(), 0);
+    bank += claim ? read[i]["coins"].get<int>() : 0;
+    EXPECT_EQ(read[i]["bank"], bank) << "level " << i + 1;
+  }
+  EXPECT_EQ(read[3]["bank"], bank);
+  EXPECT_EQ(ReadBack(harness.DataDir()).bank, bank);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claim, FlowBankTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return param.param ? "Claimed" : "LeftUnclaimed";
+                         });
+
 }  // namespace
 }  // namespace skyhop

@@ -159,7 +159,10 @@ TEST_P(LeaveBehindTest, SwitchesOffTwentyUnitsBehindTheLivingPlayerAndAsksForThe
   player.SetOwnControl(false);  // held where the case puts it
   player.GetTransform().SetPosition({0.0F, 0.0F, 500.0F + GetParam().playerOffset});
   harness.RunFrames(1);
-  EXPECT_EQ(!platform.Owner().ActiveSelf(), GetParam().switchesOff);
+  // Switched off, or at once handed out again as the chain's next platform (same look and size).
+  const bool left =
+      !platform.Owner().ActiveSelf() || platform.GetTransform().Position().z != 500.0F;
+  EXPECT_EQ(left, GetParam().switchesOff);
   if (GetParam().switchesOff) {
     EXPECT_GT(IngameManager::Instance(harness.GetEngine())->PlatformParamsIndex(), before);
   }

@@ -275,6 +275,40 @@ TEST(PlayerRevivalTest, ADeathBeforeAnyPlatformWasSeenRevivesOnTheStartPlatform)
   EXPECT_EQ(player.GetTransform().Position(), start);
 }
 
+// The revive point is the platform last stood on; a long hop can leave it more than 20 units
+// behind before the player comes down in a gap.
+TEST(PlayerRevivalTest, AfterALongHopIntoAGapTheRevivedPlayerStandsOnThePlatformItLeft) {
+  // A hop of 60 points covers 12 units: from z = 12 it comes down 24 units past the start
+  // platform's centre.
+  PlayerFixture game(60.0F);
+  PlayerController& player = game.Player();
+  game.FirstPlanPlatform(-5.0F).GetTransform().SetPosition({5.0F, 0.0F, 0.0F});  // a gap ahead
+  GameObject* startPlatform = player.SavedPlatformTrans();
+  ASSERT_NE(startPlatform, nullptr);
+  const glm::vec3 revivePoint = startPlatform->GetTransform().Position();
+  game.PlaceAt({0.0F, 0.0F, kTakeoffZ});
+  game.SwipeLeft();
+  game.RunUntilState(PlayerState::Player_Died, 180);
+  ASSERT_EQ(player.GetPlayerState(), PlayerState::Player_Died);
+  ASSERT_GT(player.GetTransform().Position().z - revivePoint.z, 20.0F)
+      << "the death came more than 20 units past the revive point";
+  EXPECT_EQ(player.SavedPlatformTrans(), startPlatform);
+  EXPECT_TRUE(startPlatform->ActiveSelf()) << "the revive point is kept";
+  EXPECT_EQ(startPlatform->GetTransform().Position(), revivePoint);
+
+  IngameManager& run = *IngameManager::Instance(game.GetEngine());
+  run.SetContinueGame();
+  game.harness.RunSeconds(0.06 + 0.5 + 0.5);  // back, still for 0.5 s, then running again
+  EXPECT_EQ(player.GetPlayerState(), PlayerState::Player_Living);
+  EXPECT_EQ(run.GetIngameState(), IngameState::Ingame_Playing);
+  EXPECT_FALSE(player.IsStopControl()) << "running on the platform, not falling off it";
+
+  // Once the revive is spent, the platform goes like any other when left behind.
+  game.PlaceAt({0.0F, 0.0F, 21.0F});
+  game.harness.RunFrames(1);
+  EXPECT_FALSE(startPlatform->ActiveSelf());
+}
+
 TEST(PlayerFinishTest, CrossingTheLineCompletesTheLevelAndRunsOnForSixSeconds) {
   PlayerFixture game;
   PlayerController& player = game.Player();
@@ -293,6 +327,58 @@ TEST(PlayerFinishTest, CrossingTheLineCompletesTheLevelAndRunsOnForSixSeconds) {
   game.harness.RunSeconds(0.5);
   EXPECT_EQ(player.GetTransform().Position().z, stopped);
 }
+
+// Once the body has crossed the line nothing that follows can end the run another way.
+enum class AfterTheLine { HopEndsOverNothing, ObstacleInTheSameFrame };
+
+struct FinalFinishCase {
+  const char* name;
+  AfterTheLine after;
+};
+
+class FinalFinishTest : public testing::TestWithParam<FinalFinishCase> {
+ protected:
+  PlayerFixture game;
+};
+
+TEST_P(FinalFinishTest, NothingKillsThePlayerOnceTheLevelIsComplete) {
+  PlayerController& player = game.Player();
+  IngameManager& run = *IngameManager::Instance(game.GetEngine());
+  FinishPlatformController& finish = *run.finishPlatformController;
+  finish.Owner().SetActive(true);
+  game.FirstPlanPlatform(-5.0F).GetTransform().SetPosition({5.0F, 0.0F, 0.0F});  // out of the way
+  switch (GetParam().after) {
+    case AfterTheLine::HopEndsOverNothing:
+      // A hop into the empty left lane, started just short of the line.
+      finish.GetTransform().SetPosition({0.0F, 0.0F, 13.0F});
+      game.PlaceAt({0.0F, 0.0F, kTakeoffZ});
+      game.SwipeLeft();
+      game.RunUntilState(PlayerState::Player_CompletedLevel, 10);
+      ASSERT_EQ(player.GetPlayerState(), PlayerState::Player_CompletedLevel);
+      ASSERT_TRUE(player.IsFlipping()) << "the line was crossed during the hop";
+      break;
+    case AfterTheLine::ObstacleInTheSameFrame:
+      finish.GetTransform().SetPosition({0.0F, 0.0F, 5.0F});
+      game.ObstacleAt(ObstacleType::SPIKE_OBSTACLE, {0.0F, 0.0F, 5.5F});
+      game.PlaceAt({0.0F, 0.0F, 5.0F});
+      game.harness.RunFrames(1);
+      ASSERT_EQ(player.GetPlayerState(), PlayerState::Player_CompletedLevel);
+      break;
+  }
+  game.harness.RunSeconds(3.0);
+  EXPECT_EQ(player.GetPlayerState(), PlayerState::Player_CompletedLevel);
+  EXPECT_EQ(run.GetIngameState(), IngameState::Ingame_CompleteLevel);
+  EXPECT_TRUE(player.meshRenderer->Enabled()) << "the body is whole";
+  EXPECT_TRUE(player.playerRigid->IsKinematic()) << "the body was not thrown";
+  EXPECT_FALSE(player.IsFlipping()) << "the hop has ended";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FinalFinishTest,
+    testing::Values(FinalFinishCase{"AHopEndingOverNothing", AfterTheLine::HopEndsOverNothing},
+                    FinalFinishCase{"AnObstacleMetInTheSameFrame",
+                                    AfterTheLine::ObstacleInTheSameFrame}),
+    [](const testing::TestParamInfo<FinalFinishCase>& param) { return param.param.name; });
 
 }  // namespace
 }  // namespace skyhop

@@ -141,11 +141,11 @@ TEST_P(StoredLevelTest, ACompletionAdvancesTheStoredLevelByOneUnlessALevelIsBein
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StoredLevelTest,
-                         ::testing::Values(StoredLevelCase{4, 0, 5},
-                                           StoredLevelCase{std::nullopt, 0, 1},
-                                           StoredLevelCase{4, 4, 4},
-                                           StoredLevelCase{std::nullopt, 4, std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredLevelTest,
+    ::testing::Values(StoredLevelCase{4, 0, 5}, StoredLevelCase{std::nullopt, 0, 1},
+                      StoredLevelCase{4, 4, 4}, StoredLevelCase{std::nullopt, 4, std::nullopt},
+                      StoredLevelCase{2147483647, 0, 2147483647}, StoredLevelCase{-5, 0, 2}));
 
 TEST(RunOutcomesTest, TheStoredLevelAdvancesFromTheStoreNotFromTheLevelPlayed) {
   GameHarness harness;
@@ -157,6 +157,47 @@ TEST(RunOutcomesTest, TheStoredLevelAdvancesFromTheStoreNotFromTheLevelPlayed) {
   EXPECT_EQ(IngameManager::Instance(harness.GetEngine())->CurrentLevel(), 7);
   EXPECT_EQ(store.GetInt(StoreKeys::PPK_SAVED_LEVEL), 10);
 }
+
+struct AfterCompletionCase {
+  std::string name;
+  std::function<void(IngameManager&)> then;
+};
+
+std::ostream& operator<<(std::ostream& out, const AfterCompletionCase& c) {
+  return out << c.name;
+}
+
+class AfterCompletionTest : public ::testing::TestWithParam<AfterCompletionCase> {};
+
+TEST_P(AfterCompletionTest, ACompletedLevelIsFinalAndMovesTheStoredLevelOnce) {
+  GameHarness harness;
+  KeyValueStore& store = harness.GetEngine().Store();
+  store.SetInt(StoreKeys::PPK_SAVED_LEVEL, 4);
+  testing_support::StartLevel(harness);
+  IngameManager& run = *IngameManager::Instance(harness.GetEngine());
+  testing_support::SoundCounter failed(harness.GetEngine(), &EffectClips::levelFailed);
+  run.CompletedLevel();
+  GetParam().then(run);
+  harness.RunSeconds(2.0);
+  EXPECT_EQ(run.GetIngameState(), IngameState::Ingame_CompleteLevel);
+  EXPECT_TRUE(ViewShown(harness, ViewType::ENDGAME_VIEW)) << "the result, not the revive offer";
+  EXPECT_EQ(store.GetInt(StoreKeys::PPK_SAVED_LEVEL), 5);
+  EXPECT_EQ(failed.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AfterCompletionTest,
+    ::testing::Values(
+        AfterCompletionCase{"ADeath", [](IngameManager& run) { run.HandlePlayerDied(); }},
+        AfterCompletionCase{"ASecondDeathAfterARevive",
+                            [](IngameManager& run) {
+                              run.HandlePlayerDied();
+                              run.SetContinueGame();
+                              run.HandlePlayerDied();
+                            }},
+        AfterCompletionCase{"AGameOver", [](IngameManager& run) { run.GameOver(); }},
+        AfterCompletionCase{"TheFinishAgain", [](IngameManager& run) { run.CompletedLevel(); }}),
+    [](const ::testing::TestParamInfo<AfterCompletionCase>& param) { return param.param.name; });
 
 // A level completed and its coins claimed with a tap: the bank and the next level are in the
 // save file when the game is started again.

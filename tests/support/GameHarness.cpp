@@ -35,11 +35,12 @@ const GameData& GameHarness::Data() {
   return *RepositoryData();
 }
 
-GameHarness::GameHarness(std::uint64_t seed, GameOptions options) : dataDir_(FreshDataDir()) {
+GameHarness::GameHarness(std::uint64_t seed, GameOptions options, std::unique_ptr<Backend> backend)
+    : dataDir_(FreshDataDir()) {
   EngineConfig config;
   config.seed = seed;
   config.dataDir = dataDir_;
-  engine_ = std::make_unique<Engine>(config);
+  engine_ = std::make_unique<Engine>(config, std::move(backend));
   RegisterScenes(engine_->Scenes(), RepositoryData(), std::move(options));
 }
 

@@ -18,7 +18,9 @@ namespace skyhop::testing_support {
 // is removed afterwards, so a test can play it frame by frame and read the objects back.
 class GameHarness {
  public:
-  explicit GameHarness(std::uint64_t seed = 1, GameOptions options = {});
+  // A null backend is the headless one (every frame 1/60 s).
+  explicit GameHarness(std::uint64_t seed = 1, GameOptions options = {},
+                       std::unique_ptr<Backend> backend = nullptr);
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;

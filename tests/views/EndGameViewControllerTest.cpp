@@ -65,6 +65,27 @@ bool Shown(const Ref<GameObject>& object) {
   return object->ActiveSelf();
 }
 
+// The result names the level the save now holds, at the very end of the range too.
+struct ResultLevelCase {
+  Outcome outcome;
+  int stored;
+  const char* shown;
+};
+
+class ResultLevelTest : public testing::TestWithParam<ResultLevelCase> {};
+
+TEST_P(ResultLevelTest, ShowsTheStoredLevelWithinTheLevelsThereAre) {
+  ResultShown result(GetParam().outcome, GetParam().stored, 0);
+  EXPECT_EQ(result.end->currentLevelText->Text(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultLevelTest,
+    testing::Values(ResultLevelCase{Outcome::Completed, 2147483647, "Level: 2147483647"},
+                    ResultLevelCase{Outcome::Failed, 2147483647, "Level: 2147483647"},
+                    ResultLevelCase{Outcome::Completed, -5, "Level: 2"},
+                    ResultLevelCase{Outcome::Failed, -5, "Level: 1"}));
+
 TEST(EndGameViewControllerTest, ACompletedLevelWithCoinsShowsTheNextLevelAndTheCoinsPanel) {
   ResultShown result(Outcome::Completed, 4, 12);
   EndGameViewController& end = *result.end;

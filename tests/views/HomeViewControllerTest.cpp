@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/GameData.h"
+#include "engine/core/Log.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
@@ -46,6 +47,15 @@ TEST(HomeViewTest, AFirstRunReadsLevelOneAndStoresIt) {
   EXPECT_EQ(home.view->currentLevelText->Text(), "LEVEL: 1");
   EXPECT_EQ(home.harness.GetEngine().Store().GetInt(StoreKeys::PPK_SAVED_LEVEL, 0), 1);
   EXPECT_EQ(home.view->totalCoinsText->Text(), "0");
+}
+
+TEST(HomeViewTest, AStoredLevelOutOfRangeShowsTheFirstLevelAndIsSaidOnce) {
+  const LogSink log;
+  Home home([](KeyValueStore& store) { store.SetInt(StoreKeys::PPK_SAVED_LEVEL, -5); });
+  EXPECT_EQ(home.view->currentLevelText->Text(), "LEVEL: 1");
+  home.harness.Load("Home");  // back home again
+  home.harness.RunSeconds(1.1);
+  EXPECT_EQ(log.CountContaining("-5"), 1U) << log.Text();
 }
 
 TEST(HomeViewTest, TheSettingButtonFoldsTheSwitchesOutAndBackTheMusicBehindTheSound) {

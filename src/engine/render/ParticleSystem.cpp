@@ -8,6 +8,7 @@
 
 #include "engine/core/FrameClock.h"
 #include "engine/core/Random.h"
+#include "engine/core/RandomStreams.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/render/MeshBuilder.h"
@@ -122,7 +123,7 @@ void ParticleSystem::EmitBursts(float from, float to, bool includeFrom) {
   const int firstCycle =
       main.looping ? static_cast<int>(std::floor(std::max(from, 0.0F) / duration)) : 0;
   const int lastCycle = main.looping ? static_cast<int>(std::floor(to / duration)) : 0;
-  Random& random = Systems().Get<Random>();
+  Random& random = Systems().Get<RandomStreams>().Cosmetic();
   for (int cycle = firstCycle; cycle <= lastCycle; ++cycle) {
     const float cycleStart = static_cast<float>(cycle) * duration;
     for (const ParticleBurst& burst : emission.bursts) {
@@ -159,7 +160,7 @@ void ParticleSystem::EmitOne(const glm::mat4& shapeToSimulation) {
   if (particles_.size() >= static_cast<std::size_t>(std::max(main.maxParticles, 0))) {
     return;
   }
-  Random& random = Systems().Get<Random>();
+  Random& random = Systems().Get<RandomStreams>().Cosmetic();
   const ParticleShapeSampler::Sample sample = sampler_.Draw(shape, random);
   Particle particle;
   particle.position = glm::vec3(shapeToSimulation * glm::vec4(sample.position, 1.0F));

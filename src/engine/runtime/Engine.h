@@ -13,6 +13,7 @@
 #include "engine/core/Keyboard.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/Random.h"
+#include "engine/core/RandomStreams.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Screen.h"
@@ -53,7 +54,10 @@ class Engine {
   [[nodiscard]] Pointer& Input() { return pointer_; }
   [[nodiscard]] Keyboard& Keys() { return keyboard_; }
   [[nodiscard]] Screen& GetScreen() { return screen_; }
-  [[nodiscard]] Random& Rng() { return random_; }
+  // The level's random stream: whatever changes what is played draws from it.
+  [[nodiscard]] Random& Rng() { return random_.Level(); }
+  // The stream of what only shows (particles, shakes, spins), from the same seed.
+  [[nodiscard]] Random& CosmeticRng() { return random_.Cosmetic(); }
   // Which day it is for the player; tests pin it.
   [[nodiscard]] LocalCalendar& Calendar() { return calendar_; }
   [[nodiscard]] Scheduler& Routines() { return scheduler_; }
@@ -121,7 +125,7 @@ class Engine {
   Pointer pointer_;
   Keyboard keyboard_;
   Screen screen_;
-  Random random_;
+  RandomStreams random_;
   LocalCalendar calendar_;
   Scheduler scheduler_;
   SystemRegistry systems_;
