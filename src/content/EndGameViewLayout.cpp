@@ -134,12 +134,12 @@ GameObject& BuildEndGameView(Engine& engine, GameObject& holder) {
   collected.SetAlignment(TextAlign::Left, TextVerticalAlign::Middle);
   view.collectedCoinsText = collected;
   Button& claim = PrimaryButton(engine, coins.Owner(), "ClaimButton",
-                                {.position = {-128.0F, -86.0F}, .size = {420.0F, 116.0F}},
-                                up::kGold, up::kGoldLip, view_icons::kCheck, "CLAIM");
+                                {.position = {0.0F, -86.0F}, .size = {420.0F, 116.0F}}, up::kGold,
+                                up::kGoldLip, view_icons::kCheck, "CLAIM");
   Wire(claim, self, &EndGameViewController::OnClickClaimButton);
   view.claimButton = claim;
   // No double-coin button: the game shows no advertisements, so it could grant nothing. The
-  // claim keeps its place so that recorded taps still find it.
+  // claim stands alone in the middle of the card.
 
   // Bottom: play (next or replay) between home and character.
   RectTransform& bottom = Element(engine, root.Owner(), "BottomPanel",
