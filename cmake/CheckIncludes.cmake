@@ -23,7 +23,7 @@ set(may_include_engine/runtime
     engine/core engine/gfx engine/text engine/store engine/audio engine/physics engine/video
     engine/platform engine/render engine/ui)
 # The game over the engine: common/ at its bottom, the subsystems over common/ and each other,
-# content/ over the game, app/ on top of everything.
+# content/ (its subfolders by role count as one) over the game, app/ on top of everything.
 set(engine_folders ${may_include_engine/runtime} engine/runtime)
 set(game_folders common run level_objects player autopilot effects services views ads)
 set(may_include_common ${engine_folders})

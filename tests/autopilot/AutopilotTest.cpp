@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "autopilot/Autopilot.h"
-#include "content/GameData.h"
-#include "content/GameDataLoader.h"
+#include "content/data/GameData.h"
+#include "content/data/GameDataLoader.h"
 #include "player/PlayerController.h"
 #include "run/IngameManager.h"
 #include "run/PlayerParamsConfiguration.h"

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 
 #include "autopilot/FlowPilot.h"
-#include "content/GameData.h"
-#include "content/SharedServices.h"
+#include "content/data/GameData.h"
+#include "content/scenes/SharedServices.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "run/LevelRecords.h"

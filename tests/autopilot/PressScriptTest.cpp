@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "autopilot/PressScript.h"
-#include "content/SharedServices.h"
+#include "content/scenes/SharedServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"

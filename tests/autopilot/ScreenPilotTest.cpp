@@ -9,7 +9,7 @@
 #include "autopilot/Autopilot.h"
 #include "autopilot/RunReport.h"
 #include "autopilot/ScreenPilot.h"
-#include "content/SharedServices.h"
+#include "content/scenes/SharedServices.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/EffectTemplates.h"
+#include "content/art/EffectTemplates.h"
 #include "effects/EffectManager.h"
 #include "effects/SquareController.h"
 #include "engine/render/MeshBuilder.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "common/GameLayers.h"
-#include "content/EffectTemplates.h"
-#include "content/LevelTemplates.h"
+#include "content/art/EffectTemplates.h"
+#include "content/art/LevelTemplates.h"
 #include "effects/EffectManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/runtime/Engine.h"

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "content/GameData.h"
-#include "content/GameDataLoader.h"
+#include "content/data/GameData.h"
+#include "content/data/GameDataLoader.h"
 #include "level_objects/FinishPlatformController.h"
 #include "level_objects/PoolManager.h"
 #include "player/FlyThroughPilot.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/SharedServices.h"
+#include "content/scenes/SharedServices.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "run/IngameManager.h"

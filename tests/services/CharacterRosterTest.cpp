@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/GameData.h"
+#include "content/data/GameData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "content/GameData.h"
-#include "content/GameDataLoader.h"
-#include "content/Scenes.h"
+#include "content/data/GameData.h"
+#include "content/data/GameDataLoader.h"
+#include "content/scenes/Scenes.h"
 
 namespace skyhop::testing_support {
 

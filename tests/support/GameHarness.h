@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "content/GameOptions.h"
+#include "content/scenes/GameOptions.h"
 #include "engine/runtime/Engine.h"
 
 namespace skyhop {

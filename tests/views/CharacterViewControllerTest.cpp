@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/GameData.h"
+#include "content/data/GameData.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"

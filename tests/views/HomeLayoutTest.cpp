@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/GameData.h"
+#include "content/data/GameData.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"

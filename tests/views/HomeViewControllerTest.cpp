@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/GameData.h"
+#include "content/data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/runtime/Engine.h"

@@ -1,0 +1,20 @@
+#include "content/sound/SynthesisStart.h"
+
+#include "content/sound/SynthesisedSoundBank.h"
+
+namespace skyhop {
+
+void SynthesisStart::Start() {
+  (void)StartRoutine(CRBeginAfterFirstFrame());
+}
+
+Routine SynthesisStart::CRBeginAfterFirstFrame() {
+  co_await NextFrame();
+  // A scene's first frames carry its GPU programs and uploads: let them go first.
+  co_await WaitRealSeconds(kSettleSeconds);
+  if (bank != nullptr) {
+    bank->Begin();
+  }
+}
+
+}  // namespace skyhop

@@ -1,0 +1,138 @@
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "content/art/EffectSlots.h"
+#include "content/data/GameData.h"
+#include "content/sound/SynthesisedSoundBank.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/synth/LoopSequencer.h"
+#include "engine/audio/synth/SoundSynthesiser.h"
+#include "support/ClipAnalysis.h"
+#include "support/GameHarness.h"
+
+namespace skyhop {
+namespace {
+
+using testing_support::ChannelMeasures;
+using testing_support::GameHarness;
+using testing_support::Measure;
+
+// The sound designer's limits for every clip the game ships.
+constexpr double kHighestPeakDb = -1.0;
+constexpr double kLargestOffset = 0.001;  // -60 dB of full scale
+constexpr double kSilentEdge = 2.0 / 32768.0;
+
+const SoundRecipe& Recipe(const std::string& name) {
+  for (const SoundRecipe& sound : GameHarness::Data().sounds) {
+    if (sound.name == name) {
+      return sound;
+    }
+  }
+  ADD_FAILURE() << "no recipe " << name;
+  static const SoundRecipe kNone;
+  return kNone;
+}
+
+class EffectCheckTest : public testing::TestWithParam<EffectSlot> {};
+
+TEST_P(EffectCheckTest, IsShortPeaksBelowOneDbHasNoOffsetAndStartsAndEndsInSilence) {
+  const auto clip = SynthesiseSound(Recipe(std::string(GetParam().first)));
+  ASSERT_EQ(clip->Channels(), 1);
+  EXPECT_GE(clip->Duration(), 0.05);
+  EXPECT_LE(clip->Duration(), 1.5);
+  const ChannelMeasures m = Measure(*clip).front();
+  EXPECT_LE(m.peakDb, kHighestPeakDb);
+  EXPECT_GT(m.peakDb, -12.0) << "too quiet to sit over the music";
+  EXPECT_LE(std::abs(m.mean), kLargestOffset);
+  EXPECT_LE(std::abs(m.firstSample), kSilentEdge) << "a click at the start";
+  EXPECT_LE(std::abs(m.lastSample), kSilentEdge) << "a click at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, EffectCheckTest, testing::ValuesIn(kEffectSlots),
+                         [](const testing::TestParamInfo<EffectSlot>& slot) {
+                           return std::string(slot.param.first);
+                         });
+
+TEST(EffectCheckTest, NoTwoEffectsLastAndSoundAlike) {
+  // Length and brightness together tell the effects apart for a listener; none may share both.
+  struct Heard {
+    std::string name;
+    double duration;
+    double crossings;
+  };
+  std::vector<Heard> heard;
+  for (const SoundRecipe& sound : GameHarness::Data().sounds) {
+    const auto clip = SynthesiseSound(sound);
+    const double crossings = Measure(*clip).front().crossingsPerSecond;
+    for (const Heard& other : heard) {
+      const bool sameLength = std::abs(other.duration - clip->Duration()) < 0.02;
+      const bool sameBrightness = std::abs(other.crossings - crossings) < 0.1 * crossings;
+      EXPECT_FALSE(sameLength && sameBrightness) << sound.name << " and " << other.name;
+    }
+    heard.push_back({sound.name, clip->Duration(), crossings});
+  }
+}
+
+class TrackCheckTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(TrackCheckTest, LoopsWithoutASeamPeaksBelowOneDbAndHasNoOffset) {
+  const auto& tracks = GameHarness::Data().music;
+  const auto track = std::find_if(tracks.begin(), tracks.end(), [](const MusicRecipe& candidate) {
+    return candidate.name == GetParam();
+  });
+  ASSERT_NE(track, tracks.end());
+  const auto clip = SynthesiseMusic(*track);
+  ASSERT_EQ(clip->Channels(), 2);
+  const double bars = track->totalSteps / 16.0;
+  EXPECT_GE(bars, 8.0);
+  EXPECT_LE(bars, 16.0);
+  EXPECT_NEAR(clip->Duration(), bars * 4.0 * 60.0 / track->bpm, 1e-3);
+  for (const ChannelMeasures& m : Measure(*clip)) {
+    EXPECT_LE(m.peakDb, kHighestPeakDb);
+    EXPECT_LE(std::abs(m.mean), kLargestOffset);
+    // The step from the last sample into the first is one the music takes anyway.
+    EXPECT_LE(m.loopStep, m.largestStep);
+    EXPECT_LE(m.loopStep, 0.05);
+  }
+}
+
+// Every track name the level bands use.
+std::vector<std::string> BandTracks() {
+  std::vector<std::string> names;
+  for (const LevelConfiguration& band : GameHarness::Data().levels) {
+    if (std::find(names.begin(), names.end(), band.BackgroundMusicClip()) == names.end()) {
+      names.push_back(band.BackgroundMusicClip());
+    }
+  }
+  return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, TrackCheckTest, testing::ValuesIn(BandTracks()),
+                         [](const testing::TestParamInfo<std::string>& name) {
+                           return name.param;
+                         });
+
+TEST(SoundBankTest, HoldsEveryEffectAndOneLoopPerBandTrack) {
+  const SynthesisedSoundBank bank(GameHarness::Data());
+  for (const auto& [name, slot] : kEffectSlots) {
+    EXPECT_NE(bank.Effects().*slot, nullptr) << name;
+  }
+  for (const std::string& track : BandTracks()) {
+    const auto clip = bank.Music(track);
+    ASSERT_NE(clip, nullptr) << track;
+    EXPECT_EQ(clip->Name(), track);
+  }
+  EXPECT_EQ(bank.Music("music_unknown"), nullptr);
+}
+
+TEST(SoundBankTest, CanBeDroppedWhileItsMusicIsStillBeingMade) {
+  // The program quits (or a test ends) right after start-up: the rest of the music is left.
+  const auto bank = std::make_unique<SynthesisedSoundBank>(GameHarness::Data());
+  EXPECT_NE(bank->Effects().button, nullptr);
+}
+
+}  // namespace
+}  // namespace skyhop
