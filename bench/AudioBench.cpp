@@ -7,11 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include "content/GameDataLoader.h"
-#include "content/MusicDataLoader.h"
-#include "content/Scenes.h"
-#include "content/SoundDataLoader.h"
-#include "content/SynthesisedSoundBank.h"
+#include "content/data/GameDataLoader.h"
+#include "content/data/MusicDataLoader.h"
+#include "content/data/SoundDataLoader.h"
+#include "content/scenes/Scenes.h"
+#include "content/sound/SynthesisedSoundBank.h"
 #include "engine/audio/synth/LoopSequencer.h"
 #include "engine/audio/synth/SoundSynthesiser.h"
 #include "engine/runtime/Engine.h"

@@ -13,9 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include "WindowedBench.h"
-#include "content/GameDataLoader.h"
-#include "content/GameOptions.h"
-#include "content/Scenes.h"
+#include "content/data/GameDataLoader.h"
+#include "content/scenes/GameOptions.h"
+#include "content/scenes/Scenes.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneBatcher.h"

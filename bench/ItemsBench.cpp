@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 #include <glm/geometric.hpp>
 
-#include "content/GameDataLoader.h"
-#include "content/GameOptions.h"
-#include "content/Scenes.h"
+#include "content/data/GameDataLoader.h"
+#include "content/scenes/GameOptions.h"
+#include "content/scenes/Scenes.h"
 #include "effects/EffectManager.h"
 #include "engine/runtime/Engine.h"
 #include "level_objects/ItemController.h"

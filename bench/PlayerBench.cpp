@@ -10,9 +10,9 @@
 #include <benchmark/benchmark.h>
 
 #include "autopilot/Autopilot.h"
-#include "content/GameDataLoader.h"
-#include "content/GameOptions.h"
-#include "content/Scenes.h"
+#include "content/data/GameDataLoader.h"
+#include "content/scenes/GameOptions.h"
+#include "content/scenes/Scenes.h"
 #include "engine/runtime/Engine.h"
 
 namespace skyhop {

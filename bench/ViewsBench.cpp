@@ -17,9 +17,9 @@
 
 #include "WindowedBench.h"
 #include "autopilot/Autopilot.h"
-#include "content/GameDataLoader.h"
-#include "content/GameOptions.h"
-#include "content/Scenes.h"
+#include "content/data/GameDataLoader.h"
+#include "content/scenes/GameOptions.h"
+#include "content/scenes/Scenes.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/runtime/Engine.h"
 #include "player/PlayerController.h"

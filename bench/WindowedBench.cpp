@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "content/GameDataLoader.h"
+#include "content/data/GameDataLoader.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/runtime/Engine.h"
 

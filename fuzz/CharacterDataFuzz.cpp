@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "FuzzInput.h"
-#include "content/CharacterDataLoader.h"
+#include "content/data/CharacterDataLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   (void)skyhop::ParseCharacterData(skyhop::FuzzText(data, size), "characters.json");

@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "FuzzInput.h"
-#include "content/GameData.h"
-#include "content/GameDataLoader.h"
-#include "content/LevelDataLoader.h"
-#include "content/ObstacleDataLoader.h"
-#include "content/PlatformDataLoader.h"
+#include "content/data/GameData.h"
+#include "content/data/GameDataLoader.h"
+#include "content/data/LevelDataLoader.h"
+#include "content/data/ObstacleDataLoader.h"
+#include "content/data/PlatformDataLoader.h"
 
 namespace {
 

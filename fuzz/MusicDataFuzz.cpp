@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "FuzzInput.h"
-#include "content/MusicDataLoader.h"
+#include "content/data/MusicDataLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   (void)skyhop::ParseMusicData(skyhop::FuzzText(data, size), "music.json");

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "FuzzInput.h"
-#include "content/ObstacleDataLoader.h"
+#include "content/data/ObstacleDataLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   (void)skyhop::ParseObstacleData(skyhop::FuzzText(data, size), "obstacles.json");

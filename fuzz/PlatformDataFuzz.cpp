@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "FuzzInput.h"
-#include "content/PlatformDataLoader.h"
+#include "content/data/PlatformDataLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   (void)skyhop::ParsePlatformData(skyhop::FuzzText(data, size), "platforms.json");

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "FuzzInput.h"
-#include "content/SoundDataLoader.h"
+#include "content/data/SoundDataLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   (void)skyhop::ParseSoundData(skyhop::FuzzText(data, size), "sounds.json");

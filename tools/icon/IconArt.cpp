@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "content/LevelArt.h"
-#include "content/Palette.h"
+#include "content/art/LevelArt.h"
+#include "content/art/Palette.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
