@@ -47,83 +47,74 @@ void BaseViewController::NameScreenButtons(Button* main, Button* back) {
   GetEngine().Ui().SetScreenButtons(main, back);
 }
 
-// The tween loops write through weak references: an element destroyed mid-tween ends it.
-Routine BaseViewController::CRMoveRect(Ref<RectTransform> rect, glm::vec2 startPos,
-                                       glm::vec2 endPos, float movingTime) {
-  if (!rect) {
+// The loop writes through a weak reference: an element destroyed mid-tween ends it.
+template <class Target, class Begin, class Apply>
+Routine BaseViewController::CRTween(std::optional<float> delay, Ref<Target> target, float duration,
+                                    Begin begin, Apply apply) {
+  if (delay) {
+    co_await WaitSeconds(*delay);
+  }
+  if (!target || !begin(*target)) {
     co_return;
   }
-  const glm::vec2 current = rect->AnchoredPosition();
-  if (RoundHalfToEven(current.x) == static_cast<double>(endPos.x) &&
-      RoundHalfToEven(current.y) == static_cast<double>(endPos.y)) {
-    co_return;
-  }
-  rect->SetAnchoredPosition(startPos);
   float elapsed = 0.0F;
-  while (elapsed < movingTime) {
+  while (elapsed < duration) {
     elapsed += FrameDelta();
-    RectTransform* target = rect.Get();
-    if (target == nullptr) {
+    Target* current = target.Get();
+    if (current == nullptr) {
       co_return;
     }
-    target->SetAnchoredPosition(startPos + (endPos - startPos) * TweenFactor(elapsed, movingTime));
+    apply(*current, TweenFactor(elapsed, duration));
     co_await NextFrame();
   }
+}
+
+Routine BaseViewController::CRMoveRect(Ref<RectTransform> rect, glm::vec2 startPos,
+                                       glm::vec2 endPos, float movingTime) {
+  const auto begin = [startPos, endPos](RectTransform& target) {
+    const glm::vec2 current = target.AnchoredPosition();
+    if (RoundHalfToEven(current.x) == static_cast<double>(endPos.x) &&
+        RoundHalfToEven(current.y) == static_cast<double>(endPos.y)) {
+      return false;
+    }
+    target.SetAnchoredPosition(startPos);
+    return true;
+  };
+  const auto apply = [startPos, endPos](RectTransform& target, float share) {
+    target.SetAnchoredPosition(startPos + (endPos - startPos) * share);
+  };
+  return CRTween(std::nullopt, std::move(rect), movingTime, begin, apply);
 }
 
 Routine BaseViewController::CRScaleRect(Ref<RectTransform> rect, glm::vec2 startScale,
                                         glm::vec2 endScale, float scalingTime) {
-  if (!rect) {
-    co_return;
-  }
-  rect->SetLocalScale({startScale, 0.0F});
-  float elapsed = 0.0F;
-  while (elapsed < scalingTime) {
-    elapsed += FrameDelta();
-    RectTransform* target = rect.Get();
-    if (target == nullptr) {
-      co_return;
-    }
-    const glm::vec2 scale =
-        startScale + (endScale - startScale) * TweenFactor(elapsed, scalingTime);
-    target->SetLocalScale({scale, 0.0F});
-    co_await NextFrame();
-  }
+  const auto begin = [startScale](RectTransform& target) {
+    target.SetLocalScale({startScale, 0.0F});
+    return true;
+  };
+  const auto apply = [startScale, endScale](RectTransform& target, float share) {
+    const glm::vec2 scale = startScale + (endScale - startScale) * share;
+    target.SetLocalScale({scale, 0.0F});
+  };
+  return CRTween(std::nullopt, std::move(rect), scalingTime, begin, apply);
 }
 
 Routine BaseViewController::CRFadeInGroup(Ref<CanvasGroup> group, float fadingTime, float delay) {
-  co_await WaitSeconds(delay);
-  if (!group) {
-    co_return;
-  }
-  group->SetAlpha(0.0F);
-  float elapsed = 0.0F;
-  while (elapsed < fadingTime) {
-    elapsed += FrameDelta();
-    CanvasGroup* target = group.Get();
-    if (target == nullptr) {
-      co_return;
-    }
-    target->SetAlpha(TweenFactor(elapsed, fadingTime));
-    co_await NextFrame();
-  }
+  const auto begin = [](CanvasGroup& target) {
+    target.SetAlpha(0.0F);
+    return true;
+  };
+  const auto apply = [](CanvasGroup& target, float share) { target.SetAlpha(share); };
+  return CRTween(delay, std::move(group), fadingTime, begin, apply);
 }
 
 Routine BaseViewController::CRFadeOutGroup(Ref<CanvasGroup> group, float fadingTime) {
-  if (!group) {
-    co_return;
-  }
-  group->SetAlpha(1.0F);
-  float elapsed = 0.0F;
-  while (elapsed < fadingTime) {
-    elapsed += FrameDelta();
-    CanvasGroup* target = group.Get();
-    if (target == nullptr) {
-      co_return;
-    }
-    target->SetAlpha(1.0F - TweenFactor(elapsed, fadingTime));
-    co_await NextFrame();
-  }
+  const auto begin = [](CanvasGroup& target) {
+    target.SetAlpha(1.0F);
+    return true;
+  };
+  const auto apply = [](CanvasGroup& target, float share) { target.SetAlpha(1.0F - share); };
+  return CRTween(std::nullopt, std::move(group), fadingTime, begin, apply);
 }
 
 Routine BaseViewController::CRLoadScene(std::string sceneName, float delay) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -58,6 +59,11 @@ class BaseViewController : public Component {
                       float scalingTime);
   Routine CRFadeInGroup(Ref<CanvasGroup> group, float fadingTime, float delay);
   Routine CRFadeOutGroup(Ref<CanvasGroup> group, float fadingTime);
+  // The loop under the four tweens: after `delay` (when there is one), `begin` readies the
+  // target and says whether to tween at all; then each frame `apply` writes the eased share.
+  template <class Target, class Begin, class Apply>
+  Routine CRTween(std::optional<float> delay, Ref<Target> target, float duration, Begin begin,
+                  Apply apply);
   Routine CRLoadScene(std::string sceneName, float delay);
   [[nodiscard]] float FrameDelta() const;
 };

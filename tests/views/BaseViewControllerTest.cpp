@@ -127,6 +127,21 @@ TEST(BaseViewControllerTest, DeactivatingTheViewStopsItsTweens) {
   EXPECT_EQ(f.panel.AnchoredPosition(), stopped);
 }
 
+TEST(BaseViewControllerTest, AnElementDestroyedMidTweenEndsItsTweensAndLeavesTheOthers) {
+  ViewFixture f;
+  RectTransform& other = f.engine.CreateObject("Other", &f.canvas).AddComponent<RectTransform>();
+  f.view.MovePanel(f.panel, {0.0F, 300.0F}, {0.0F, 0.0F}, 0.5F);
+  f.view.ScalePanel(f.panel, {0.0F, 0.0F}, {1.0F, 1.0F}, 0.5F);
+  f.view.FadeOutGroup(f.group, 0.5F);
+  f.view.MovePanel(other, {0.0F, 300.0F}, {0.0F, 0.0F}, 0.5F);
+  f.engine.RunFrame();
+  f.engine.Destroy(f.panel.Owner());
+  for (int i = 0; i < 40; ++i) {
+    f.engine.RunFrame();
+  }
+  EXPECT_NEAR(other.AnchoredPosition().y, 0.0F, 1e-3F);
+}
+
 TEST(BaseViewControllerTest, LoadSceneWaitsThenGoesThroughTheLoadingScene) {
   ViewFixture f;
   bool loadingBuilt = false;
