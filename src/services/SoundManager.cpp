@@ -91,65 +91,54 @@ void SoundManager::Toggle(const char* key, AudioSource* source) {
 }
 
 Routine SoundManager::CRIncreaseVolume(float increasingTime) {
-  if (AudioSource* music = musicSource.Get()) {
-    music->SetVolume(0.0F);
-  }
-  float elapsed = 0.0F;
-  do {
-    elapsed += GetEngine().Clock().DeltaTime();
-    if (AudioSource* music = musicSource.Get()) {
-      music->SetVolume(kMusicVolume * FadeShare(elapsed, increasingTime));
-    }
-    co_await NextFrame();
-  } while (elapsed < increasingTime);
+  return CRFadeMusic(MusicFade::Start, increasingTime);
 }
 
 Routine SoundManager::CRDecreaseVolume(float decreasingTime) {
-  const AudioSource* music = musicSource.Get();
-  const float startVolume = music != nullptr ? music->Volume() : 0.0F;
-  float elapsed = 0.0F;
-  do {
-    elapsed += GetEngine().Clock().DeltaTime();
-    if (AudioSource* source = musicSource.Get()) {
-      source->SetVolume(startVolume * (1.0F - FadeShare(elapsed, decreasingTime)));
-    }
-    co_await NextFrame();
-  } while (elapsed < decreasingTime);
-  if (AudioSource* source = musicSource.Get()) {
-    source->Stop();
-  }
+  return CRFadeMusic(MusicFade::Stop, decreasingTime);
 }
 
 Routine SoundManager::CRPauseMusic(float decreasingTime) {
-  const AudioSource* music = musicSource.Get();
-  const float startVolume = music != nullptr ? music->Volume() : 0.0F;
-  float elapsed = 0.0F;
-  do {
-    elapsed += GetEngine().Clock().DeltaTime();
-    if (AudioSource* source = musicSource.Get()) {
-      source->SetVolume(startVolume * (1.0F - FadeShare(elapsed, decreasingTime)));
-    }
-    co_await NextFrame();
-  } while (elapsed < decreasingTime);
-  if (AudioSource* source = musicSource.Get()) {
-    source->Pause();
-    source->SetVolume(startVolume);
-  }
+  return CRFadeMusic(MusicFade::Pause, decreasingTime);
 }
 
 Routine SoundManager::CRResumeMusic(float increasingTime) {
+  return CRFadeMusic(MusicFade::Resume, increasingTime);
+}
+
+Routine SoundManager::CRFadeMusic(MusicFade fade, float fadeTime) {
+  const bool rising = fade == MusicFade::Start || fade == MusicFade::Resume;
+  // A rising fade ends on the full volume; a falling one starts from the volume it finds.
+  float peakVolume = rising ? kMusicVolume : 0.0F;
   if (AudioSource* music = musicSource.Get()) {
-    music->UnPause();
-    music->SetVolume(0.0F);
+    if (fade == MusicFade::Resume) {
+      music->UnPause();
+    }
+    if (rising) {
+      music->SetVolume(0.0F);
+    } else {
+      peakVolume = music->Volume();
+    }
   }
   float elapsed = 0.0F;
   do {
     elapsed += GetEngine().Clock().DeltaTime();
     if (AudioSource* music = musicSource.Get()) {
-      music->SetVolume(kMusicVolume * FadeShare(elapsed, increasingTime));
+      const float share = FadeShare(elapsed, fadeTime);
+      music->SetVolume(rising ? peakVolume * share : peakVolume * (1.0F - share));
     }
     co_await NextFrame();
-  } while (elapsed < increasingTime);
+  } while (elapsed < fadeTime);
+  AudioSource* music = musicSource.Get();
+  if (music == nullptr) {
+    co_return;
+  }
+  if (fade == MusicFade::Stop) {
+    music->Stop();
+  } else if (fade == MusicFade::Pause) {
+    music->Pause();
+    music->SetVolume(peakVolume);
+  }
 }
 
 std::shared_ptr<const AudioClip> SoundManager::MusicClip(std::string_view track) const {

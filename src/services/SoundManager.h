@@ -76,8 +76,11 @@ class SoundManager final : public Cloneable<SoundManager> {
 
  private:
   [[nodiscard]] const EffectClips& Effects() const;
-  // Fades the music from its volume now to 0; gives that starting volume.
-  Routine FadeOut(float decreasingTime, float& startVolume);
+  // What a fade does before its first step and after its last.
+  enum class MusicFade { Start, Resume, Stop, Pause };
+  // The loop under the four fades: the rising ones go from 0 to kMusicVolume, the falling
+  // ones from the volume they find to 0.
+  Routine CRFadeMusic(MusicFade fade, float fadeTime);
   void Toggle(const char* key, AudioSource* source);
 };
 
