@@ -48,6 +48,23 @@ void RequireOrdered(JsonFieldReader& reader, std::string_view minField,
   }
 }
 
+// The two bounds of a drawn range, `minField` and `maxField`, each reported when it lies
+// outside `lowest` (`whyLowest` says why) to `highest`, and the upper one when it lies below the
+// lower one.
+std::pair<std::optional<int>, std::optional<int>> ReadDrawnRange(JsonFieldReader& reader,
+                                                                 std::string_view minField,
+                                                                 std::string_view maxField,
+                                                                 int lowest, int highest,
+                                                                 std::string_view whyLowest) {
+  const std::optional<int> low = reader.Int(minField);
+  const std::optional<int> high = reader.Int(maxField);
+  RequireAtLeast(reader, minField, low, lowest, whyLowest);
+  reader.RequireAtMost(minField, low, lowest, highest);
+  reader.RequireAtMost(maxField, high, lowest, highest);
+  RequireOrdered(reader, minField, low, maxField, high);
+  return {low, high};
+}
+
 std::optional<ObstacleAmountConfiguration> ReadObstacleRow(const json& value,
                                                            const std::string& where,
                                                            const std::string& path,
@@ -86,12 +103,9 @@ std::optional<PlatformConfiguration> ReadGroup(const json& value, const std::str
   PlatformConfigurationFields fields;
   // Platforms of one group: the shipped groups draw 5 to 14.
   constexpr int kMostGroupPlatforms = 200;
-  const std::optional<int> minAmount = group.Int("minPlatformAmount");
-  const std::optional<int> maxAmount = group.Int("maxPlatformAmount");
-  RequireAtLeast(group, "minPlatformAmount", minAmount, 0, "a group has 0 platforms or more");
-  group.RequireAtMost("minPlatformAmount", minAmount, 0, kMostGroupPlatforms);
-  group.RequireAtMost("maxPlatformAmount", maxAmount, 0, kMostGroupPlatforms);
-  RequireOrdered(group, "minPlatformAmount", minAmount, "maxPlatformAmount", maxAmount);
+  const auto [minAmount, maxAmount] =
+      ReadDrawnRange(group, "minPlatformAmount", "maxPlatformAmount", 0, kMostGroupPlatforms,
+                     "a group has 0 platforms or more");
   const auto creationType = group.Enum<PlatformCreationType>("platformCreationType");
   const auto sizes = group.EnumList<PlatformSize>("listPlatformSize");
   if (sizes && sizes->empty()) {
@@ -206,31 +220,20 @@ std::optional<LevelConfiguration> ReadBand(JsonFieldReader& band, const BandRang
 
   // World units per second: the shipped bands run 14 to 20.
   constexpr int kFastest = 200;
-  const auto minSpeed = band.Int("minPlayerMovementSpeed");
-  const auto maxSpeed = band.Int("maxPlayerMovementSpeed");
-  RequireAtLeast(band, "minPlayerMovementSpeed", minSpeed, 1,
-                 "the player must move forward (world units per second)");
-  band.RequireAtMost("minPlayerMovementSpeed", minSpeed, 1, kFastest);
-  band.RequireAtMost("maxPlayerMovementSpeed", maxSpeed, 1, kFastest);
-  RequireOrdered(band, "minPlayerMovementSpeed", minSpeed, "maxPlayerMovementSpeed", maxSpeed);
+  const auto [minSpeed, maxSpeed] =
+      ReadDrawnRange(band, "minPlayerMovementSpeed", "maxPlayerMovementSpeed", 1, kFastest,
+                     "the player must move forward (world units per second)");
   // One point per frame: the shipped jumps take 31 to 42 points, under a second at 60 frames.
   constexpr int kMostJumpPoints = 600;
-  const auto minPoints = band.Int("minPlayerJumpingPoints");
-  const auto maxPoints = band.Int("maxPlayerJumpingPoints");
-  RequireAtLeast(band, "minPlayerJumpingPoints", minPoints, 1,
-                 "a jump needs at least one point to leave its lane");
-  band.RequireAtMost("minPlayerJumpingPoints", minPoints, 1, kMostJumpPoints);
-  band.RequireAtMost("maxPlayerJumpingPoints", maxPoints, 1, kMostJumpPoints);
-  RequireOrdered(band, "minPlayerJumpingPoints", minPoints, "maxPlayerJumpingPoints", maxPoints);
+  const auto [minPoints, maxPoints] =
+      ReadDrawnRange(band, "minPlayerJumpingPoints", "maxPlayerJumpingPoints", 1, kMostJumpPoints,
+                     "a jump needs at least one point to leave its lane");
   // Coins of one platform; the item slots of its size limit them further (checked with the
   // platform data).
   constexpr int kMostCoins = 100;
-  const auto minCoins = band.Int("minCoinItemAmount");
-  const auto maxCoins = band.Int("maxCoinItemAmount");
-  RequireAtLeast(band, "minCoinItemAmount", minCoins, 0, "use 0 for platforms without coins");
-  band.RequireAtMost("minCoinItemAmount", minCoins, 0, kMostCoins);
-  band.RequireAtMost("maxCoinItemAmount", maxCoins, 0, kMostCoins);
-  RequireOrdered(band, "minCoinItemAmount", minCoins, "maxCoinItemAmount", maxCoins);
+  const auto [minCoins, maxCoins] =
+      ReadDrawnRange(band, "minCoinItemAmount", "maxCoinItemAmount", 0, kMostCoins,
+                     "use 0 for platforms without coins");
   const auto magnet = band.Fraction("magnetItemFrequency");
   const auto shield = band.Fraction("shieldItemFrequency");
 
