@@ -100,6 +100,12 @@ float EasyType::EaseInOutElastic(float t) {
   return ElasticTerm(0.02F - 0.01F / u, 50.0F * u, 1.0);
 }
 
+float EasyType::EaseOutBack(float t) {
+  constexpr float kOvershoot = 1.70158F;
+  const float u = t - 1.0F;
+  return 1.0F + u * u * ((kOvershoot + 1.0F) * u + kOvershoot);
+}
+
 float EasyType::MatchedLerpType(LerpType lerpType, float t) {
   switch (lerpType) {
     case LerpType::Liner:

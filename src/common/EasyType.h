@@ -42,6 +42,8 @@ class EasyType {
   static float EaseOutElastic(float t);
   // Wobbles around both ends; not a number at t = 0.5.
   static float EaseInOutElastic(float t);
+  // Overshoots 1 by about a tenth before settling there.
+  static float EaseOutBack(float t);
 
   // The curve lerpType names, applied to t; t unchanged for Liner or an unknown value.
   static float MatchedLerpType(LerpType lerpType, float t);

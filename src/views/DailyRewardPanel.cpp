@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "common/EasyType.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
@@ -17,13 +18,6 @@
 namespace skyhop {
 
 namespace {
-// An overshoot of about a tenth before settling, for the panel's pop-in.
-float EaseOutBack(float t) {
-  constexpr float kOvershoot = 1.70158F;
-  const float u = t - 1.0F;
-  return 1.0F + u * u * ((kOvershoot + 1.0F) * u + kOvershoot);
-}
-
 void SetActive(RectTransform* element, bool active) {
   if (element != nullptr) {
     element->Owner().SetActive(active);
@@ -60,7 +54,7 @@ Routine DailyRewardPanel::CRPopIn() {
     co_return;
   }
   for (float t = 0.0F; t < kPopSeconds; t += GetEngine().Clock().DeltaTime()) {
-    card->SetLocalScale(glm::vec3(glm::vec2(EaseOutBack(t / kPopSeconds)), 1.0F));
+    card->SetLocalScale(glm::vec3(glm::vec2(EasyType::EaseOutBack(t / kPopSeconds)), 1.0F));
     co_await NextFrame();
   }
   card->SetLocalScale(glm::vec3(1.0F));

@@ -110,6 +110,28 @@ INSTANTIATE_TEST_SUITE_P(Poles, ElasticPoleTest,
                                          PoleCase{Named(LerpType::EaseOutElastic), 1.0F},
                                          PoleCase{Named(LerpType::EaseInOutElastic), 0.5F}));
 
+struct BackCase {
+  float t;
+  float expected;
+};
+
+void PrintTo(const BackCase& c, std::ostream* os) {
+  *os << "EaseOutBack(" << c.t << ")";
+}
+
+class EaseOutBackTest : public testing::TestWithParam<BackCase> {};
+
+TEST_P(EaseOutBackTest, OvershootsByATenthBeforeSettlingOnOne) {
+  EXPECT_NEAR(EasyType::EaseOutBack(GetParam().t), GetParam().expected, 1e-6F);
+}
+
+// 1 + (t - 1)^2 * (2.70158 * (t - 1) + 1.70158); the peak of 1.1 lies near t = 0.58.
+INSTANTIATE_TEST_SUITE_P(Values, EaseOutBackTest,
+                         testing::Values(BackCase{0.0F, 0.0F}, BackCase{0.25F, 0.8174097F},
+                                         BackCase{0.5F, 1.0876975F}, BackCase{0.58011F, 1.1000040F},
+                                         BackCase{0.75F, 1.0641365F}, BackCase{1.0F, 1.0F},
+                                         BackCase{1.5F, 1.7630925F}));
+
 TEST(MatchedLerpTypeTest, AppliesTheCurveItNames) {
   for (int value = 1; value <= 15; ++value) {
     for (const float t : {-0.5F, 0.2F, 0.45F, 0.55F, 1.3F}) {
