@@ -7,7 +7,7 @@
 namespace skyhop {
 
 class Engine;
-class Mesh;
+struct Mesh;
 
 // The sky of the character showcases (home and the carousel), also behind the loading bar.
 void AddShowcaseSky(Engine& engine);
