@@ -10,7 +10,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "services/CharacterManager.h"
 #include "services/ServicesManager.h"
 #include "views/CharacterViewController.h"
