@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/geometric.hpp>
 
+#include "autopilot/AttachTools.h"
 #include "content/data/GameDataLoader.h"
 #include "content/scenes/GameOptions.h"
 #include "content/scenes/Scenes.h"
@@ -33,11 +34,9 @@ constexpr int kCoins = 30;
 constexpr int kFramesPerEffectRound = 120;  // the effects' two seconds
 
 void BM_HomingCoinsAndEffectsFrame(benchmark::State& state) {
-  GameOptions options;
-  options.flyThrough = true;
-  options.level = 20;
   Engine engine{EngineConfig{}};
-  RegisterScenes(engine.Scenes(), Data(), options);
+  RegisterScenes(engine.Scenes(), Data(), GameOptions{.level = 20});
+  AttachTools(engine, {.flyThrough = true});
   (void)engine.Scenes().LoadNow(engine, "Ingame");
   for (int i = 0; i < 60 * 4; ++i) {
     engine.RunFrame();

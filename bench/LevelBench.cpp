@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "autopilot/AttachTools.h"
 #include "content/data/GameDataLoader.h"
 #include "content/scenes/GameOptions.h"
 #include "content/scenes/Scenes.h"
@@ -41,11 +42,9 @@ BENCHMARK(BM_LevelStart)->Unit(benchmark::kMicrosecond);
 // A frame of the running level: the chain, its pools, obstacles and items, the player carried
 // along by the fly-through pilot so platforms retire and new ones are placed.
 void BM_SteadyFrame(benchmark::State& state) {
-  GameOptions options;
-  options.flyThrough = true;
-  options.level = 20;
   Engine engine{EngineConfig{}};
-  RegisterScenes(engine.Scenes(), Data(), options);
+  RegisterScenes(engine.Scenes(), Data(), GameOptions{.level = 20});
+  AttachTools(engine, {.flyThrough = true});
   (void)engine.Scenes().LoadNow(engine, "Ingame");
   for (int i = 0; i < 60 * 4; ++i) {
     engine.RunFrame();

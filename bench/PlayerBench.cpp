@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "autopilot/AttachTools.h"
 #include "autopilot/Autopilot.h"
 #include "content/data/GameDataLoader.h"
 #include "content/scenes/GameOptions.h"
@@ -30,13 +31,11 @@ std::shared_ptr<const GameData> PlayerBenchData() {
 // player's three queries, the jump arc, the camera follow, the chain and its pools. The run is
 // restarted (untimed) whenever it ends.
 void BM_PlayerFrame(benchmark::State& state) {
-  GameOptions options;
-  options.level = 20;
-  options.autoplay = AutopilotSkill::Perfect;
   std::unique_ptr<Engine> engine;
   auto restart = [&] {
     engine = std::make_unique<Engine>(EngineConfig{});
-    RegisterScenes(engine->Scenes(), PlayerBenchData(), options);
+    RegisterScenes(engine->Scenes(), PlayerBenchData(), GameOptions{.level = 20});
+    AttachTools(*engine, {.autoplay = AutopilotSkill::Perfect});
     (void)engine->Scenes().LoadNow(*engine, "Ingame");
     for (int i = 0; i < 60 * 4; ++i) {  // the level start, then play at full speed
       engine->RunFrame();

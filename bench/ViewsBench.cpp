@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include "WindowedBench.h"
+#include "autopilot/AttachTools.h"
 #include "autopilot/Autopilot.h"
 #include "content/data/GameDataLoader.h"
 #include "content/scenes/GameOptions.h"
@@ -58,11 +59,10 @@ void MeasureScreen(benchmark::State& state, Screen screen, const char* shotName)
   Engine engine(config, std::move(window));
   // The level is played by the autopilot; on the screens of a run's end the player stands
   // aside and the run is ended by hand.
-  GameOptions options;
+  RegisterScenes(engine.Scenes(), BenchGameData(), GameOptions{});
   if (screen == Screen::Hud) {
-    options.autoplay = AutopilotSkill::Perfect;
+    AttachTools(engine, {.autoplay = AutopilotSkill::Perfect});
   }
-  RegisterScenes(engine.Scenes(), BenchGameData(), options);
   (void)engine.Scenes().LoadNow(engine, "Ingame");
   RunUntil(engine, 3.0);
   IngameManager* run = IngameManager::Instance(engine);

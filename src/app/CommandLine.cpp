@@ -39,9 +39,14 @@ std::string Got(const std::string& text) {
   return " (got '" + text + "')";
 }
 
-// One option: how it is written, what --help says of it, how its value is read, and which other
-// options it only makes sense with. Parsing and the usage text both walk this one table.
+// Who an option is for: --help and the README list them under these two headings.
+enum class Audience { Playing, Tools };
+
+// One option: who it is for, how it is written, what --help says of it, how its value is read,
+// and which other options it only makes sense with. Parsing and the usage text both walk this
+// one table, each audience's rows in the order the README's tables give them.
 struct OptionRow {
+  Audience audience;
   std::string_view name;
   std::string_view valueName;  // empty for an option that takes no value
   std::string_view help;       // "\n" starts a continuation line
@@ -58,8 +63,23 @@ struct OptionRow {
   std::string_view alias = {};  // a short spelling --help does not list
 };
 
+// A press that names a frame, such as SettingButton@90: false when it does not read.
+bool ReadPress(const std::string& text, Options& o) {
+  const std::size_t at = text.rfind('@');
+  ScriptedPress press;
+  if (at == std::string::npos || at == 0 ||
+      !ParseInteger<std::int64_t>(text.substr(at + 1), 1, std::numeric_limits<std::int64_t>::max(),
+                                  press.frame)) {
+    return false;
+  }
+  press.what = text.substr(0, at);
+  o.presses.push_back(std::move(press));
+  return true;
+}
+
 constexpr OptionRow kOptions[] = {
-    {"--help",
+    {Audience::Playing,
+     "--help",
      "",
      "show this help and exit",
      [](const std::string&, Options& o) {
@@ -69,35 +89,31 @@ constexpr OptionRow kOptions[] = {
      {},
      {},
      "-h"},
-    {"--version", "", "show the version and exit",
+    {Audience::Playing, "--version", "", "show the version and exit",
      [](const std::string&, Options& o) {
        o.version = true;
        return std::string();
      }},
-    {"--headless", "", "run without a window, GPU or sound; every frame lasts 1/60 s",
+    {Audience::Playing, "--window", "WxH", "window size in points (default 540x960)",
+     [](const std::string& text, Options& o) {
+       if (!ParseWindowSize(text, o.windowWidth, o.windowHeight)) {
+         return "--window takes a size such as 540x960" + Got(text);
+       }
+       o.windowPlacementGiven = true;
+       return std::string();
+     }},
+    {Audience::Playing, "--fullscreen", "", "start in full screen (F11 switches)",
      [](const std::string&, Options& o) {
-       o.headless = true;
+       o.fullscreen = true;
+       o.windowPlacementGiven = true;
        return std::string();
      }},
-    {"--frames", "N", "quit after N frames",
-     [](const std::string& text, Options& o) {
-       std::int64_t frames = 0;
-       if (!ParseInteger<std::int64_t>(text, 0, std::numeric_limits<std::int64_t>::max(), frames)) {
-         return "--frames takes a whole number of frames, 0 or more" + Got(text);
-       }
-       o.frames = frames;
+    {Audience::Playing, "--mute", "", "no sound output",
+     [](const std::string&, Options& o) {
+       o.mute = true;
        return std::string();
      }},
-    {"--seed", "N", "seed of the random source (a seed replays the same levels)",
-     [](const std::string& text, Options& o) {
-       std::uint64_t seed = 0;
-       if (!ParseInteger<std::uint64_t>(text, 0, std::numeric_limits<std::uint64_t>::max(), seed)) {
-         return "--seed takes a whole number, 0 or more" + Got(text);
-       }
-       o.seed = seed;
-       return std::string();
-     }},
-    {"--data-dir", "DIR",
+    {Audience::Playing, "--data-dir", "DIR",
      "folder of the save store (default: $XDG_DATA_HOME/skyhop,\nelse ~/.local/share/skyhop)",
      [](const std::string& text, Options& o) {
        if (text.empty()) {
@@ -106,41 +122,9 @@ constexpr OptionRow kOptions[] = {
        o.dataDir = text;
        return std::string();
      }},
-    {"--scene", "NAME", "start at this scene (Intro, Home, Ingame, Character, Loading)",
-     [](const std::string& text, Options& o) {
-       o.scene = text;
-       return std::string();
-     }},
-    {"--window", "WxH", "window size in points (default 540x960)",
-     [](const std::string& text, Options& o) {
-       if (!ParseWindowSize(text, o.windowWidth, o.windowHeight)) {
-         return "--window takes a size such as 540x960" + Got(text);
-       }
-       o.windowPlacementGiven = true;
-       return std::string();
-     }},
-    {"--fullscreen", "", "start in full screen (F11 switches)",
-     [](const std::string&, Options& o) {
-       o.fullscreen = true;
-       o.windowPlacementGiven = true;
-       return std::string();
-     }},
-    {"--mute", "", "no sound output",
-     [](const std::string&, Options& o) {
-       o.mute = true;
-       return std::string();
-     }},
-    {"--screenshot", "FILE", "write the last frame as PNG when --frames ends",
-     [](const std::string& text, Options& o) {
-       o.screenshot = text;
-       return std::string();
-     }},
-    {"--check-data", "", "check the data files, print what is wrong, and exit",
-     [](const std::string&, Options& o) {
-       o.checkData = true;
-       return std::string();
-     }},
-    {"--level", "N", "play level N",
+    {Audience::Playing, "--level", "N",
+     "play level N instead of the stored one (completing it neither\nmoves the stored level on "
+     "nor sets a record)",
      [](const std::string& text, Options& o) {
        int level = 0;
        if (!ParseInteger<int>(text, 1, std::numeric_limits<int>::max(), level)) {
@@ -149,30 +133,80 @@ constexpr OptionRow kOptions[] = {
        o.level = level;
        return std::string();
      }},
-    {"--fly-through", "", "carry the player along the level untouchable (with --headless)",
+    {Audience::Playing, "--scene", "NAME",
+     "start at this scene (Intro, Home, Ingame, Character, Loading)",
+     [](const std::string& text, Options& o) {
+       o.scene = text;
+       return std::string();
+     }},
+    {Audience::Playing, "--seed", "N",
+     "seed of the random source: the same seed plays the same levels",
+     [](const std::string& text, Options& o) {
+       std::uint64_t seed = 0;
+       if (!ParseInteger<std::uint64_t>(text, 0, std::numeric_limits<std::uint64_t>::max(), seed)) {
+         return "--seed takes a whole number, 0 or more" + Got(text);
+       }
+       o.seed = seed;
+       return std::string();
+     }},
+    {Audience::Tools, "--headless", "",
+     "run without a window, GPU or sound; every frame lasts exactly\n1/60 s and runs as fast as "
+     "it can",
+     [](const std::string&, Options& o) {
+       o.headless = true;
+       return std::string();
+     }},
+    {Audience::Tools, "--frames", "N", "quit after N frames",
+     [](const std::string& text, Options& o) {
+       std::int64_t frames = 0;
+       if (!ParseInteger<std::int64_t>(text, 0, std::numeric_limits<std::int64_t>::max(), frames)) {
+         return "--frames takes a whole number of frames, 0 or more" + Got(text);
+       }
+       o.frames = frames;
+       return std::string();
+     }},
+    {Audience::Tools, "--screenshot", "FILE",
+     "write the last frame as a PNG when the game ends (needs a window)",
+     [](const std::string& text, Options& o) {
+       o.screenshot = text;
+       return std::string();
+     }},
+    {Audience::Tools, "--check-data", "",
+     "check the data files, print one line per problem, and exit\n(status 0 when all is good, "
+     "else 2)",
+     [](const std::string&, Options& o) {
+       o.checkData = true;
+       return std::string();
+     }},
+    {Audience::Tools, "--fly-through", "",
+     "carry the player through the level, untouchable; with --report,\none JSON line per "
+     "platform placed and a last one for the finish",
      [](const std::string&, Options& o) {
        o.flyThrough = true;
        return std::string();
      }},
-    {"--report",
+    {Audience::Tools,
+     "--report",
      "FILE|-",
-     "write one JSON line per placed platform (with --fly-through),\nor one line for the run "
-     "when it ends (with --autoplay)",
+     "where --fly-through or --autoplay write their lines (- is\nstandard output)",
      [](const std::string& text, Options& o) {
        o.report = text;
        return std::string();
      },
      {"--fly-through", "--autoplay"}},
-    {"--autoplay",
+    {Audience::Tools,
+     "--autoplay",
      "",
-     "let the autopilot play the level through the pointer, then quit",
+     "let the autopilot play the level through the pointer, answer\nthe screens and quit; with "
+     "--report, one line for the run",
      [](const std::string&, Options& o) {
        o.autoplay = true;
        return std::string();
      },
      {},
      {{{"--fly-through", "each drive the player"}}}},
-    {"--autoplay-skill",
+    {Audience::Tools,
+     "--autoplay-skill",
      "S",
      "how the autopilot plays: perfect (default) or human (each\nrelease up to 60 ms early or "
      "late, drawn from --seed)",
@@ -184,8 +218,9 @@ constexpr OptionRow kOptions[] = {
        return std::string();
      },
      {"--autoplay"}},
-    {"--autoplay-revive",
-     "A",
+    {Audience::Tools,
+     "--autoplay-revive",
+     "yes|no",
      "whether the autopilot taps revive on the revive offer: yes\n(default) or no (it taps close)",
      [](const std::string& text, Options& o) {
        if (text != "yes" && text != "no") {
@@ -195,8 +230,9 @@ constexpr OptionRow kOptions[] = {
        return std::string();
      },
      {"--autoplay"}},
-    {"--autoplay-claim",
-     "A",
+    {Audience::Tools,
+     "--autoplay-claim",
+     "yes|no",
      "whether the autopilot claims the coins on the result screen:\nyes (default) or no (it "
      "leaves the result as it came in)",
      [](const std::string& text, Options& o) {
@@ -207,10 +243,12 @@ constexpr OptionRow kOptions[] = {
        return std::string();
      },
      {"--autoplay"}},
-    {"--levels",
+    {Audience::Tools,
+     "--levels",
      "N",
-     "with --autoplay: play N levels through the menus from the intro\non, buying a character "
-     "every 5 levels; a line per level and a summary",
+     "with --autoplay: play N levels through the menus from the logo\non, by taps and drags; "
+     "every 5th level buys the cheapest character\nthe bank can pay for; a line per level and a "
+     "summary",
      [](const std::string& text, Options& o) {
        int levels = 0;
        if (!ParseInteger<int>(text, 1, std::numeric_limits<int>::max(), levels)) {
@@ -220,19 +258,8 @@ constexpr OptionRow kOptions[] = {
        return std::string();
      },
      {"--autoplay"}},
-    {"--soak-stats",
-     "FILE",
-     "with --levels: after each level, write the resident memory, the\nlive components and the "
-     "sizes of the pools to FILE as a JSON line",
-     [](const std::string& text, Options& o) {
-       if (text.empty()) {
-         return std::string("--soak-stats needs a file");
-       }
-       o.soakStats = text;
-       return std::string();
-     },
-     {"--levels"}},
-    {"--claim-log",
+    {Audience::Tools,
+     "--claim-log",
      "FILE",
      "with --autoplay: a JSON line in FILE for each claim of coins the\nautopilot makes, once "
      "the game has taken it",
@@ -244,7 +271,65 @@ constexpr OptionRow kOptions[] = {
        return std::string();
      },
      {"--autoplay"}},
-    {"--frame-stats", "FILE",
+    {Audience::Tools,
+     "--soak-stats",
+     "FILE",
+     "with --levels: after each level, write the resident memory, the\nlive components and the "
+     "sizes of the pools to FILE as a JSON line",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--soak-stats needs a file");
+       }
+       o.soakStats = text;
+       return std::string();
+     },
+     {"--levels"}},
+    {Audience::Tools,
+     "--press",
+     "WHAT@N",
+     "from frame N on, press WHAT: a button by its name (tapped\nthrough the pointer once it is "
+     "on screen and still), a key (Left,\nRight, Up, Down, Confirm, Back, Pause), or SwipeLeft "
+     "or SwipeRight;\nrepeat for more, one after the other; one never made is named\nat exit",
+     [](const std::string& text, Options& o) {
+       if (!ReadPress(text, o)) {
+         return "--press takes what to press and a frame from 1 on, such as SettingButton@90" +
+                Got(text);
+       }
+       return std::string();
+     },
+     {},
+     {{{"--replay", "each own the run's inputs"}}}},
+    {Audience::Tools,
+     "--tap",
+     "BUTTON",
+     "the same as --press BUTTON@1",
+     [](const std::string& text, Options& o) {
+       if (text.empty() || !ReadPress(text + "@1", o)) {
+         return std::string("--tap needs a button name, such as RewardButton");
+       }
+       return std::string();
+     },
+     {},
+     {{{"--replay", "each own the run's inputs"}}}},
+    {Audience::Tools, "--today", "YYYY-MM-DD",
+     "play as if it were this local date (the daily reward counts\ndays by it; headless runs "
+     "otherwise play on 2026-01-01)",
+     [](const std::string& text, Options& o) {
+       o.today = LocalCalendar::ParseDate(text);
+       if (!o.today) {
+         return "--today takes a date from 1970 on, such as 2026-03-14" + Got(text);
+       }
+       return std::string();
+     }},
+    {Audience::Tools, "--check-save", "",
+     "check the save in the data folder (see --data-dir) as the next\nstart would find it, print "
+     "what it holds as a JSON line, and exit\n(status 1 when it is damaged, cannot be opened or "
+     "cannot be\nreached)",
+     [](const std::string&, Options& o) {
+       o.checkSave = true;
+       return std::string();
+     }},
+    {Audience::Tools, "--frame-stats", "FILE",
      "at exit, write the frame times (median, 99th percentile, the\nslowest frames and what ran "
      "in them) to FILE as JSON",
      [](const std::string& text, Options& o) {
@@ -254,7 +339,7 @@ constexpr OptionRow kOptions[] = {
        o.frameStats = text;
        return std::string();
      }},
-    {"--record", "FILE", "write the run's inputs, frame by frame, to FILE",
+    {Audience::Tools, "--record", "FILE", "write the run's inputs, frame by frame, to FILE",
      [](const std::string& text, Options& o) {
        if (text.empty()) {
          return std::string("--record needs a file");
@@ -262,9 +347,10 @@ constexpr OptionRow kOptions[] = {
        o.record = text;
        return std::string();
      }},
-    {"--replay",
+    {Audience::Tools,
+     "--replay",
      "FILE",
-     "play a recorded run back headless and print its report",
+     "play a recorded run back headless, from an empty save, and print\nits report",
      [](const std::string& text, Options& o) {
        if (text.empty()) {
          return std::string("--replay needs a file");
@@ -276,54 +362,8 @@ constexpr OptionRow kOptions[] = {
      {{{"--record", "each own the run's inputs"},
        {"--autoplay", "each drive the player"},
        {"--fly-through", "each drive the player"}}}},
-    {"--press",
-     "WHAT@N",
-     "from frame N on, press WHAT: a button by its name (tapped\nthrough the pointer), a key "
-     "(Left, Right, Up, Down, Confirm,\nBack, Pause), or SwipeLeft or SwipeRight; repeat for "
-     "more,\none after the other",
-     [](const std::string& text, Options& o) {
-       const std::size_t at = text.rfind('@');
-       ScriptedPress press;
-       if (at == std::string::npos || at == 0 ||
-           !ParseInteger<std::int64_t>(text.substr(at + 1), 1,
-                                       std::numeric_limits<std::int64_t>::max(), press.frame)) {
-         return "--press takes what to press and a frame from 1 on, such as SettingButton@90" +
-                Got(text);
-       }
-       press.what = text.substr(0, at);
-       o.presses.push_back(std::move(press));
-       return std::string();
-     },
-     {},
-     {{{"--replay", "each own the run's inputs"}}}},
-    {"--today", "YYYY-MM-DD",
-     "play as if it were this local date (the daily reward counts\ndays by it; headless runs "
-     "otherwise play on 2026-01-01)",
-     [](const std::string& text, Options& o) {
-       o.today = LocalCalendar::ParseDate(text);
-       if (!o.today) {
-         return "--today takes a date from 1970 on, such as 2026-03-14" + Got(text);
-       }
-       return std::string();
-     }},
-    {"--tap", "BUTTON",
-     "once the screen has come in, tap the button of that name on it\n(again for another, "
-     "in turn): to show a panel, say for --screenshot",
-     [](const std::string& text, Options& o) {
-       if (text.empty()) {
-         return std::string("--tap needs a button name, such as RewardButton");
-       }
-       o.taps.push_back(text);
-       return std::string();
-     }},
-    {"--check-save", "",
-     "check the save in the data folder (see --data-dir) as the next\nstart would find it, print "
-     "what it holds as a JSON line, and exit\n(status 1 when it is damaged or cannot be opened)",
-     [](const std::string&, Options& o) {
-       o.checkSave = true;
-       return std::string();
-     }},
-    {"--export-audio", "DIR", "write every sound effect and music loop as a WAV file, and exit",
+    {Audience::Tools, "--export-audio", "DIR",
+     "write every sound effect and music loop as a WAV file, and exit",
      [](const std::string& text, Options& o) {
        if (text.empty()) {
          return std::string("--export-audio needs a folder");
@@ -360,22 +400,34 @@ std::string UsageText() {
   std::string text =
       "Usage: skyhop [options]\n"
       "\n"
-      "Skyhop: hop across the floating platforms, one swipe per platform.\n"
-      "\n"
-      "Options:\n";
-  for (const OptionRow& row : kOptions) {
-    std::string left = "  " + std::string(row.name);
-    if (!row.valueName.empty()) {
-      left += " " + std::string(row.valueName);
+      "Skyhop: hop across the floating platforms, one swipe per platform.\n";
+  for (const auto& [audience, heading] :
+       {std::pair{Audience::Playing, "Playing:"},
+        std::pair{Audience::Tools, "Tests, scripts and level design:"}}) {
+    text += "\n" + std::string(heading) + "\n";
+    for (const OptionRow& row : kOptions) {
+      if (row.audience != audience) {
+        continue;
+      }
+      std::string left = "  " + std::string(row.name);
+      if (!row.valueName.empty()) {
+        left += " " + std::string(row.valueName);
+      }
+      if (left.size() >= kHelpColumn) {
+        // Too long to share a line with its help: the help starts below it, in the column.
+        text += left + "\n";
+        left.clear();
+      }
+      left.resize(kHelpColumn, ' ');
+      std::string_view help = row.help;
+      for (std::size_t end = help.find('\n'); end != std::string_view::npos;
+           end = help.find('\n')) {
+        text += left + std::string(help.substr(0, end)) + "\n";
+        left.assign(kHelpColumn, ' ');
+        help.remove_prefix(end + 1);
+      }
+      text += left + std::string(help) + "\n";
     }
-    left.resize(std::max(left.size() + 1, kHelpColumn), ' ');
-    std::string_view help = row.help;
-    for (std::size_t end = help.find('\n'); end != std::string_view::npos; end = help.find('\n')) {
-      text += left + std::string(help.substr(0, end)) + "\n";
-      left.assign(kHelpColumn, ' ');
-      help.remove_prefix(end + 1);
-    }
-    text += left + std::string(help) + "\n";
   }
   return text;
 }

@@ -38,9 +38,8 @@ struct Options {
   std::optional<std::filesystem::path> frameStats;
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;
-  std::vector<ScriptedPress> presses;  // in the order given
+  std::vector<ScriptedPress> presses;  // in the order given (--tap X among them, as X@1)
   std::optional<std::int32_t> today;   // local calendar day number
-  std::vector<std::string> taps;       // button names, tapped in turn
   bool checkSave = false;
   std::optional<std::filesystem::path> soakStats;  // with --levels: a line per level
   std::optional<std::filesystem::path> claimLog;   // with --autoplay: a line per claim

@@ -10,7 +10,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "services/CharacterManager.h"
 #include "services/ServicesManager.h"
 #include "views/CharacterViewController.h"
@@ -21,28 +20,13 @@
 namespace skyhop {
 
 namespace {
-// A button is tapped once its screen place has held still this many frames (its panel has
-// slid in and it has popped up to full size).
-constexpr int kSteadyFrames = 3;
-constexpr float kSteadyPixels = 0.5F;
 constexpr float kReadyAlpha = 0.99F;
 }  // namespace
 
 void FlowPilot::StartTap(const Button* button, bool leaves) {
-  if (button == nullptr || !button->Owner().ActiveInScene() || !button->Interactable()) {
+  if (!steady_.Ready(button)) {
     return;
   }
-  const UiRect rect = button->Owner().GetComponent<RectTransform>()->ScreenRect();
-  const glm::vec4 now{rect.Center(), rect.Size()};
-  if (steadiness_.button != button ||
-      glm::any(glm::greaterThan(glm::abs(now - steadiness_.rect), glm::vec4(kSteadyPixels)))) {
-    steadiness_ = {button, now, 0};
-    return;
-  }
-  if (++steadiness_.frames < kSteadyFrames) {
-    return;
-  }
-  steadiness_ = {};
   leavingTap_ = leaves;
   tapping_ = finger_.Tap(GetEngine().Input(), *button);
 }

@@ -4,9 +4,8 @@
 #include <optional>
 #include <ostream>
 
-#include <glm/vec4.hpp>
-
 #include "autopilot/Finger.h"
+#include "autopilot/SteadyButton.h"
 #include "common/SharedEnums.h"
 #include "engine/core/Component.h"
 
@@ -25,6 +24,9 @@ class FlowPilot final : public Cloneable<FlowPilot> {
   static constexpr int kShopEvery = 5;
   // Pixels a frame the finger moves while it drags the carousel.
   static constexpr float kDragStep = 14.0F;
+  // Frames a button must hold still before the finger goes down on it: fewer than a scripted
+  // press waits, and the recorded games of the flow are played to this count.
+  static constexpr int kSteadyFrames = 3;
 
   int levels = 1;
   // After each level, a line of what a long session must keep bounded (see SoakSample).
@@ -36,7 +38,7 @@ class FlowPilot final : public Cloneable<FlowPilot> {
   void LateUpdate() override;
 
  private:
-  // Starts a tap on `button` once it is shown, accepts taps and has held still a few frames;
+  // Starts a tap on `button` once it is ready for a finger (see SteadyButton);
   // a tap that `leaves` the view shown is the last one made there.
   void StartTap(const Button* button, bool leaves);
   void OnHome();
@@ -44,14 +46,8 @@ class FlowPilot final : public Cloneable<FlowPilot> {
   void OnCharacter(CharacterManager& carousel);
   void Finish();
 
-  struct Steadiness {
-    const Button* button = nullptr;
-    glm::vec4 rect{0.0F};
-    int frames = 0;
-  };
-
   Finger finger_;
-  Steadiness steadiness_;
+  SteadyButton steady_{kSteadyFrames};
   bool leavingTap_ = false;
   bool introTapped_ = false;
   bool boughtThisVisit_ = false;

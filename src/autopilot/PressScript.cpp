@@ -4,30 +4,15 @@
 #include <string>
 #include <utility>
 
-#include <glm/common.hpp>
-#include <glm/vector_relational.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
 
 namespace skyhop {
 
 namespace {
 constexpr std::string_view kSwipeLeft = "SwipeLeft";
 constexpr std::string_view kSwipeRight = "SwipeRight";
-constexpr float kSteadyPixels = 0.5F;
-
-// The active button of that name that takes taps now, in the order the scene made them.
-Button* TappableButton(Engine& engine, std::string_view name) {
-  for (Button* button : engine.Objects().FindComponents<Button>()) {
-    if (button->Owner().Name() == name && button->IsInteractableInScene()) {
-      return button;
-    }
-  }
-  return nullptr;
-}
 }  // namespace
 
 std::optional<Keyboard::Key> PressScript::KeyNamed(std::string_view name) {
@@ -67,24 +52,10 @@ bool PressScript::Step(const ScriptedPress& press) {
     // The finger rests where it pressed until the tap is over, whatever the button does.
     return !finger_.TapAt(engine.Input(), {});
   }
-  const Button* button = TappableButton(engine, press.what);
-  if (button == nullptr) {
-    watched_ = nullptr;
+  const Button* button = SteadyButton::Find(engine, press.what);
+  if (!steady_.Ready(button)) {
     return false;
   }
-  const UiRect rect = button->Owner().GetComponent<RectTransform>()->ScreenRect();
-  const glm::vec4 placed{rect.Center(), rect.Size()};
-  if (button != watched_ ||
-      glm::any(glm::greaterThan(glm::abs(placed - watchedRect_), glm::vec4(kSteadyPixels)))) {
-    watched_ = button;
-    watchedRect_ = placed;
-    steadyFrames_ = 0;
-    return false;
-  }
-  if (++steadyFrames_ < kSteadyFrames) {
-    return false;
-  }
-  watched_ = nullptr;
   return !finger_.Tap(engine.Input(), *button);
 }
 

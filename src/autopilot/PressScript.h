@@ -5,16 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include <glm/vec4.hpp>
-
 #include "autopilot/Finger.h"
 #include "autopilot/ScriptedPress.h"
+#include "autopilot/SteadyButton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Keyboard.h"
 
 namespace skyhop {
-
-class Button;
 
 // Presses scripted on the command line, on an object kept across scene loads, one after the
 // other in the order given. From its frame on, a press waits for what it names and then:
@@ -51,11 +48,9 @@ class PressScript final : public Cloneable<PressScript> {
   bool StepSwipe(float direction);
 
   Finger finger_;
+  SteadyButton steady_{kSteadyFrames};
   std::size_t next_ = 0;
   int swipeFrame_ = 0;
-  const Button* watched_ = nullptr;
-  glm::vec4 watchedRect_{0.0F};
-  int steadyFrames_ = 0;
 };
 
 }  // namespace skyhop

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
@@ -62,7 +65,6 @@ TEST(CommandLineTest, ReadsEveryOption) {
             std::filesystem::path("run.inputs"));
   EXPECT_EQ(o.exportAudio, std::filesystem::path("sounds"));
   EXPECT_EQ(o.today, 20526);
-  EXPECT_EQ(o.taps, (std::vector<std::string>{"RewardButton", "ClaimButton"}));
   EXPECT_TRUE(o.checkSave);
   EXPECT_EQ(ParseCommandLine({"--autoplay", "--levels", "3", "--soak-stats", "s.jsonl"})
                 .options.soakStats,
@@ -131,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--press", "@30"},
         std::vector<std::string>{"--press", "PlayButton@0"},
         std::vector<std::string>{"--press", "PlayButton@soon"},
-        std::vector<std::string>{"--replay", "a", "--press", "Pause@10"}));
+        std::vector<std::string>{"--replay", "a", "--press", "Pause@10"},
+        std::vector<std::string>{"--replay", "a", "--tap", "PlayButton"}));
 
 TEST(CommandLineTest, PressesAddUpInTheOrderGiven) {
   const ParseResult result = ParseCommandLine(
@@ -146,6 +149,56 @@ TEST(CommandLineTest, PressesAddUpInTheOrderGiven) {
   EXPECT_EQ(result.options.presses[2].what, "Close@Button");
   EXPECT_EQ(result.options.presses[2].frame, 300);
 }
+
+// --tap is kept as a short spelling: a press of that button from the first frame on, in turn
+// with the other presses.
+TEST(CommandLineTest, ATapIsAPressFromTheFirstFrameInTurnWithTheOthers) {
+  const ParseResult result =
+      ParseCommandLine({"--tap", "RewardButton", "--press", "Pause@200", "--tap", "ClaimButton"});
+  ASSERT_EQ(result.error, "");
+  ASSERT_EQ(result.options.presses.size(), 3U);
+  EXPECT_EQ(result.options.presses[0].what, "RewardButton");
+  EXPECT_EQ(result.options.presses[0].frame, 1);
+  EXPECT_EQ(result.options.presses[1].what, "Pause");
+  EXPECT_EQ(result.options.presses[2].what, "ClaimButton");
+  EXPECT_EQ(result.options.presses[2].frame, 1);
+}
+
+// --help and the README list the options under the same two headings: what a player uses, and
+// what the tests, scripts and level design use.
+struct AudienceCase {
+  const char* option;
+  bool forPlaying;
+};
+
+class HelpAudienceTest : public testing::TestWithParam<AudienceCase> {};
+
+TEST_P(HelpAudienceTest, ListsTheOptionOnceUnderItsHeading) {
+  const std::string help = UsageText();
+  const std::size_t playing = help.find("\nPlaying:\n");
+  const std::size_t tools = help.find("\nTests, scripts and level design:\n");
+  ASSERT_NE(playing, std::string::npos) << help;
+  ASSERT_NE(tools, std::string::npos) << help;
+  ASSERT_LT(playing, tools);
+  const std::string row = std::string("\n  ") + GetParam().option + " ";
+  const std::size_t at = help.find(row);
+  ASSERT_NE(at, std::string::npos) << help;
+  EXPECT_EQ(help.find(row, at + 1), std::string::npos) << "listed twice";
+  EXPECT_EQ(at < tools, GetParam().forPlaying) << help;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, HelpAudienceTest,
+    testing::Values(AudienceCase{"--help", true}, AudienceCase{"--window", true},
+                    AudienceCase{"--seed", true}, AudienceCase{"--level", true},
+                    AudienceCase{"--headless", false}, AudienceCase{"--screenshot", false},
+                    AudienceCase{"--press", false}, AudienceCase{"--tap", false},
+                    AudienceCase{"--export-audio", false}),
+    [](const testing::TestParamInfo<AudienceCase>& param) {
+      std::string name = param.param.option + 2;
+      std::erase(name, '-');
+      return name;
+    });
 
 TEST(CommandLineTest, TheAutopilotClaimsUnlessToldNo) {
   EXPECT_EQ(ParseCommandLine({"--autoplay"}).options.autoplayClaim, std::nullopt);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "autopilot/AttachTools.h"
 #include "autopilot/Autopilot.h"
 #include "content/data/GameData.h"
 #include "content/data/GameDataLoader.h"
@@ -27,13 +28,13 @@ struct RunOutcome {
 // Plays one run with the autopilot until the program would end.
 RunOutcome Autoplay(int level, std::uint64_t seed, AutopilotSkill skill,
                     bool pilotSwitchedOff = false) {
-  GameOptions options;
-  options.level = level;
-  options.autoplay = skill;
-  options.seed = seed;
+  ToolOptions tools;
+  tools.autoplay = skill;
+  tools.seed = seed;
   auto report = std::make_shared<std::stringstream>();
-  options.report = report;
-  GameHarness harness(seed, options);
+  tools.report = report;
+  GameHarness harness(seed, GameOptions{.level = level});
+  AttachTools(harness.GetEngine(), tools);
   harness.Load("Ingame");
   Autopilot* pilot = harness.GetEngine().FindComponent<Autopilot>();
   if (pilotSwitchedOff && pilot != nullptr) {
@@ -103,11 +104,11 @@ TEST(RunReportTest, ALineWithExactlyTheRunsKeysAndAFailedRunSaysSo) {
 
 TEST(AutopilotTest, DrawsNothingFromTheGamesRandomSource) {
   auto planOf = [](std::optional<AutopilotSkill> skill) {
-    GameOptions options;
-    options.level = 10;
-    options.autoplay = skill;
-    options.seed = 21;
-    GameHarness harness(21, options);
+    ToolOptions tools;
+    tools.autoplay = skill;
+    tools.seed = 21;
+    GameHarness harness(21, GameOptions{.level = 10});
+    AttachTools(harness.GetEngine(), tools);
     harness.Load("Ingame");
     harness.RunSeconds(20.0);
     const IngameManager& run = *IngameManager::Instance(harness.GetEngine());

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "autopilot/AttachTools.h"
 #include "autopilot/FlowPilot.h"
 #include "content/data/GameData.h"
-#include "content/scenes/SharedServices.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "run/LevelRecords.h"
@@ -56,14 +56,14 @@ Saved ReadBack(const std::filesystem::path& folder) {
 // results, the character screen with a purchase and a selection, home again, and a sixth level.
 // The save file is read back (by a second engine, as a restarted game would) at each step.
 TEST(FlowPilotTest, PlaysTheWholeGameThroughTheScreensAndTheSaveFileFollowsEveryStep) {
-  GameOptions options;
-  options.autoplay = AutopilotSkill::Perfect;
-  options.autoplayLevels = 6;
+  ToolOptions tools;
+  tools.autoplay = AutopilotSkill::Perfect;
+  tools.levels = 6;
   auto lines = std::make_shared<std::ostringstream>();
-  options.report = lines;
-  GameHarness harness(7, options);
+  tools.report = lines;
+  GameHarness harness(7);
   Engine& engine = harness.GetEngine();
-  AddFlowPilot(engine, options.autoplayLevels, lines);
+  AttachTools(engine, tools);
   harness.Load(engine.Scenes().NameAt(0));
 
   std::vector<std::string> scenes;
@@ -134,15 +134,15 @@ class FlowBankTest : public testing::TestWithParam<bool> {};
 
 TEST_P(FlowBankTest, EachLevelsLineShowsTheBankAsTheResultLeftIt) {
   const bool claim = GetParam();
-  GameOptions options;
-  options.autoplay = AutopilotSkill::Perfect;
-  options.autoplayLevels = 3;
-  options.autoplayClaim = claim;
+  ToolOptions tools;
+  tools.autoplay = AutopilotSkill::Perfect;
+  tools.levels = 3;
+  tools.claimCoins = claim;
   auto lines = std::make_shared<std::ostringstream>();
-  options.report = lines;
-  GameHarness harness(3, options);
+  tools.report = lines;
+  GameHarness harness(3);
   Engine& engine = harness.GetEngine();
-  AddFlowPilot(engine, options.autoplayLevels, lines);
+  AttachTools(engine, tools);
   harness.Load(engine.Scenes().NameAt(0));
   for (int frame = 0; frame < 60 * 60 * 10 && !engine.QuitRequested(); ++frame) {
     harness.RunFrames(1);

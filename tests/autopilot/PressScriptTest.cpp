@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "autopilot/AttachTools.h"
 #include "autopilot/PressScript.h"
-#include "content/scenes/SharedServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
@@ -39,7 +39,7 @@ TEST_P(PressScriptTest, ReachesTheScreenItPressesFor) {
   const PressCase& test = GetParam();
   GameHarness game;
   Engine& engine = game.GetEngine();
-  AddPressScript(engine, test.presses);
+  AttachTools(engine, {.presses = test.presses});
   game.Load(test.scene);
   EXPECT_FALSE(test.reached(engine));
   game.RunFrames(test.frames);
@@ -83,7 +83,7 @@ TEST(PressScriptTest, APressNeverMadeIsNamedWhenTheGameEnds) {
   LogSink log;
   {
     GameHarness game;
-    AddPressScript(game.GetEngine(), {{"ReviveButton", 10}});
+    AttachTools(game.GetEngine(), {.presses = {{"ReviveButton", 10}}});
     game.Load("Home");
     game.RunFrames(60);
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "autopilot/AttachTools.h"
 #include "autopilot/Autopilot.h"
 #include "autopilot/RunReport.h"
 #include "autopilot/ScreenPilot.h"
@@ -81,15 +82,16 @@ TEST(ScreenPilotTest, ToldToLeaveTheCoinsItEndsOnTheResultWithTheCoinsPanelShown
 // The whole way, as a player goes: the autopilot swipes through level 1, the result screen's
 // claim is tapped, and the save file holds the bank and the next level afterwards.
 TEST(ScreenPilotTest, ACompletedAndClaimedLevelIsInTheSaveFileAfterwards) {
-  GameOptions options;
-  options.autoplay = AutopilotSkill::Perfect;
+  ToolOptions tools;
+  tools.autoplay = AutopilotSkill::Perfect;
   auto line = std::make_shared<std::stringstream>();
-  options.report = line;
+  tools.report = line;
   std::filesystem::path folder;
   {
-    GameHarness harness(2, options);
+    GameHarness harness(2);
     folder = harness.DataDir();
     Engine& engine = harness.GetEngine();
+    AttachTools(engine, tools);
     PrepareDirectStart(engine, GameHarness::Data());
     harness.Load("Ingame");
     for (int frame = 0; frame < 60 * 300 && !engine.QuitRequested(); ++frame) {

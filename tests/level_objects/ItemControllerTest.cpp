@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "autopilot/AttachTools.h"
 #include "common/GameLayers.h"
 #include "content/art/EffectTemplates.h"
 #include "content/art/LevelTemplates.h"
@@ -183,10 +184,8 @@ TEST_F(ItemTest, EachActivationDrawsASpinSpeedWithinItsBoundsAndTurnsAtIt) {
 // A whole level flown through: items the player passes go back to their pool, so the pool holds
 // only as many items as lie ahead at once, however long the level is.
 TEST(ItemPoolTest, PassedItemsReturnToThePoolSoItStaysSmallOverALongLevel) {
-  GameOptions options;
-  options.level = 30;
-  options.flyThrough = true;
-  testing_support::GameHarness harness(7, options);
+  testing_support::GameHarness harness(7, GameOptions{.level = 30});
+  AttachTools(harness.GetEngine(), {.flyThrough = true});
   harness.Load("Ingame");
   int placed = 0;
   const Subscription<const PlatformController&, bool> counter(

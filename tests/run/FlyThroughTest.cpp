@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "autopilot/AttachTools.h"
 #include "content/data/GameData.h"
 #include "content/data/GameDataLoader.h"
 #include "level_objects/FinishPlatformController.h"
@@ -22,12 +23,9 @@ class FlyThroughTest : public testing::TestWithParam<int> {};
 
 TEST_P(FlyThroughTest, PlacesEveryPlanPlatformOnceWithBoundedPoolsAndTheFinishLast) {
   const int level = GetParam();
-  GameOptions options;
-  options.level = level;
-  options.flyThrough = true;
   auto report = std::make_shared<std::stringstream>();
-  options.report = report;
-  GameHarness harness(5, options);
+  GameHarness harness(5, GameOptions{.level = level});
+  AttachTools(harness.GetEngine(), {.flyThrough = true, .report = report});
   harness.Load("Ingame");
 
   std::size_t maxLive = 0;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "autopilot/AttachTools.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Backend.h"
 #include "run/IngameManager.h"
@@ -37,19 +38,19 @@ enum class Play { FlyThrough, FlyThroughInUnevenFrames, Autopilot };
 
 // The level report's line for every platform the chain placed, in order.
 std::vector<std::string> PlatformsPlaced(int level, std::uint64_t seed, Play play) {
-  GameOptions options;
-  options.level = level;
-  options.seed = seed;
+  ToolOptions tools;
+  tools.seed = seed;
   auto report = std::make_shared<std::stringstream>();
   if (play == Play::Autopilot) {
-    options.autoplay = AutopilotSkill::Perfect;
+    tools.autoplay = AutopilotSkill::Perfect;
   } else {
-    options.flyThrough = true;
-    options.report = report;
+    tools.flyThrough = true;
+    tools.report = report;
   }
   GameHarness harness(
-      seed, options,
+      seed, GameOptions{.level = level},
       play == Play::FlyThroughInUnevenFrames ? std::make_unique<UnevenFrames>() : nullptr);
+  AttachTools(harness.GetEngine(), tools);
   harness.Load("Ingame");  // built at once; its first platform comes with the first frame
   if (play == Play::Autopilot) {
     auto& writer =

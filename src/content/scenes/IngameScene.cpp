@@ -1,12 +1,7 @@
 #include "content/scenes/IngameScene.h"
 
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "autopilot/Autopilot.h"
-#include "autopilot/RunReport.h"
-#include "autopilot/ScreenPilot.h"
 #include "common/EnumNames.h"
 #include "common/GameLayers.h"
 #include "content/art/CharacterTemplates.h"
@@ -31,11 +26,9 @@
 #include "level_objects/FinishPlatformController.h"
 #include "level_objects/PoolManager.h"
 #include "player/CameraController.h"
-#include "player/FlyThroughPilot.h"
 #include "player/PlayerController.h"
 #include "run/IngameManager.h"
 #include "run/LevelRecords.h"
-#include "run/LevelReport.h"
 #include "services/CharacterContainer.h"
 
 namespace skyhop {
@@ -62,7 +55,6 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   if (!roster.CharacterInforControllers().empty()) {
     playerController.listCharacterLook = character_templates::LooksOf(roster);
   }
-  GameObject& player = playerController.Owner();
 
   // Behind and above the player, looking down the run; the follow keeps this offset.
   GameObject& camera = engine.CreateObject("Main Camera");
@@ -95,42 +87,6 @@ void BuildIngameScene(Engine& engine, const GameData& data, const GameOptions& o
   pause_overlay::MakePauseOverlay(engine);
 
   run.Owner().AddComponent<LevelRecords>();
-
-  if (options.autoplay || options.reportRun) {
-    auto& report = run.Owner().AddComponent<RunReport>();
-    report.output = options.report;
-    report.seed = options.seed;
-    report.lingerSeconds = options.autoplayLingerSeconds;
-    report.quitAtEnd = false;  // the run goes on to its screens; the screen pilot or replay ends it
-    report.withBank = options.autoplayLevels > 0;
-  }
-  if (options.autoplay) {
-    auto& pilot = engine.CreateObject("Autopilot").AddComponent<Autopilot>();
-    pilot.skill = *options.autoplay;
-    pilot.seed = options.seed;
-    auto& screens = pilot.Owner().AddComponent<ScreenPilot>();
-    screens.acceptRevive = options.autoplayRevive;
-    screens.claimCoins = options.autoplayClaim;
-    screens.lingerSeconds = options.autoplayLingerSeconds;
-    screens.quitWhenDone = options.autoplayLevels == 0;
-    screens.claimLog = options.claimLog;
-  }
-
-  if (options.flyThrough) {
-    auto& pilot = player.AddComponent<FlyThroughPilot>();
-    LevelReport* report = nullptr;
-    if (options.report) {
-      report = &run.Owner().AddComponent<LevelReport>();
-      report->output = options.report;
-    }
-    Ref<LevelReport> reportRef(report);
-    pilot.onFinished = [&engine, reportRef] {
-      if (LevelReport* writer = reportRef.Get()) {
-        writer->WriteSummary(engine.Clock().FrameCount());
-      }
-      engine.RequestQuit();
-    };
-  }
 }
 
 }  // namespace skyhop

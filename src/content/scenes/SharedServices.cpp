@@ -3,10 +3,6 @@
 #include <memory>
 #include <utility>
 
-#include "autopilot/FlowPilot.h"
-#include "autopilot/FlowReport.h"
-#include "autopilot/PressScript.h"
-#include "autopilot/ScriptedTaps.h"
 #include "content/art/CharacterTemplates.h"
 #include "content/art/GeneratedImages.h"
 #include "content/data/GameData.h"
@@ -90,34 +86,6 @@ void AddViewManager(Engine& engine, const GameData& data) {
 void PrepareDirectStart(Engine& engine, const GameData& data) {
   (void)AddSharedServices(engine, data);
   StoredLevel::Settle(engine.Store());
-}
-
-void AddFlowReport(Engine& engine, std::shared_ptr<std::ostream> output) {
-  GameObject& object = engine.CreateObject("FlowReport");
-  engine.Objects().KeepAcrossLoads(object);
-  object.AddComponent<FlowReport>().output = std::move(output);
-}
-
-void AddFlowPilot(Engine& engine, int levels, std::shared_ptr<std::ostream> output,
-                  std::shared_ptr<std::ostream> soakStats) {
-  AddFlowReport(engine, std::move(output));
-  GameObject& object = engine.CreateObject("FlowPilot");
-  engine.Objects().KeepAcrossLoads(object);
-  auto& pilot = object.AddComponent<FlowPilot>();
-  pilot.levels = levels;
-  pilot.soakStats = std::move(soakStats);
-}
-
-void AddPressScript(Engine& engine, std::vector<ScriptedPress> presses) {
-  GameObject& object = engine.CreateObject("PressScript");
-  engine.Objects().KeepAcrossLoads(object);
-  object.AddComponent<PressScript>().presses = std::move(presses);
-}
-
-void AddScriptedTaps(Engine& engine, std::vector<std::string> buttons) {
-  GameObject& object = engine.CreateObject("ScriptedTaps");
-  engine.Objects().KeepAcrossLoads(object);
-  object.AddComponent<ScriptedTaps>().buttons = std::move(buttons);
 }
 
 }  // namespace skyhop

@@ -74,6 +74,7 @@ void SceneManager::Switch(Engine& engine, std::size_t index) {
   {
     auto batch = world_.DeferActivation();
     scenes_[index].builder(engine);
+    sceneBuilt_.Raise(activeName_);
   }
   for (const auto& operation : waiting_) {
     operation->done_ = true;

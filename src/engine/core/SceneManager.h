@@ -53,6 +53,9 @@ class SceneManager {
   // Raised at a switch just before the loaded scene's objects go, so what outlives scenes can
   // let go of what it showed for that scene before the new one draws its first frame.
   [[nodiscard]] Event<>& SceneUnloading() { return sceneUnloading_; }
+  // Raised with the scene's name right after its builder, inside the same activation batch: what
+  // a handler adds joins the scene as if the builder had made it (the tools that drive a game).
+  [[nodiscard]] Event<std::string_view>& SceneBuilt() { return sceneBuilt_; }
 
   // Name of the scene built last ("" before the first).
   [[nodiscard]] const std::string& ActiveSceneName() const { return activeName_; }
@@ -76,6 +79,7 @@ class SceneManager {
   std::vector<std::shared_ptr<SceneLoadOperation>> waiting_;
   std::string activeName_;
   Event<> sceneUnloading_;
+  Event<std::string_view> sceneBuilt_;
 };
 
 }  // namespace skyhop
