@@ -13,7 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkyBackground.h"
 #include "engine/runtime/Engine.h"
-#include "services/CharacterManager.h"
+#include "views/CharacterManager.h"
 
 namespace skyhop {
 
