@@ -156,7 +156,8 @@ Routine PlayerController::CRHandleCollidedObstacle(Ref<ObstacleController> obsta
       }
       if (EffectManager* effects = EffectManager::Instance(GetEngine())) {
         effects->CreatePlayerExplodeEffect(
-            renderer != nullptr ? renderer->GetSharedMesh() : nullptr, GetTransform().Position());
+            renderer != nullptr ? renderer->GetSharedMesh() : nullptr, GetTransform().Position(),
+            GetTransform().EulerAngles());
       }
       break;
     case ObstacleType::FIRE_OBSTACLE:
