@@ -26,8 +26,6 @@
 #include "player/PlayerController.h"
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"
-#include "views/IngameViewController.h"
-#include "views/ViewManager.h"
 
 namespace skyhop {
 namespace {
@@ -76,9 +74,10 @@ void MeasureScreen(benchmark::State& state, Screen screen, const char* shotName)
   }
   switch (screen) {
     case Screen::Hud:
-      if (IngameViewController* hud = ViewManager::Instance(engine)->GetIngameViewController()) {
-        hud->UpdateMagnetModeActiveTime(15.0F, 9.0F);
-        hud->UpdateShieldModeActiveTime(10.0F, 3.5F);
+      // Both modes outlast the measurement, so both bars drain all along.
+      if (PlayerController* player = PlayerController::Instance(engine)) {
+        player->ActiveMagnetMode();
+        player->ActiveShieldMode();
       }
       break;
     case Screen::Revive:

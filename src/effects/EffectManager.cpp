@@ -7,7 +7,6 @@
 #include "effects/SquareController.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
-#include "player/PlayerController.h"
 
 namespace skyhop {
 
@@ -66,7 +65,8 @@ void EffectManager::PlayBurst(std::vector<Ref<ParticleSystem>>& pool,
 }
 
 void EffectManager::CreatePlayerExplodeEffect(const std::shared_ptr<const Mesh>& mesh,
-                                              const glm::vec3& position) {
+                                              const glm::vec3& position,
+                                              const glm::vec3& rotation) {
   ParticleSystem* explosion =
       TakeFromPool(GetEngine(), listPlayerExplodeEffect_, playerExplodeEffectTemplate,
                    glm::vec3(0.0F), "explosion");
@@ -75,9 +75,7 @@ void EffectManager::CreatePlayerExplodeEffect(const std::shared_ptr<const Mesh>&
   }
   explosion->GetTransform().SetPosition(position);
   explosion->shape.mesh = mesh;
-  if (const PlayerController* player = PlayerController::Instance(GetEngine())) {
-    explosion->shape.rotation = player->GetTransform().EulerAngles();
-  }
+  explosion->shape.rotation = rotation;
   explosion->Owner().SetActive(true);
   (void)StartRoutine(CRPlayParticle(explosion));
 }

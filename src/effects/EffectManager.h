@@ -40,9 +40,10 @@ class EffectManager final : public Cloneable<EffectManager> {
   void PlayCollectMagnetItemEffect(const glm::vec3& position);
   // A shield burst at a world position.
   void PlayCollectShieldItemEffect(const glm::vec3& position);
-  // Particles flying off the surface of `mesh` placed at `position`, turned like the player.
-  void CreatePlayerExplodeEffect(const std::shared_ptr<const Mesh>& mesh,
-                                 const glm::vec3& position);
+  // Particles flying off the surface of `mesh` placed at `position`, emitted from the mesh
+  // turned by `rotation` (Euler angles in degrees: the exploding body's own).
+  void CreatePlayerExplodeEffect(const std::shared_ptr<const Mesh>& mesh, const glm::vec3& position,
+                                 const glm::vec3& rotation);
   // A landing mark that grows and fades at a world position.
   void CreateSquareEffect(const glm::vec3& position);
 

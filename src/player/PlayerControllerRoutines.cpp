@@ -17,8 +17,6 @@
 #include "run/IngameManager.h"
 #include "run/PlayerParamsConfiguration.h"
 #include "services/SoundManager.h"
-#include "views/IngameViewController.h"
-#include "views/ViewManager.h"
 
 namespace skyhop {
 
@@ -39,12 +37,6 @@ constexpr double kBurnWait = 1.0;
 constexpr double kReviveWait = 0.5;
 constexpr float kSpeedRampSeconds = 1.0F;
 constexpr float kRunOutSeconds = 6.0F;
-
-// The in-game view, whose bars show how long each power mode has left.
-IngameViewController* IngameView(Engine& engine) {
-  const ViewManager* views = ViewManager::Instance(engine);
-  return views != nullptr ? views->GetIngameViewController() : nullptr;
-}
 
 void PlayEffect(ParticleSystem* effect) {
   if (effect != nullptr) {
@@ -164,7 +156,8 @@ Routine PlayerController::CRHandleCollidedObstacle(Ref<ObstacleController> obsta
       }
       if (EffectManager* effects = EffectManager::Instance(GetEngine())) {
         effects->CreatePlayerExplodeEffect(
-            renderer != nullptr ? renderer->GetSharedMesh() : nullptr, GetTransform().Position());
+            renderer != nullptr ? renderer->GetSharedMesh() : nullptr, GetTransform().Position(),
+            GetTransform().EulerAngles());
       }
       break;
     case ObstacleType::FIRE_OBSTACLE:
@@ -248,39 +241,22 @@ Routine PlayerController::CRHandleActionsReachedFinishLine() {
 }
 
 Routine PlayerController::CRCountDownMagnetMode() {
-  const auto maxActiveTime = static_cast<float>(magnetModeActiveTime);
-  magnetRemaining_ = maxActiveTime;
-  if (IngameViewController* view = IngameView(GetEngine())) {
-    view->UpdateMagnetModeActiveTime(maxActiveTime, magnetRemaining_);
-  }
+  magnetRemaining_ = static_cast<float>(magnetModeActiveTime);
   while (magnetRemaining_ > 0.0F) {
     co_await NextFrame();
     magnetRemaining_ -= GetEngine().Clock().DeltaTime();
-    if (IngameViewController* view = IngameView(GetEngine())) {
-      view->UpdateMagnetModeActiveTime(maxActiveTime, magnetRemaining_);
-    }
     if (playerState_ != PlayerState::Player_Living) {
       break;
     }
   }
   isActiveMagnetMode_ = false;
-  if (IngameViewController* view = IngameView(GetEngine())) {
-    view->DisableMagnetModePanel();
-  }
 }
 
 Routine PlayerController::CRCountDownShieldMode() {
-  const auto maxActiveTime = static_cast<float>(shieldModeActiveTime);
-  shieldRemaining_ = maxActiveTime;
-  if (IngameViewController* view = IngameView(GetEngine())) {
-    view->UpdateShieldModeActiveTime(maxActiveTime, shieldRemaining_);
-  }
+  shieldRemaining_ = static_cast<float>(shieldModeActiveTime);
   while (shieldRemaining_ > 0.0F) {
     co_await NextFrame();
     shieldRemaining_ -= GetEngine().Clock().DeltaTime();
-    if (IngameViewController* view = IngameView(GetEngine())) {
-      view->UpdateShieldModeActiveTime(maxActiveTime, shieldRemaining_);
-    }
     if (playerState_ != PlayerState::Player_Living) {
       break;
     }
@@ -289,9 +265,6 @@ Routine PlayerController::CRCountDownShieldMode() {
     shield->SetActive(false);
   }
   isActiveShieldMode_ = false;
-  if (IngameViewController* view = IngameView(GetEngine())) {
-    view->DisableShieldModePanel();
-  }
 }
 
 }  // namespace skyhop

@@ -11,8 +11,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "services/CharacterInforController.h"
-#include "services/CharacterManager.h"
 #include "services/ServicesManager.h"
+#include "views/CharacterManager.h"
 #include "views/ViewManager.h"
 
 namespace skyhop {

@@ -6,18 +6,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "player/PlayerController.h"
 #include "run/IngameManager.h"
 
 namespace skyhop {
 
 namespace {
-void ShowModeBar(const Ref<RectTransform>& panel, const Ref<Image>& bar, float maxTime,
-                 float timeLeft) {
+void ShowModeBar(const Ref<RectTransform>& panel, const Ref<Image>& bar, float fractionLeft) {
   if (RectTransform* rect = panel.Get(); rect != nullptr && !rect->Owner().ActiveInScene()) {
     rect->Owner().SetActive(true);
   }
   if (Image* image = bar.Get()) {
-    image->SetFillAmount(timeLeft / maxTime);
+    image->SetFillAmount(fractionLeft);
   }
 }
 
@@ -27,6 +27,15 @@ void HideModeBar(const Ref<RectTransform>& panel, const Ref<Image>& bar) {
   }
   if (Image* image = bar.Get()) {
     image->SetFillAmount(1.0F);
+  }
+}
+// A bar follows its mode: shown with what is left while the mode runs, hidden once it is over.
+void FollowMode(bool running, float fractionLeft, const Ref<RectTransform>& panel,
+                const Ref<Image>& bar) {
+  if (running) {
+    ShowModeBar(panel, bar, fractionLeft);
+  } else {
+    HideModeBar(panel, bar);
   }
 }
 }  // namespace
@@ -60,22 +69,16 @@ void IngameViewController::OnClose() {
   Owner().SetActive(false);
 }
 
-void IngameViewController::UpdateMagnetModeActiveTime(float maxActiveTime,
-                                                      float currentActiveTime) {
-  ShowModeBar(magnetModePanelTrans, magnetModeSlider, maxActiveTime, currentActiveTime);
-}
-
-void IngameViewController::UpdateShieldModeActiveTime(float maxActiveTime,
-                                                      float currentActiveTime) {
-  ShowModeBar(shieldModePanelTrans, shieldModeSlider, maxActiveTime, currentActiveTime);
-}
-
-void IngameViewController::DisableMagnetModePanel() {
-  HideModeBar(magnetModePanelTrans, magnetModeSlider);
-}
-
-void IngameViewController::DisableShieldModePanel() {
-  HideModeBar(shieldModePanelTrans, shieldModeSlider);
+void IngameViewController::LateUpdate() {
+  // Without a player (a scene between runs) the bars stay as they were last left.
+  const PlayerController* player = PlayerController::Instance(GetEngine());
+  if (player == nullptr) {
+    return;
+  }
+  FollowMode(player->IsActiveMagnetMode(), player->MagnetModeRemainingFraction(),
+             magnetModePanelTrans, magnetModeSlider);
+  FollowMode(player->IsActiveShieldMode(), player->ShieldModeRemainingFraction(),
+             shieldModePanelTrans, shieldModeSlider);
 }
 
 }  // namespace skyhop

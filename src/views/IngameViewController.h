@@ -10,7 +10,8 @@ class Label;
 class RectTransform;
 
 // The heads-up display of a level run: the level pill sliding in from the top, and a draining
-// bar for each power mode while it runs.
+// bar for each power mode while it runs. The bars read the player's modes each frame, after the
+// countdowns have stepped, so the player knows nothing of the screen.
 class IngameViewController final : public Cloneable<IngameViewController, BaseViewController> {
  public:
   // Anchored y of the level pill while shown, and while the view is closed.
@@ -28,14 +29,10 @@ class IngameViewController final : public Cloneable<IngameViewController, BaseVi
   void OnShow() override;
   void OnClose() override;
 
-  // Shows the magnet bar with `currentActiveTime` of `maxActiveTime` left.
-  void UpdateMagnetModeActiveTime(float maxActiveTime, float currentActiveTime);
-  // Shows the shield bar with `currentActiveTime` of `maxActiveTime` left.
-  void UpdateShieldModeActiveTime(float maxActiveTime, float currentActiveTime);
-  // Hides the magnet bar and fills it again for the next mode.
-  void DisableMagnetModePanel();
-  // Hides the shield bar and fills it again for the next mode.
-  void DisableShieldModePanel();
+ protected:
+  // Brings each mode's bar in line with the player's mode: shown with what is left while the
+  // mode runs, hidden and full again once it is over.
+  void LateUpdate() override;
 };
 
 }  // namespace skyhop

@@ -13,8 +13,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "run/PauseController.h"
-#include "services/CharacterManager.h"
 #include "support/GameHarness.h"
+#include "views/CharacterManager.h"
 #include "views/HomeViewController.h"
 #include "views/ViewManager.h"
 

@@ -9,7 +9,6 @@
 #include "effects/SquareController.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/runtime/Engine.h"
-#include "player/PlayerController.h"
 #include "support/GameHarness.h"
 
 namespace skyhop {
@@ -80,13 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BurstKind>& param) { return param.param.name; });
 
 TEST_F(EffectManagerTest, AnExplosionIsReusedAfterTwoSecondsAndTakesTheNewMeshAndRotation) {
-  auto& player = engine.CreateObject("player").AddComponent<PlayerController>();
   const auto body = std::make_shared<const Mesh>(MeshBuilder::Box(glm::vec3(1.0F)));
   const auto otherBody = std::make_shared<const Mesh>(MeshBuilder::Sphere(0.5F));
 
-  player.GetTransform().SetEulerAngles({0.0F, 90.0F, 0.0F});
   const double firstPlayed = engine.Clock().Time();
-  effects->CreatePlayerExplodeEffect(body, {0.0F, 0.0F, 12.0F});
+  effects->CreatePlayerExplodeEffect(body, {0.0F, 0.0F, 12.0F}, {0.0F, 90.0F, 0.0F});
   ASSERT_EQ(effects->ListPlayerExplodeEffect().size(), 1U);
   ParticleSystem& explosion = *effects->ListPlayerExplodeEffect()[0];
   EXPECT_EQ(explosion.shape.mesh, body);
@@ -96,8 +93,7 @@ TEST_F(EffectManagerTest, AnExplosionIsReusedAfterTwoSecondsAndTakesTheNewMeshAn
 
   RunUntil(firstPlayed, EffectManager::kParticleSeconds + 0.02);
   EXPECT_FALSE(explosion.Owner().ActiveSelf());
-  player.GetTransform().SetEulerAngles({0.0F, 30.0F, 0.0F});
-  effects->CreatePlayerExplodeEffect(otherBody, {5.0F, 0.0F, 80.0F});
+  effects->CreatePlayerExplodeEffect(otherBody, {5.0F, 0.0F, 80.0F}, {0.0F, 30.0F, 0.0F});
   ASSERT_EQ(effects->ListPlayerExplodeEffect().size(), 1U);
   EXPECT_TRUE(explosion.Owner().ActiveSelf());
   EXPECT_EQ(explosion.shape.mesh, otherBody);

@@ -15,10 +15,10 @@
 #include "engine/store/KeyValueStore.h"
 #include "player/PlayerController.h"
 #include "services/CharacterInforController.h"
-#include "services/CharacterManager.h"
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
+#include "views/CharacterManager.h"
 
 namespace skyhop {
 namespace {

@@ -7,11 +7,11 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "services/CharacterManager.h"
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
 #include "support/ViewTesting.h"
+#include "views/CharacterManager.h"
 #include "views/CharacterViewController.h"
 #include "views/ViewManager.h"
 

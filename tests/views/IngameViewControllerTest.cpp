@@ -4,8 +4,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "run/IngameManager.h"
+#include "player/PlayerController.h"
 #include "support/GameHarness.h"
+#include "support/PlayerTestSeam.h"
 #include "support/ViewTesting.h"
 #include "views/IngameViewController.h"
 #include "views/ViewManager.h"
@@ -41,52 +42,101 @@ TEST(IngameViewControllerTest, TheLevelPillSlidesDownIntoViewWhenShown) {
   EXPECT_EQ(pill.AnchoredPosition().y, IngameViewController::kLevelPanelShownY);
 }
 
-TEST(IngameViewControllerTest, AMagnetBarDrainsHidesAndComesBackFull) {
+// The real run with its player alive but held still, so a mode runs its whole time.
+class HudModeBarsTest : public testing::Test {
+ protected:
+  HudModeBarsTest() {
+    testing_support::StartLevel(harness, true);
+    PlayerTestSeam::LiveHeldStill(Player());
+  }
+  PlayerController& Player() { return *PlayerController::Instance(harness.GetEngine()); }
+
   GameHarness harness;
-  testing_support::StartLevel(harness);
+};
+
+TEST_F(HudModeBarsTest, AMagnetBarDrainsHidesAndComesBackFull) {
   IngameViewController& hud = Hud(harness);
   EXPECT_FALSE(hud.magnetModePanelTrans->Owner().ActiveSelf()) << "no mode at the start";
-  const double start = harness.GetEngine().Clock().Time();
-  hud.UpdateMagnetModeActiveTime(15.0F, 15.0F);
-  while (harness.GetEngine().Clock().Time() - start < 7.5 - 1e-9) {
-    harness.RunFrames(1);
-    const auto left = static_cast<float>(15.0 - (harness.GetEngine().Clock().Time() - start));
-    hud.UpdateMagnetModeActiveTime(15.0F, left);
-  }
+  Player().ActiveMagnetMode();
+  harness.RunSeconds(7.5);
   EXPECT_TRUE(hud.magnetModePanelTrans->Owner().ActiveInScene());
   EXPECT_NEAR(hud.magnetModeSlider->FillAmount(), 0.5F, 0.01F);
-  hud.UpdateMagnetModeActiveTime(15.0F, -0.01F);
-  EXPECT_EQ(hud.magnetModeSlider->FillAmount(), 0.0F) << "the last update may go below zero";
-  hud.DisableMagnetModePanel();
+  harness.RunSeconds(7.6);
   EXPECT_FALSE(hud.magnetModePanelTrans->Owner().ActiveSelf());
   EXPECT_EQ(hud.magnetModeSlider->FillAmount(), 1.0F);
-  hud.UpdateMagnetModeActiveTime(15.0F, 15.0F);
+  Player().ActiveMagnetMode();
+  harness.RunFrames(1);
   EXPECT_TRUE(hud.magnetModePanelTrans->Owner().ActiveInScene());
-  EXPECT_EQ(hud.magnetModeSlider->FillAmount(), 1.0F);
+  EXPECT_NEAR(hud.magnetModeSlider->FillAmount(), 1.0F, 0.01F);
   EXPECT_FALSE(hud.shieldModePanelTrans->Owner().ActiveSelf()) << "the other bar stays hidden";
 }
 
-TEST(IngameViewControllerTest, BarsUpdatedWhileClosedShowOnReturnOnlyInARevivedRun) {
-  GameHarness harness;
-  testing_support::StartLevel(harness);
-  ViewManager& views = *ViewManager::Instance(harness.GetEngine());
-  IngameManager& run = *IngameManager::Instance(harness.GetEngine());
+// Each frame, once the countdowns have stepped, a bar is shown exactly while its mode runs,
+// with what is left of it, and is full again once hidden: the last frame of a mode, whose time
+// may have gone below zero, already shows it gone.
+struct ModeBar {
+  const char* name;
+  void (PlayerController::*activate)();
+  bool (PlayerController::*running)() const;
+  float (PlayerController::*left)() const;
+  Ref<RectTransform> IngameViewController::*panel;
+  Ref<Image> IngameViewController::*bar;
+};
+
+class HudModeBarFramesTest : public HudModeBarsTest, public testing::WithParamInterface<ModeBar> {};
+
+TEST_P(HudModeBarFramesTest, EachBarMatchesItsModeEveryFrameUntilTheModeEnds) {
+  const ModeBar& mode = GetParam();
   IngameViewController& hud = Hud(harness);
+  PlayerController& player = Player();
+  const RectTransform& panel = *(hud.*mode.panel);
+  const Image& bar = *(hud.*mode.bar);
+  (player.*mode.activate)();
+  int frames = 0;
+  bool wasRunning = true;
+  while (wasRunning && frames < 60 * 20) {
+    harness.RunFrames(1);
+    ++frames;
+    wasRunning = (player.*mode.running)();
+    ASSERT_EQ(panel.Owner().ActiveInScene(), wasRunning) << "frame " << frames;
+    ASSERT_EQ(bar.FillAmount(), wasRunning ? (player.*mode.left)() : 1.0F) << "frame " << frames;
+  }
+  EXPECT_FALSE(wasRunning) << "the mode never ended";
+  harness.RunFrames(2);
+  EXPECT_FALSE(panel.Owner().ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HudModeBarFramesTest,
+                         testing::Values(ModeBar{"magnet", &PlayerController::ActiveMagnetMode,
+                                                 &PlayerController::IsActiveMagnetMode,
+                                                 &PlayerController::MagnetModeRemainingFraction,
+                                                 &IngameViewController::magnetModePanelTrans,
+                                                 &IngameViewController::magnetModeSlider},
+                                         ModeBar{"shield", &PlayerController::ActiveShieldMode,
+                                                 &PlayerController::IsActiveShieldMode,
+                                                 &PlayerController::ShieldModeRemainingFraction,
+                                                 &IngameViewController::shieldModePanelTrans,
+                                                 &IngameViewController::shieldModeSlider}),
+                         [](const testing::TestParamInfo<ModeBar>& param) {
+                           return param.param.name;
+                         });
+
+TEST_F(HudModeBarsTest, ABarLeftAloneWhileTheHudIsClosedShowsItsRunningModeOnceItIsBack) {
+  ViewManager& views = *ViewManager::Instance(harness.GetEngine());
+  IngameViewController& hud = Hud(harness);
+  Player().ActiveShieldMode();
+  harness.RunSeconds(6.0);
+  EXPECT_NEAR(hud.shieldModeSlider->FillAmount(), 0.4F, 0.01F);
 
   views.OnShowView(ViewType::REVIVE_VIEW);
-  hud.UpdateShieldModeActiveTime(10.0F, 4.0F);
-  EXPECT_TRUE(hud.shieldModePanelTrans->Owner().ActiveSelf()) << "its own flag, view closed";
-  EXPECT_FLOAT_EQ(hud.shieldModeSlider->FillAmount(), 0.4F);
-  views.OnShowView(ViewType::INGAME_VIEW);
-  EXPECT_FALSE(hud.shieldModePanelTrans->Owner().ActiveSelf()) << "a fresh run resets the bars";
-  EXPECT_EQ(hud.shieldModeSlider->FillAmount(), 1.0F);
+  harness.RunSeconds(1.0);
+  EXPECT_FALSE(hud.shieldModePanelTrans->Owner().ActiveSelf()) << "closed with the view";
+  EXPECT_NEAR(hud.shieldModeSlider->FillAmount(), 0.4F, 0.01F) << "not read while closed";
 
-  run.SetContinueGame();  // the run is revived from here on
-  views.OnShowView(ViewType::REVIVE_VIEW);
-  hud.UpdateShieldModeActiveTime(10.0F, 4.0F);
   views.OnShowView(ViewType::INGAME_VIEW);
+  harness.RunFrames(1);
   EXPECT_TRUE(hud.shieldModePanelTrans->Owner().ActiveInScene());
-  EXPECT_FLOAT_EQ(hud.shieldModeSlider->FillAmount(), 0.4F);
+  EXPECT_NEAR(hud.shieldModeSlider->FillAmount(), 0.3F, 0.01F);
 }
 
 }  // namespace

@@ -3,10 +3,8 @@
 #include "common/SharedEnums.h"
 #include "engine/core/Color.h"
 
-namespace skyhop {
-
 // The game's colours: bright, flat and readable on a small screen.
-namespace palette {
+namespace skyhop::palette {
 
 // Top and side colours of each platform look.
 struct PlatformLook {
@@ -47,5 +45,4 @@ inline constexpr Color kHillFar{0.62F, 0.80F, 0.90F, 1.0F};
 inline constexpr Color kCloud{1.0F, 1.0F, 1.0F, 1.0F};
 inline constexpr Color kCloudSea{0.84F, 0.87F, 1.0F, 1.0F};
 
-}  // namespace palette
-}  // namespace skyhop
+}  // namespace skyhop::palette

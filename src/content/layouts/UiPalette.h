@@ -2,11 +2,9 @@
 
 #include "engine/core/Color.h"
 
-namespace skyhop {
-
 // The screens' colours and sizes (layout units of the 1080 x 1920 reference). Each button keeps
 // its colour role on every screen.
-namespace ui_palette {
+namespace skyhop::ui_palette {
 
 [[nodiscard]] constexpr Color Hex(unsigned rgb, float alpha = 1.0F) {
   return {static_cast<float>((rgb >> 16U) & 0xFFU) / 255.0F,
@@ -44,5 +42,4 @@ inline constexpr float kSmallSize = 40.0F;
 inline constexpr float kRoundButton = 150.0F;
 inline constexpr float kRoundIcon = 70.0F;
 
-}  // namespace ui_palette
-}  // namespace skyhop
+}  // namespace skyhop::ui_palette

@@ -7,7 +7,7 @@
 #include "content/scenes/SharedServices.h"
 #include "content/scenes/ShowcaseSetting.h"
 #include "engine/runtime/Engine.h"
-#include "services/CharacterManager.h"
+#include "views/CharacterManager.h"
 
 namespace skyhop {
 

@@ -22,6 +22,8 @@ class Transform;
 class Component : public Object {
  public:
   ~Component() override = default;
+  // Only cloning copies a component; nothing assigns one.
+  Component& operator=(const Component&) = delete;
 
   [[nodiscard]] GameObject& Owner() const { return *owner_; }
   [[nodiscard]] Transform& GetTransform() const;
@@ -58,7 +60,6 @@ class Component : public Object {
   Component() = default;
   // Copies authored fields only: the copy starts its own lifecycle.
   Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
-  Component& operator=(const Component&) = delete;
 
   // Once, when the object is first active in the scene (or the component is added to an
   // active object).

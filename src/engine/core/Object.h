@@ -15,7 +15,10 @@ class Object {
  public:
   Object() : life_(std::make_shared<LifeToken>()) {}
   Object(const Object& /*other*/) : Object() {}
-  Object& operator=(const Object& /*other*/) { return *this; }
+  // Assigning copies nothing (each keeps its identity), so there is no self to guard against.
+  Object& operator=(const Object& /*other*/) {  // NOLINT(bugprone-unhandled-self-assignment)
+    return *this;
+  }
   virtual ~Object() { life_->alive = false; }
 
   // False from the moment the object is destroyed, even while its memory still exists.

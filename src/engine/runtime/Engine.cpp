@@ -57,7 +57,7 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
       backend_->ApplyPlacement(*saved);
     }
   }
-  systems_.Provide(frameWork_);
+  systems_.Provide(frameWorkLog_);
 }
 
 Engine::~Engine() {
@@ -90,7 +90,7 @@ void Engine::RunFrame() {
 
 void Engine::RunFrameUnpaced() {
   const auto started = std::chrono::steady_clock::now();
-  frameWork_.Clear();
+  frameWorkLog_.Clear();
   returnedFromSuspension_ = suspended_;
   suspended_ = false;
   audio_->SetPaused(gamePaused_);
@@ -118,22 +118,22 @@ void Engine::RunFrameUnpaced() {
   }
   world_.RunLateUpdates(paused);
   if (scenes_.ApplyPending(*this)) {
-    frameWork_.Mark(FrameWork::SceneBuild);
+    frameWorkLog_.Mark(HeavyWork::SceneBuild);
     // Between scenes the log has the most to fold, and the disk's wait is off this thread.
     store_->CheckpointInBackground();
   }
   backend_->Render(drawFrame_);
   if (store_->CommitFrame()) {
-    frameWork_.Mark(FrameWork::StoreCommit);
+    frameWorkLog_.Mark(HeavyWork::StoreCommit);
   }
   if (world_.ReleaseDestroyed()) {
-    frameWork_.Mark(FrameWork::ReleaseDestroyed);
+    frameWorkLog_.Mark(HeavyWork::ReleaseDestroyed);
   }
   // The first frame builds the GPU's programs and states once; it is start-up, not a frame.
   if (frameStats_ != nullptr && clock_.FrameCount() > 1) {
     const std::chrono::duration<double, std::milli> took =
         std::chrono::steady_clock::now() - started;
-    frameStats_->Add(clock_.FrameCount(), took.count(), frameWork_);
+    frameStats_->Add(clock_.FrameCount(), took.count(), frameWorkLog_);
   }
 }
 
@@ -159,10 +159,10 @@ void Engine::DrawFrame(int width, int height) {
   video_->Draw(width, height);
   ui_->Draw(width, height);
   if (programsBuilt() != programs) {
-    frameWork_.Mark(FrameWork::ProgramBuild);
+    frameWorkLog_.Mark(HeavyWork::ProgramBuild);
   }
   if (text_->Glyphs().Revision() != glyphs) {
-    frameWork_.Mark(FrameWork::GlyphRaster);
+    frameWorkLog_.Mark(HeavyWork::GlyphRaster);
   }
 }
 

@@ -9,7 +9,7 @@
 
 #include "engine/core/EngineConfig.h"
 #include "engine/core/FrameClock.h"
-#include "engine/core/FrameWork.h"
+#include "engine/core/FrameWorkLog.h"
 #include "engine/core/Keyboard.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/Random.h"
@@ -71,7 +71,7 @@ class Engine {
   [[nodiscard]] VideoSystem& Videos() { return *video_; }
   [[nodiscard]] Backend& GetBackend() { return *backend_; }
   // What the current frame has done so far; heavy work marks itself here.
-  [[nodiscard]] FrameWorkTags& WorkTags() { return frameWork_; }
+  [[nodiscard]] FrameWorkLog& WorkLog() { return frameWorkLog_; }
 
   // From now on every frame after the first adds its wall time (pacing excluded) and its work
   // labels to `stats`, which outlives the frames it watches; null stops it.
@@ -87,7 +87,8 @@ class Engine {
     return world_.FindComponent<T>();
   }
 
-  // Runs one frame, in the order of RunFrame's body.
+  // Runs one frame, in the order of RunFrameUnpaced's body, then paces it to the target frame
+  // rate.
   void RunFrame();
   // Runs frames until quit is requested, the backend closes, `frames` frames ran, or
   // shouldStop() says so. Returns the number of frames run.
@@ -141,7 +142,7 @@ class Engine {
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<VideoSystem> video_;
   FrameDraw drawFrame_;
-  FrameWorkTags frameWork_;
+  FrameWorkLog frameWorkLog_;
   FrameStats* frameStats_ = nullptr;
   bool quitRequested_ = false;
   bool gamePaused_ = false;

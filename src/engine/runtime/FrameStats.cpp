@@ -26,8 +26,8 @@ double Rounded(double milliseconds) {
 
 }  // namespace
 
-void FrameStats::Add(std::int64_t frame, double milliseconds, const FrameWorkTags& tags) {
-  frames_.push_back({frame, milliseconds, tags});
+void FrameStats::Add(std::int64_t frame, double milliseconds, const FrameWorkLog& workLog) {
+  frames_.push_back({frame, milliseconds, workLog});
 }
 
 std::string FrameStats::ToJson() const {
@@ -51,10 +51,10 @@ std::string FrameStats::ToJson() const {
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (std::size_t i = 0; i < kept; ++i) {
     nlohmann::ordered_json work = nlohmann::ordered_json::array();
-    for (std::size_t w = 0; w < static_cast<std::size_t>(FrameWork::Count); ++w) {
-      const auto kind = static_cast<FrameWork>(w);
-      if (slowest[i]->tags.Has(kind)) {
-        work.push_back(FrameWorkTags::Name(kind));
+    for (std::size_t w = 0; w < static_cast<std::size_t>(HeavyWork::Count); ++w) {
+      const auto kind = static_cast<HeavyWork>(w);
+      if (slowest[i]->workLog.Has(kind)) {
+        work.push_back(FrameWorkLog::Name(kind));
       }
     }
     list.push_back({{"frame", slowest[i]->frame},

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FrameWork.h"
+#include "engine/core/FrameWorkLog.h"
 
 namespace skyhop {
 
@@ -13,7 +13,7 @@ class FrameStats {
  public:
   static constexpr std::size_t kSlowestKept = 10;
 
-  void Add(std::int64_t frame, double milliseconds, const FrameWorkTags& tags);
+  void Add(std::int64_t frame, double milliseconds, const FrameWorkLog& workLog);
   [[nodiscard]] std::size_t FrameCount() const { return frames_.size(); }
 
   // {"frames":N,"median_ms":…,"p99_ms":…,"max_ms":…,"slowest":[{"frame":…,"ms":…,"work":[…]}]}
@@ -23,7 +23,7 @@ class FrameStats {
   struct Frame {
     std::int64_t frame;
     double milliseconds;
-    FrameWorkTags tags;
+    FrameWorkLog workLog;
   };
   std::vector<Frame> frames_;
 };

@@ -12,11 +12,11 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
-#include "services/CharacterManager.h"
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
 #include "support/SceneParts.h"
 #include "support/WindowedTestEngine.h"
+#include "views/CharacterManager.h"
 
 namespace skyhop {
 namespace {

@@ -8,13 +8,13 @@ namespace {
 
 TEST(FrameStatsTest, SumsUpTheTimesAndNamesWhatRanInTheSlowest) {
   FrameStats stats;
-  FrameWorkTags quiet;
+  FrameWorkLog quiet;
   for (int frame = 2; frame <= 201; ++frame) {
     stats.Add(frame, 1.0 + 0.01 * frame, quiet);
   }
-  FrameWorkTags load;
-  load.Mark(FrameWork::SceneBuild);
-  load.Mark(FrameWork::StoreCheckpoint);
+  FrameWorkLog load;
+  load.Mark(HeavyWork::SceneBuild);
+  load.Mark(HeavyWork::StoreCheckpoint);
   stats.Add(202, 40.0, load);
   const nlohmann::json summary = nlohmann::json::parse(stats.ToJson());
   EXPECT_EQ(summary["frames"], 201);

@@ -1,4 +1,4 @@
-#include "services/CharacterManager.h"
+#include "views/CharacterManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -13,10 +13,10 @@
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/UiTestScene.h"
-#include "services/CharacterManager.h"
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
+#include "views/CharacterManager.h"
 #include "views/CharacterViewController.h"
 #include "views/ViewManager.h"
 

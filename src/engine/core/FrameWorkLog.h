@@ -7,7 +7,7 @@
 namespace skyhop {
 
 // The heavy pieces of work a frame can carry, so a slow frame can say what ran in it.
-enum class FrameWork : std::size_t {
+enum class HeavyWork : std::size_t {
   SceneBuild,
   StoreCheckpoint,
   StoreCommit,
@@ -18,17 +18,18 @@ enum class FrameWork : std::size_t {
   Count
 };
 
-// This frame's labels: set by whoever does the work (the engine's frame function, the audio
-// that synthesises a clip), read and cleared by the frame loop. A flag each, so marking is free.
-class FrameWorkTags {
+// This frame's log of the heavy work that ran in it: marked by whoever does the work (the
+// engine's frame function, the audio that synthesises a clip), read and cleared by the frame
+// loop. A flag each, so marking is free.
+class FrameWorkLog {
  public:
-  void Mark(FrameWork work) { marked_[static_cast<std::size_t>(work)] = true; }
-  [[nodiscard]] bool Has(FrameWork work) const { return marked_[static_cast<std::size_t>(work)]; }
+  void Mark(HeavyWork work) { marked_[static_cast<std::size_t>(work)] = true; }
+  [[nodiscard]] bool Has(HeavyWork work) const { return marked_[static_cast<std::size_t>(work)]; }
   void Clear() { marked_.fill(false); }
 
   // The label written for `work`.
-  static constexpr std::string_view Name(FrameWork work) {
-    constexpr std::array<std::string_view, static_cast<std::size_t>(FrameWork::Count)> kNames{
+  static constexpr std::string_view Name(HeavyWork work) {
+    constexpr std::array<std::string_view, static_cast<std::size_t>(HeavyWork::Count)> kNames{
         "scene build",
         "store checkpoint",
         "store commit",
@@ -40,7 +41,7 @@ class FrameWorkTags {
   }
 
  private:
-  std::array<bool, static_cast<std::size_t>(FrameWork::Count)> marked_{};
+  std::array<bool, static_cast<std::size_t>(HeavyWork::Count)> marked_{};
 };
 
 }  // namespace skyhop
