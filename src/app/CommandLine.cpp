@@ -77,7 +77,7 @@ bool ReadPress(const std::string& text, Options& o) {
   return true;
 }
 
-constexpr OptionRow kOptions[] = {
+constexpr auto kOptions = std::to_array<OptionRow>({
     {Audience::Playing,
      "--help",
      "",
@@ -371,7 +371,7 @@ constexpr OptionRow kOptions[] = {
        o.exportAudio = text;
        return std::string();
      }},
-};
+});
 
 // Where --help starts the help text of an option.
 constexpr std::size_t kHelpColumn = 23;

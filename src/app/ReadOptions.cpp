@@ -1,6 +1,7 @@
 #include "app/ReadOptions.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -22,20 +23,22 @@ bool OutputFilesCanBeWritten(const Options& options) {
     std::string_view option;
     std::string_view what;
   };
-  for (const Output& output : {Output{options.frameStats, "--frame-stats", "the frame times"},
-                               Output{options.screenshot, "--screenshot", "the screenshot"},
-                               Output{options.record, "--record", "the recording"}}) {
+  const std::array outputs = {Output{options.frameStats, "--frame-stats", "the frame times"},
+                              Output{options.screenshot, "--screenshot", "the screenshot"},
+                              Output{options.record, "--record", "the recording"}};
+  // Stops at the first bad path: one line, as for every other bad value.
+  return std::ranges::all_of(outputs, [](const Output& output) {
     if (!output.file) {
-      continue;
+      return true;
     }
-    if (const std::optional<std::string> why = UnwritableReason(*output.file)) {
+    const std::optional<std::string> why = UnwritableReason(*output.file);
+    if (why) {
       LogError("cannot write " + std::string(output.what) + " to " + output.file->string() + " (" +
                *why + "); give " + std::string(output.option) +
                " a file in a folder that exists and is writable");
-      return false;
     }
-  }
-  return true;
+    return !why;
+  });
 }
 
 }  // namespace

@@ -21,8 +21,9 @@ StopSignals::StopSignals(std::chrono::milliseconds grace, Overdue overdue) {
 StopSignals::~StopSignals() {
   closing_.store(true);
   finished_.store(true);
-  // Wakes the waiter if no signal came; it sees the closing flag and returns.
-  pthread_kill(waiter_.native_handle(), SIGTERM);
+  // Wakes the waiter if no signal came; it sees the closing flag and returns. The signal is
+  // blocked in every thread and only taken by the waiter's sigwait, so it ends nothing.
+  pthread_kill(waiter_.native_handle(), SIGTERM);  // NOLINT(bugprone-bad-signal-to-kill-thread)
   waiter_.join();
   // A request that came after the first has been answered: taking the default action on it
   // now would only turn a clean exit into a kill.

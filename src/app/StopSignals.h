@@ -2,10 +2,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <functional>
 #include <thread>
-
-#include <signal.h>
 
 namespace skyhop {
 

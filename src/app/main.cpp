@@ -40,7 +40,7 @@ constexpr std::chrono::milliseconds kStopGrace{3000};
                             : signal == SIGHUP ? "SIGHUP"
                                                : "SIGTERM") +
                            "; quitting without it (progress is saved up to the frame before)\n";
-  (void)!write(STDERR_FILENO, line.data(), line.size());
+  [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
   _exit(1);
 }
 

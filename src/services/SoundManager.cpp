@@ -43,7 +43,7 @@ void SoundManager::Start() {
   }
 }
 
-void SoundManager::PlaySound(const std::shared_ptr<const AudioClip>& clip) {
+void SoundManager::PlaySound(const std::shared_ptr<const AudioClip>& clip) const {
   if (AudioSource* effects = soundSource.Get()) {
     effects->PlayOneShot(clip);
   }

@@ -31,7 +31,7 @@ class SoundManager final : public Cloneable<SoundManager> {
 
   // Plays `clip` once on the effect source, over anything it is playing. A muted source
   // swallows it; no setting is tested here.
-  void PlaySound(const std::shared_ptr<const AudioClip>& clip);
+  void PlaySound(const std::shared_ptr<const AudioClip>& clip) const;
   // With music on: loops `clip` on the music source, its volume rising from 0 over
   // `increaseVolumeTime`. With music off nothing at all happens.
   void PlayMusic(const std::shared_ptr<const AudioClip>& clip, float increaseVolumeTime);

@@ -53,9 +53,11 @@ Routine DailyRewardPanel::CRPopIn() {
   if (card == nullptr) {
     co_return;
   }
-  for (float t = 0.0F; t < kPopSeconds; t += GetEngine().Clock().DeltaTime()) {
+  float t = 0.0F;
+  while (t < kPopSeconds) {
     card->SetLocalScale(glm::vec3(glm::vec2(EasyType::EaseOutBack(t / kPopSeconds)), 1.0F));
     co_await NextFrame();
+    t += GetEngine().Clock().DeltaTime();
   }
   card->SetLocalScale(glm::vec3(1.0F));
 }
