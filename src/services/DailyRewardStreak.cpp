@@ -21,7 +21,9 @@ ClaimedDays ReadClaimedDays(KeyValueStore& store, std::int32_t lastClaim) {
     if (std::optional<ClaimedDays> days = ClaimedDays::Parse(text)) {
       // The last claim's day counts whatever the list says, and is kept before any re-dating.
       days->Add(lastClaim);
-      store.SetString(key, days->Text());
+      if (const std::string kept = days->Text(); kept != text) {
+        store.SetString(key, kept);
+      }
       return *days;
     }
     LogError("the daily reward's claimed days in the save (" + std::string(key) + " = '" + text +

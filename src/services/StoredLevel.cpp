@@ -29,7 +29,7 @@ void StoredLevel::Settle(KeyValueStore& store) {
     return;
   }
   const int stored = store.GetInt(StoreKeys::PPK_SAVED_LEVEL, kFirst);
-  const int level = Read(store);
+  const int level = std::clamp(stored, kFirst, kLast);
   if (stored == level) {
     return;
   }

@@ -70,6 +70,18 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// A silent 200 x 300 window that keeps its place in the save under `dataDir`.
+EngineConfig RememberingWindow(const std::filesystem::path& dataDir) {
+  EngineConfig config;
+  config.headless = false;
+  config.mute = true;
+  config.dataDir = dataDir;
+  config.windowWidth = 200;
+  config.windowHeight = 300;
+  config.restoreWindowPlacement = true;
+  return config;
+}
+
 TEST(WindowBackendTest, ScreenSizeIsTheDrawableSizeOfTheWindow) {
   WindowedTestEngine window(200, 300);
   ASSERT_TRUE(window.Ok()) << window.Error();
@@ -148,13 +160,7 @@ TEST(WindowBackendTest, PlacementIsRememberedBetweenStarts) {
   ASSERT_TRUE(display.Ok()) << display.Error();
   testing_support::PinSoftwareGlDriver();
   const TempFolder folder;
-  EngineConfig config;
-  config.headless = false;
-  config.mute = true;
-  config.dataDir = folder.Path();
-  config.windowWidth = 200;
-  config.windowHeight = 300;
-  config.restoreWindowPlacement = true;
+  const EngineConfig config = RememberingWindow(folder.Path());
   const WindowPlacement moved{40, 30, 260, 340, false};
   {
     std::unique_ptr<WindowBackend> window = WindowBackend::Create(config);
@@ -187,13 +193,7 @@ TEST(WindowBackendTest, APlaceSavedBeyondTheDesktopIsNeverSavedBackWrapped) {
     store.SetInt("skyhop.window.height", 300);
     store.Save();
   }
-  EngineConfig config;
-  config.headless = false;
-  config.mute = true;
-  config.dataDir = folder.Path();
-  config.windowWidth = 200;
-  config.windowHeight = 300;
-  config.restoreWindowPlacement = true;
+  const EngineConfig config = RememberingWindow(folder.Path());
   {
     std::unique_ptr<WindowBackend> window = WindowBackend::Create(config);
     ASSERT_NE(window, nullptr);
