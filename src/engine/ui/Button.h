@@ -33,6 +33,11 @@ class Button final : public Cloneable<Button> {
   [[nodiscard]] float PressSeconds() const { return pressSeconds_; }
   void SetPressSeconds(float seconds) { pressSeconds_ = seconds; }
 
+  // The corner radius of the button's shape in layout units (0: square corners; half its height
+  // for a pill or a circle), which the focus ring follows.
+  [[nodiscard]] float CornerRadius() const { return cornerRadius_; }
+  void SetCornerRadius(float radius) { cornerRadius_ = radius; }
+
   // Runs the handler as a completed tap would, when the button takes taps now.
   void Click();
   // Shows a whole press and release, as a quick tap would (a key pressed the button).
@@ -58,6 +63,7 @@ class Button final : public Cloneable<Button> {
   Color pressedTint_{0.8F, 0.8F, 0.8F, 1.0F};
   float pressedScale_ = 0.92F;
   float pressSeconds_ = 0.08F;
+  float cornerRadius_ = 0.0F;
   bool pressed_ = false;
   // A tap shorter than the animation still shows it fully before easing back.
   bool finishPress_ = false;

@@ -22,9 +22,10 @@
 namespace skyhop {
 
 namespace {
-// The focus ring: its width and its distance from the button, in pixels, and its colour.
-constexpr float kFocusRingPixels = 5.0F;
-constexpr float kFocusRingGapPixels = 4.0F;
+// The focus ring: its width and its distance from the button, in layout units (so it grows with
+// the rest of the screen), and its colour.
+constexpr float kFocusRingWidth = 10.0F;
+constexpr float kFocusRingGap = 8.0F;
 constexpr Color kFocusRingColor{1.0F, 1.0F, 1.0F, 0.95F};
 constexpr float kPi = std::numbers::pi_v<float>;
 // The thinnest outline threshold kept: the field holds no distances beyond it.
@@ -169,26 +170,23 @@ void UiBatchBuilder::AddFocusRing(const UiNode& node) {
   if (IsEmpty(node.rect) || pixelScale_.x <= 0.0F || pixelScale_.y <= 0.0F) {
     return;
   }
-  // A white band a few pixels wide just outside the button, whatever the screen's scale.
-  const glm::vec2 gap = glm::vec2(kFocusRingGapPixels) / pixelScale_;
-  const glm::vec2 width = glm::vec2(kFocusRingPixels) / pixelScale_;
-  const UiRect inner{node.rect.min - gap, node.rect.max + gap};
-  const UiRect outer{inner.min - width, inner.max + width};
-  const std::array<UiRect, 4> bands = {{
-      {{outer.min.x, inner.max.y}, outer.max},                   // top
-      {outer.min, {outer.max.x, inner.min.y}},                   // bottom
-      {{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}},  // left
-      {{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}},  // right
-  }};
-  for (const UiRect& band : bands) {
-    Quad quad;
-    quad.area = band;
-    quad.mapped = band;
-    quad.shapeArea = band;
-    quad.top = kFocusRingColor;
-    quad.bottom = kFocusRingColor;
-    Emit(quad);
-  }
+  // One rounded band just outside the button, its corners those of the button's shape grown by
+  // the gap and the band, so it follows a circle, a pill or a card alike.
+  const UiRect outer{node.rect.min - glm::vec2(kFocusRingGap + kFocusRingWidth),
+                     node.rect.max + glm::vec2(kFocusRingGap + kFocusRingWidth)};
+  const glm::vec2 half = outer.Size() * 0.5F * pixelScale_;
+  const float unitPixels = std::min(pixelScale_.x, pixelScale_.y);
+  const float radius = node.button->CornerRadius() + kFocusRingGap + kFocusRingWidth;
+  Quad quad;
+  quad.area = outer;
+  quad.mapped = outer;
+  quad.shapeArea = outer;
+  quad.top = kFocusRingColor;
+  quad.bottom = kFocusRingColor;
+  quad.mode = UiPaintMode::RoundedBox;
+  quad.shape = {half.x, half.y, std::clamp(radius * unitPixels, 0.0F, std::min(half.x, half.y)),
+                kFocusRingWidth * unitPixels};
+  Emit(quad);
 }
 
 void UiBatchBuilder::AddImage(const UiNode& node, const Image& image) {

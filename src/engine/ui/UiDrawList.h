@@ -29,7 +29,8 @@ struct UiVertex {
   glm::vec2 local{0.0F};     // pixels from the shape's centre, along its own axes
   // Radial fill: the point turned so that the sweep starts along +x and runs towards +y.
   glm::vec2 sweep{0.0F};
-  // RoundedBox: half width, half height, corner radius (pixels).
+  // RoundedBox: half width, half height, corner radius, and the width of a band along the
+  // outline that is all it covers (0: the whole shape), in pixels.
   // Glyph: edge threshold, smoothing half-width (distance units).
   glm::vec4 shape{0.0F};
   // Radial fill: where the sweep ends (x, y, in the sweep's frame), 1 when it passes half a

@@ -60,6 +60,8 @@ void main() {
   vec2 q = abs(vLocal) - vShape.xy + vShape.z;
   float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
   float coverage = mix(1.0, clamp(0.5 - outside, 0.0, 1.0), step(0.5, vMode));
+  // A band (vShape.w pixels wide, when above 0) keeps only the rim inside the outline.
+  coverage *= mix(1.0, clamp(outside + vShape.w + 0.5, 0.0, 1.0), step(0.001, vShape.w));
 #endif
   // Radial fill: inside the sweep from +x towards +y up to the end direction vFill.xy.
   float ahead = step(0.0, vSweep.y);

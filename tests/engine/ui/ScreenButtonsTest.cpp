@@ -7,6 +7,7 @@
 #include "UiTestScene.h"
 #include "engine/core/Keyboard.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiDrawList.h"
@@ -122,37 +123,54 @@ TEST_F(ScreenButtonsTest, APointerPressHidesTheRingUntilTheNextKey) {
   };
   const std::size_t ringed = drawn();
   Tap(engine, CentreOf(other));
-  EXPECT_EQ(drawn(), ringed - 16) << "no ring after a tap";
+  EXPECT_EQ(drawn(), ringed - 4) << "no ring after a tap";
   EXPECT_EQ(engine.Ui().FocusedButton(), &play) << "though Enter would still press play";
   Press(Keyboard::Key::Left);
   EXPECT_EQ(drawn(), ringed);
 }
 
-// The ring is four bands just outside the main button's rectangle, drawn after everything.
-TEST_F(ScreenButtonsTest, TheFocusRingFramesTheMainButton) {
-  const auto& screen = engine.GetScreen();
+// The ring is one rounded band just outside the main button, drawn after everything: its corners
+// are the button's grown by the gap and the band, and all of it scales with the screen.
+struct RingCase {
+  Screen screen;
+  float cornerRadius;  // layout units
+};
+
+class FocusRingTest : public ScreenButtonsTest, public testing::WithParamInterface<RingCase> {};
+
+TEST_P(FocusRingTest, FollowsTheButtonsCornersAndScalesWithTheScreen) {
+  const RingCase& c = GetParam();
+  engine.GetScreen() = c.screen;
+  play.SetCornerRadius(c.cornerRadius);
   const std::size_t without = [&] {
     engine.Ui().SetScreenButtons(nullptr, nullptr);
-    return engine.Ui().BuildDrawList(screen.width, screen.height).vertices.size();
+    return engine.Ui().BuildDrawList(c.screen.width, c.screen.height).vertices.size();
   }();
   engine.Ui().SetScreenButtons(&play, &close);
-  const UiDrawList& list = engine.Ui().BuildDrawList(screen.width, screen.height);
-  ASSERT_EQ(list.vertices.size(), without + 16);
+  const UiDrawList& list = engine.Ui().BuildDrawList(c.screen.width, c.screen.height);
+  ASSERT_EQ(list.vertices.size(), without + 4);
+  const float scale =
+      Canvas::ScaleFor({static_cast<float>(c.screen.width), static_cast<float>(c.screen.height)});
   const UiRect button = play.Owner().GetComponent<RectTransform>()->ScreenRect();
   UiRect ring{list.vertices[without].position, list.vertices[without].position};
   for (std::size_t i = without; i < list.vertices.size(); ++i) {
     ring.min = glm::min(ring.min, list.vertices[i].position);
     ring.max = glm::max(ring.max, list.vertices[i].position);
-    EXPECT_FALSE(button.Contains(list.vertices[i].position) &&
-                 button.Contains(list.vertices[i].position + glm::vec2(0.5F)))
-        << "no band covers the button itself";
   }
-  EXPECT_LT(ring.min.x, button.min.x);
-  EXPECT_LT(ring.min.y, button.min.y);
-  EXPECT_GT(ring.max.x, button.max.x);
-  EXPECT_GT(ring.max.y, button.max.y);
-  EXPECT_LT(ring.max.x - button.max.x, 30.0F) << "close around it, not the whole screen";
+  const UiVertex& corner = list.vertices[without];
+  EXPECT_EQ(corner.mode, static_cast<float>(UiPaintMode::RoundedBox));
+  constexpr float kReach = 18.0F;  // the gap and the band, in layout units
+  EXPECT_NEAR(button.min.x - ring.min.x, kReach * scale, 0.01F);
+  EXPECT_NEAR(ring.max.y - button.max.y, kReach * scale, 0.01F);
+  EXPECT_NEAR(corner.shape.z, (c.cornerRadius + kReach) * scale, 0.01F) << "corner radius";
+  EXPECT_NEAR(corner.shape.w, 10.0F * scale, 0.01F) << "band width";
+  EXPECT_GT(corner.shape.w, 0.0F) << "a band, not a filled shape over the button";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FocusRingTest,
+                         testing::Values(RingCase{{540, 960}, 0.0F}, RingCase{{540, 960}, 50.0F},
+                                         RingCase{{1440, 2560}, 0.0F},
+                                         RingCase{{1440, 2560}, 50.0F}));
 
 }  // namespace
 }  // namespace skyhop

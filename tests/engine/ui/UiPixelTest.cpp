@@ -246,23 +246,40 @@ TEST(UiShaderEsTest, EveryProgramBuildsAsGlslEs300) {
 }
 
 // The focus ring shows the player which button Enter presses: a white band around it, clear of
-// the button itself.
-TEST_F(UiPixelTest, TheMainButtonWearsAWhiteRingJustOutsideIt) {
-  Image& face = AddImage({400, 200});  // 100 x 50 pixels
+// the button itself, round where the button is round.
+class FocusRingPixelTest : public UiPixelTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FocusRingPixelTest, TheMainButtonWearsAWhiteRingThatFollowsItsShape) {
+  const bool pill = GetParam();
+  Image& face = AddImage({800, 400});  // 200 x 100 pixels
   face.SetColor({0.1F, 0.2F, 0.6F, 1.0F});
   Button& button = face.Owner().AddComponent<Button>();
+  button.SetCornerRadius(pill ? 200.0F : 0.0F);
   const UiRect rect = RectOf(face);
   EXPECT_EQ(CountPixels(Draw(), rect, Bright).outside, 0) << "no ring before it is named";
 
   engine->Ui().SetScreenButtons(&button, nullptr);
   const std::vector<Color32> pixels = Draw();
-  const Count ring = CountPixels(pixels, rect, Bright);
-  EXPECT_EQ(ring.inside, 0);
-  // Four bands about 5 pixels wide around a 100 x 50 rectangle grown by the gap.
-  EXPECT_NEAR(ring.outside, 2 * 5 * (118 + 68) - 4 * 25, 200);
-  const UiRect reach{rect.min - glm::vec2(12.0F), rect.max + glm::vec2(12.0F)};
+  // Round ends bring the ring into the corners of the rectangle, never onto the straight part.
+  const glm::vec2 ends{pill ? 50.0F : 0.0F, 0.0F};
+  EXPECT_EQ(CountPixels(pixels, {rect.min + ends, rect.max - ends}, Bright).inside, 0);
+  // The gap and the band are 18 layout units: 4.5 pixels here.
+  const UiRect reach{rect.min - glm::vec2(6.0F), rect.max + glm::vec2(6.0F)};
   EXPECT_EQ(CountPixels(pixels, reach, Bright).outside, 0) << "the ring hugs the button";
+  const auto litAt = [&](float x, float y) {
+    return Bright(
+        pixels[static_cast<std::size_t>(static_cast<int>(y) * kWidth + static_cast<int>(x))]);
+  };
+  EXPECT_TRUE(litAt(rect.Center().x, rect.max.y + 3.25F)) << "above the middle";
+  EXPECT_TRUE(litAt(rect.Center().x, rect.min.y - 3.25F)) << "below the middle";
+  EXPECT_EQ(litAt(rect.max.x + 2.3F, rect.max.y + 2.3F), !pill) << "off the corner";
+  if (pill) {
+    EXPECT_TRUE(litAt(rect.max.x + 3.25F, rect.Center().y)) << "round the end";
+    EXPECT_FALSE(litAt(rect.max.x - 10.0F, rect.Center().y)) << "a band, not a filled end";
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(SquareAndPill, FocusRingPixelTest, testing::Bool());
 
 }  // namespace
 }  // namespace skyhop
