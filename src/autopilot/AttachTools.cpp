@@ -52,6 +52,10 @@ void AttachRunTools(Engine& engine, const ToolOptions& tools, GameObject& run, G
     report.withBank = tools.levels > 0;
   }
   if (tools.autoplay) {
+    // The autopilot plans each release to the frame: a hop at the first stretch would come early.
+    if (PlayerController* control = player.GetComponent<PlayerController>()) {
+      control->readsQuickSwipeSetting = false;
+    }
     auto& pilot = engine.CreateObject("Autopilot").AddComponent<Autopilot>();
     pilot.skill = *tools.autoplay;
     pilot.seed = tools.seed;

@@ -19,6 +19,7 @@
 #include "level_objects/ObstacleController.h"
 #include "run/IngameManager.h"
 #include "run/PlayerParamsConfiguration.h"
+#include "services/QuickSwipeSetting.h"
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
 
@@ -259,7 +260,19 @@ void PlayerController::ReadSwipe() {
   bool handled = false;
   if (pointer.WentDown()) {
     firstInputX_ = PointerWorldX();
+    // Read at every touch, so a switch flipped anywhere counts from the next one.
+    quickTouch_ = readsQuickSwipeSetting && QuickSwipeSetting::IsOn(GetEngine().Store());
+    touchHopped_ = false;
     handled = true;
+  } else if (quickTouch_) {
+    // One hop per touch, from the first frame the finger is far enough and no hop is under way.
+    if (!touchHopped_ && (pointer.IsHeld() || pointer.WentUp()) && !isFlipping_) {
+      const float x = PointerWorldX();
+      if (std::abs(x - firstInputX_) >= swipeThresholdAmount) {
+        touchHopped_ = TrySwitchLane(x < firstInputX_);
+        handled = true;
+      }
+    }
   } else if (pointer.WentUp()) {
     const float x = PointerWorldX();
     if (std::abs(x - firstInputX_) >= swipeThresholdAmount && !isFlipping_) {
@@ -286,10 +299,10 @@ float PlayerController::PointerWorldX() const {
   return camera->ScreenToWorld(GetEngine().Input().Position(), kPointerDepth).x;
 }
 
-void PlayerController::TrySwitchLane(bool toLeft) {
+bool PlayerController::TrySwitchLane(bool toLeft) {
   const double lane = RoundHalfToEven(GetTransform().Position().x);
   if (toLeft ? lane < 0.0 : lane > 0.0) {
-    return;  // no lane beyond the outer one
+    return false;  // no lane beyond the outer one
   }
   if (SoundManager* sounds = Sounds()) {
     sounds->PlaySound(sounds->PlayerJumped());
@@ -301,6 +314,7 @@ void PlayerController::TrySwitchLane(bool toLeft) {
   } else {
     (void)StartRoutine(CRSwitchLane(position + kLaneStep * kRight, kBack));
   }
+  return true;
 }
 
 ObstacleController* PlayerController::FindTouchedObstacle() const {

@@ -44,6 +44,10 @@ class PlayerController final : public Cloneable<PlayerController> {
   [[nodiscard]] static Event<PlayerState>& PlayerStateChanged(Engine& engine);
 
   float swipeThresholdAmount = 1.0F;
+  // Whether a touch may hop as soon as it has travelled the threshold, when the player has chosen
+  // that (QuickSwipeSetting); off, every swipe waits for its release. The autopilot, which times
+  // its releases, turns it off.
+  bool readsQuickSwipeSetting = true;
   int heightAmount = 10;
   Color burnedColor{0.5F, 0.5F, 0.5F, 1.0F};
   Color freezedColor{0.0F, 0.0F, 1.0F, 1.0F};
@@ -132,7 +136,8 @@ class PlayerController final : public Cloneable<PlayerController> {
 
   // Per-frame pieces.
   void ReadSwipe();
-  void TrySwitchLane(bool toLeft);
+  // True when the hop started (the lane beyond exists).
+  bool TrySwitchLane(bool toLeft);
   [[nodiscard]] float PointerWorldX() const;
   // The touched obstacle under the body box, or null; colliders that belong to no obstacle are
   // passed over.
@@ -164,6 +169,9 @@ class PlayerController final : public Cloneable<PlayerController> {
   RaycastHit raycastHit_;
   float movementSpeed_ = 0.0F;
   float firstInputX_ = 0.0F;
+  // The touch under way hops as soon as it has travelled far enough, and has done so.
+  bool quickTouch_ = false;
+  bool touchHopped_ = false;
   bool isFlipping_ = false;
   bool isStopControl_ = false;
   bool ownControl_ = true;

@@ -1,14 +1,17 @@
 #include "views/HomeViewController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "run/LevelRecords.h"
+#include "services/QuickSwipeSetting.h"
 #include "services/ServicesManager.h"
 #include "services/StoredLevel.h"
 #include "views/DailyRewardPanel.h"
@@ -62,6 +65,7 @@ void HomeViewController::OnShow() {
   }
   ShowSoundButtons();
   ShowMusicButtons();
+  ShowQuickSwipeButtons();
   SetActive(noAdsNoteTrans, false);
   SetActive(recordsPanelTrans, false);
   if (DailyRewardPanel* reward = dailyRewardPanel.Get()) {
@@ -96,10 +100,13 @@ void HomeViewController::OnClose() {
   }
   SetX(soundButtonsTrans, kFoldedInX);
   SetX(musicButtonsTrans, kFoldedInX);
+  SetX(quickSwipeButtonsTrans, kFoldedInX);
+  FadeFoldPanels();
   Owner().SetActive(false);
 }
 
 void HomeViewController::Update() {
+  FadeFoldPanels();
   if (Label* coins = totalCoinsText.Get()) {
     if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
       coins->SetText(std::to_string(services->GetCoinManager().DisplayedTotalCoins()));
@@ -126,6 +133,26 @@ void HomeViewController::ShowMusicButtons() {
   const bool off = services != nullptr && services->GetSoundManager().IsMusicOff();
   SetActive(musicOffButtonTrans, off);
   SetActive(musicOnButtonTrans, !off);
+}
+
+void HomeViewController::ShowQuickSwipeButtons() {
+  const bool on = QuickSwipeSetting::IsOn(GetEngine().Store());
+  SetActive(quickSwipeOnButtonTrans, on);
+  SetActive(quickSwipeOffButtonTrans, !on);
+}
+
+void HomeViewController::FadeFoldPanels() {
+  for (const Ref<RectTransform>& panel :
+       {soundButtonsTrans, musicButtonsTrans, quickSwipeButtonsTrans}) {
+    RectTransform* rect = panel.Get();
+    CanvasGroup* group = rect != nullptr ? rect->Owner().GetComponent<CanvasGroup>() : nullptr;
+    if (group != nullptr) {
+      const float out = std::clamp(
+          (rect->AnchoredPosition().x - kFoldedInX) / (kFoldedOutX - kFoldedInX), 0.0F, 1.0F);
+      group->SetAlpha(out);
+      group->SetBlocksTaps(out > 0.0F);
+    }
+  }
 }
 
 void HomeViewController::OnClickPlayButton() {
@@ -156,6 +183,11 @@ Routine HomeViewController::CROnClickSettingButton() {
     const glm::vec2 at = music->AnchoredPosition();
     MovePanel(*music, at, {x, at.y}, kFoldSeconds);
   }
+  co_await WaitSeconds(kMusicFoldDelay);
+  if (RectTransform* quick = quickSwipeButtonsTrans.Get()) {
+    const glm::vec2 at = quick->AnchoredPosition();
+    MovePanel(*quick, at, {x, at.y}, kFoldSeconds);
+  }
 }
 
 void HomeViewController::OnClickSoundButton() {
@@ -172,6 +204,12 @@ void HomeViewController::OnClickMusicButton() {
     services->GetSoundManager().ToggleMusic();
   }
   ShowMusicButtons();
+}
+
+void HomeViewController::OnClickQuickSwipeButton() {
+  PlayClick();
+  QuickSwipeSetting::Toggle(GetEngine().Store());
+  ShowQuickSwipeButtons();
 }
 
 // As with the records, the reward opens on a panel over the menu rather than closing it for a

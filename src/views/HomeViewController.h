@@ -14,7 +14,7 @@ class Label;
 class RectTransform;
 
 // The home screen (the main menu): the title and the play button pop in, the stored level and
-// the bank, the character screen, and a fold-out with the sound and music switches.
+// the bank, the character screen, and a fold-out with the sound, music and quick-swipe switches.
 class HomeViewController final : public Cloneable<HomeViewController, BaseViewController> {
  public:
   static constexpr float kFoldedInX = -200.0F;
@@ -36,6 +36,10 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   Ref<RectTransform> soundOffButtonTrans;
   Ref<RectTransform> musicOnButtonTrans;
   Ref<RectTransform> musicOffButtonTrans;
+  // The third switch of the fold-out: whether a swipe hops before the finger lets go.
+  Ref<RectTransform> quickSwipeButtonsTrans;
+  Ref<RectTransform> quickSwipeOnButtonTrans;
+  Ref<RectTransform> quickSwipeOffButtonTrans;
   Ref<RectTransform> warningSignTrans;
   Ref<Label> currentLevelText;
   Ref<Label> totalCoinsText;
@@ -60,6 +64,7 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   void OnClickSettingButton();
   void OnClickSoundButton();
   void OnClickMusicButton();
+  void OnClickQuickSwipeButton();
   void OnClickLeaderboardButton();
   void OnClickRemoveAdsButton();
   void OnClickCloseRecordsButton();
@@ -75,6 +80,10 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   void NameButtons();
   void ShowSoundButtons();
   void ShowMusicButtons();
+  void ShowQuickSwipeButtons();
+  // A switch shows only as far as it has slid out: folded in beside a button that stands away
+  // from the screen's edge, it would otherwise sit in plain view.
+  void FadeFoldPanels();
 };
 
 }  // namespace skyhop

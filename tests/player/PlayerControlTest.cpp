@@ -1,15 +1,20 @@
 // The player's per-frame control in the real level scene: swipes, keys, the lane rule and the
 // jump arc, frame by frame.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
 #include "player/PlayerController.h"
 #include "player/PlayerFixture.h"
 #include "run/PlayerParamsConfiguration.h"
+#include "services/QuickSwipeSetting.h"
 
 namespace skyhop {
 namespace {
@@ -71,6 +76,97 @@ TEST_P(SwipeThresholdTest, TravelEqualToTheThresholdIsASwipe) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SwipeThresholdTest,
                          testing::Values(ThresholdCase{false, true}, ThresholdCase{true, false}));
+
+// One touch in the left lane at the start of level 1: it drags right in steps, holds on past a
+// hop's landing, drags on and lets go. The frames in which hops begin, by whether quick swipes
+// are chosen and whether this player reads the choice (the autopilot's does not).
+struct QuickSwipeCase {
+  const char* name;
+  bool chosen;
+  bool playerReads;
+  bool hopsAtTheThreshold;  // else on the release
+};
+
+class QuickSwipeTest : public testing::TestWithParam<QuickSwipeCase> {
+ protected:
+  PlayerFixture game;
+};
+
+TEST_P(QuickSwipeTest, HopsOncePerTouchAtTheThresholdWhenChosenElseOnTheRelease) {
+  const QuickSwipeCase& c = GetParam();
+  Engine& engine = game.GetEngine();
+  Pointer& pointer = engine.Input();
+  PlayerController& player = game.Player();
+  QuickSwipeSetting::Set(engine.Store(), c.chosen);
+  player.readsQuickSwipeSetting = c.playerReads;
+  game.ExtraPlatform(-5.0F, -15.0F);
+  game.ExtraPlatform(-5.0F, 0.0F);
+  game.PlaceAt({-5.0F, 0.0F, -14.5F});
+  game.harness.RunFrames(40);  // the camera settles over the left lane
+  constexpr float kY = PlayerFixture::kSwipeY;
+  constexpr float kStep = 30.0F;
+  const Camera& camera = *engine.Rendering().MainCamera();
+  const auto worldX = [&camera](float screenX) {
+    return camera.ScreenToWorld({screenX, kY}, PlayerController::kPointerDepth).x;
+  };
+  float x = PlayerFixture::kScreenLeft;
+  // Crossed between the second and the third step.
+  player.swipeThresholdAmount = worldX(x + 2.5F * kStep) - worldX(x);
+
+  std::vector<int> hopFrames;
+  int frame = 0;
+  bool flipping = false;
+  const auto run = [&] {
+    game.harness.RunFrames(1);
+    ++frame;
+    if (player.IsFlipping() && !flipping) {
+      hopFrames.push_back(frame);
+    }
+    flipping = player.IsFlipping();
+  };
+  pointer.QueuePress({x, kY});
+  run();
+  for (int i = 0; i < 6; ++i) {
+    x += kStep;
+    pointer.QueueMove({x, kY});
+    run();
+  }
+  const int thirdStepFrame = 4;
+  for (int i = 0; i < 26; ++i) {
+    run();  // held: a hop made at the threshold has landed by now
+  }
+  ASSERT_FALSE(player.IsStopControl());
+  x += kStep;
+  pointer.QueueMove({x, kY});
+  run();
+  pointer.QueueRelease({x, kY});
+  run();
+  const int releaseFrame = frame;
+  for (int i = 0; i < 5; ++i) {
+    run();
+  }
+  EXPECT_EQ(hopFrames, std::vector<int>{c.hopsAtTheThreshold ? thirdStepFrame : releaseFrame});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuickSwipeTest,
+                         testing::Values(QuickSwipeCase{"NotChosen", false, true, false},
+                                         QuickSwipeCase{"Chosen", true, true, true},
+                                         QuickSwipeCase{"ChosenButNotRead", true, false, false}),
+                         [](const testing::TestParamInfo<QuickSwipeCase>& param) {
+                           return std::string(param.param.name);
+                         });
+
+TEST_F(PlayerControlTest, AQuickSwipeTouchThatHoppedLetsTheNextTouchHopAgain) {
+  QuickSwipeSetting::Set(game.GetEngine().Store(), true);
+  game.ExtraPlatform(-5.0F, -15.0F);
+  game.PlaceAt({0.0F, 0.0F, -14.0F});
+  game.SwipeLeft();  // hops in its middle frame
+  ASSERT_TRUE(game.Player().IsFlipping());
+  game.harness.RunFrames(static_cast<int>(PlayerFixture::kJumpingPoints) + 3);
+  ASSERT_FALSE(game.Player().IsFlipping());
+  game.SwipeRight();
+  EXPECT_TRUE(game.Player().IsFlipping());
+}
 
 TEST_F(PlayerControlTest, AReleaseDuringAJumpStartsNothingButAPressThenCountsForTheNext) {
   game.PlaceAt({0.0F, 0.0F, 12.0F});

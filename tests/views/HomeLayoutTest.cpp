@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -7,6 +8,7 @@
 
 #include "content/data/GameData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Pointer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
@@ -15,7 +17,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawList.h"
+#include "engine/ui/UiSystem.h"
 #include "run/LevelRecords.h"
+#include "services/ServicesManager.h"
 #include "support/GameHarness.h"
 #include "support/ViewTesting.h"
 #include "views/HomeManager.h"
@@ -37,6 +42,11 @@ namespace {
 
 bool Overlap(const UiRect& a, const UiRect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool Inside(const UiRect& inner, const UiRect& outer) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
 }
 
 UiRect RectOf(const Ref<RectTransform>& element) {
@@ -107,6 +117,91 @@ INSTANTIATE_TEST_SUITE_P(Screens, HomeLayoutTest,
                                   std::to_string(param.param.height);
                          });
 
+// The settings fold-out on phones from small to large and on a landscape window.
+class FoldOutLayoutTest : public HomeLayoutTest {
+ protected:
+  [[nodiscard]] UiRect ScreenArea() const {
+    return {glm::vec2(0.0F),
+            {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}};
+  }
+  // The switch of each setting that shows now.
+  [[nodiscard]] std::array<UiRect, 3> Switches() const {
+    std::array<UiRect, 3> rects{};
+    const std::array<std::pair<const Ref<RectTransform>*, const Ref<RectTransform>*>, 3> pairs{{
+        {&view->soundOnButtonTrans, &view->soundOffButtonTrans},
+        {&view->musicOnButtonTrans, &view->musicOffButtonTrans},
+        {&view->quickSwipeOnButtonTrans, &view->quickSwipeOffButtonTrans},
+    }};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      const Ref<RectTransform>& shown =
+          (*pairs[i].first)->Owner().ActiveSelf() ? *pairs[i].first : *pairs[i].second;
+      rects[i] = RectOf(shown);
+    }
+    return rects;
+  }
+};
+
+TEST_P(FoldOutLayoutTest, OpensBesideItsButtonOnScreenAndClearOfTheMenu) {
+  testing_support::TapButton(harness, *view, "BottomPanel/SettingButton");
+  harness.RunSeconds(0.8);
+  const UiRect button = view->settingButton->Owner().GetComponent<RectTransform>()->ScreenRect();
+  const float roundButton = button.Width();
+  const std::array<UiRect, 3> switches = Switches();
+  float below = button.max.y;
+  for (const UiRect& control : switches) {
+    EXPECT_TRUE(Inside(control, ScreenArea())) << "off the screen";
+    EXPECT_LT(std::abs(control.Center().x - button.Center().x), roundButton * 0.5F)
+        << "not above the setting button";
+    EXPECT_GE(control.min.y, below) << "not stacked up from the setting button";
+    EXPECT_LT(control.min.y - below, roundButton * 0.5F) << "a gap in the stack";
+    below = control.max.y;
+    for (const UiRect& other :
+         {RectOf(view->playButtonTrans), RectOf(view->gameNameTrans),
+          view->currentLevelText->Owner().GetComponent<RectTransform>()->ScreenRect()}) {
+      EXPECT_FALSE(Overlap(control, other)) << "over the menu";
+    }
+  }
+}
+
+TEST_P(FoldOutLayoutTest, FoldedInItsSwitchesAreNeitherSeenNorTapped) {
+  const bool soundWasOff =
+      ServicesManager::Instance(harness.GetEngine())->GetSoundManager().IsSoundOff();
+  const UiDrawList& drawn =
+      harness.GetEngine().Ui().BuildDrawList(GetParam().width, GetParam().height);
+  const auto below = [](const GameObject* object, const GameObject& panel) {
+    for (; object != nullptr; object = object->Parent()) {
+      if (object == &panel) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (const UiDrawItem& item : drawn.items) {
+    for (const Ref<RectTransform>& panel :
+         {view->soundButtonsTrans, view->musicButtonsTrans, view->quickSwipeButtonsTrans}) {
+      if (below(item.object, panel->Owner())) {
+        EXPECT_EQ(item.vertexCount, 0U) << item.object->Name() << " drawn";
+      }
+    }
+  }
+  Pointer& pointer = harness.GetEngine().Input();
+  const glm::vec2 at = RectOf(view->soundOnButtonTrans).Center();
+  pointer.QueuePress(at);
+  harness.RunFrames(1);
+  pointer.QueueRelease(at);
+  harness.RunFrames(1);
+  EXPECT_EQ(ServicesManager::Instance(harness.GetEngine())->GetSoundManager().IsSoundOff(),
+            soundWasOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FoldOutLayoutTest,
+                         testing::Values(Screen{360, 640}, Screen{540, 960}, Screen{1280, 720},
+                                         Screen{1440, 2560}),
+                         [](const testing::TestParamInfo<Screen>& param) {
+                           return std::to_string(param.param.width) + "x" +
+                                  std::to_string(param.param.height);
+                         });
+
 // The records panel with every character of the roster holding a record (a level of its own,
 // so each row can be told apart), on a phone's screens from small to large and on landscape
 // windows.
@@ -142,11 +237,6 @@ class RecordsPanelLayoutTest : public testing::TestWithParam<Screen> {
   GameHarness harness;
   HomeViewController* view = nullptr;
 };
-
-bool Inside(const UiRect& inner, const UiRect& outer) {
-  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
-}
 
 TEST_P(RecordsPanelLayoutTest, EveryCharacterWithARecordHasARowInsideThePanelClearOfTheRest) {
   ASSERT_TRUE(view->recordsPanelTrans->Owner().ActiveSelf());

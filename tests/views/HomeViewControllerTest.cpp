@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "run/LevelRecords.h"
+#include "services/QuickSwipeSetting.h"
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
@@ -58,22 +59,56 @@ TEST(HomeViewTest, AStoredLevelOutOfRangeShowsTheFirstLevelAndIsSaidOnce) {
   EXPECT_EQ(log.CountContaining("-5"), 1U) << log.Text();
 }
 
-TEST(HomeViewTest, TheSettingButtonFoldsTheSwitchesOutAndBackTheMusicBehindTheSound) {
+TEST(HomeViewTest, TheSettingButtonFoldsTheSwitchesOutAndBackEachBehindTheOneBelow) {
   Home home;
+  const auto x = [&home](const Ref<RectTransform>& panel) { return panel->AnchoredPosition().x; };
   home.Tap("BottomPanel/SettingButton");
   EXPECT_EQ(home.view->settingButtonTurn, -1);
   home.harness.RunSeconds(0.04);
-  EXPECT_GT(home.view->soundButtonsTrans->AnchoredPosition().x, HomeViewController::kFoldedInX);
-  EXPECT_FLOAT_EQ(home.view->musicButtonsTrans->AnchoredPosition().x,
-                  HomeViewController::kFoldedInX);
+  EXPECT_GT(x(home.view->soundButtonsTrans), HomeViewController::kFoldedInX);
+  EXPECT_FLOAT_EQ(x(home.view->musicButtonsTrans), HomeViewController::kFoldedInX);
+  home.harness.RunSeconds(0.08);
+  EXPECT_GT(x(home.view->musicButtonsTrans), HomeViewController::kFoldedInX);
+  EXPECT_FLOAT_EQ(x(home.view->quickSwipeButtonsTrans), HomeViewController::kFoldedInX);
   home.harness.RunSeconds(0.7);
-  EXPECT_NEAR(home.view->soundButtonsTrans->AnchoredPosition().x, 0.0F, 0.5F);
-  EXPECT_NEAR(home.view->musicButtonsTrans->AnchoredPosition().x, 0.0F, 0.5F);
+  for (const Ref<RectTransform>& panel :
+       {home.view->soundButtonsTrans, home.view->musicButtonsTrans,
+        home.view->quickSwipeButtonsTrans}) {
+    EXPECT_NEAR(x(panel), 0.0F, 0.5F) << panel->Owner().Name();
+  }
   home.Tap("BottomPanel/SettingButton");
-  home.harness.RunSeconds(0.7);
+  home.harness.RunSeconds(0.8);
   EXPECT_EQ(home.view->settingButtonTurn, 1);
-  EXPECT_NEAR(home.view->soundButtonsTrans->AnchoredPosition().x, -200.0F, 0.5F);
-  EXPECT_NEAR(home.view->musicButtonsTrans->AnchoredPosition().x, -200.0F, 0.5F);
+  for (const Ref<RectTransform>& panel :
+       {home.view->soundButtonsTrans, home.view->musicButtonsTrans,
+        home.view->quickSwipeButtonsTrans}) {
+    EXPECT_NEAR(x(panel), -200.0F, 0.5F) << panel->Owner().Name();
+  }
+}
+
+// Quick swipes are off on a fresh save; the switch turns them on and the save keeps it for the
+// next start.
+TEST(HomeViewTest, TheQuickSwipeSwitchStartsOffAndATapTurnsItOnInTheSave) {
+  Home home;
+  EXPECT_TRUE(home.Shown(home.view->quickSwipeOffButtonTrans));
+  EXPECT_FALSE(home.Shown(home.view->quickSwipeOnButtonTrans));
+  home.Tap("BottomPanel/SettingButton");
+  home.harness.RunSeconds(0.8);
+  home.Tap("BottomPanel/QuickSwipeButtons/QuickSwipeOffButton");
+  EXPECT_TRUE(home.Shown(home.view->quickSwipeOnButtonTrans));
+  EXPECT_FALSE(home.Shown(home.view->quickSwipeOffButtonTrans));
+  home.harness.RunFrames(1);
+  const KeyValueStore reopened(home.harness.DataDir());
+  EXPECT_TRUE(QuickSwipeSetting::IsOn(reopened));
+  home.Tap("BottomPanel/QuickSwipeButtons/QuickSwipeOnButton");
+  EXPECT_FALSE(QuickSwipeSetting::IsOn(home.harness.GetEngine().Store()));
+  EXPECT_TRUE(home.Shown(home.view->quickSwipeOffButtonTrans));
+}
+
+TEST(HomeViewTest, AStoredQuickSwipeShowsItsOnSwitch) {
+  Home home([](KeyValueStore& store) { QuickSwipeSetting::Set(store, true); });
+  EXPECT_TRUE(home.Shown(home.view->quickSwipeOnButtonTrans));
+  EXPECT_FALSE(home.Shown(home.view->quickSwipeOffButtonTrans));
 }
 
 TEST(HomeViewTest, WithSoundOffTheOffButtonShowsAndATapSwitchesSoundOnAndStoresIt) {
@@ -83,7 +118,7 @@ TEST(HomeViewTest, WithSoundOffTheOffButtonShowsAndATapSwitchesSoundOnAndStoresI
   EXPECT_FALSE(home.Shown(home.view->soundOnButtonTrans));
   home.Tap("BottomPanel/SettingButton");
   home.harness.RunSeconds(0.7);
-  home.Tap("SoundButtons/SoundOffButton");
+  home.Tap("BottomPanel/SoundButtons/SoundOffButton");
   EXPECT_FALSE(ServicesManager::Instance(home.harness.GetEngine())->GetSoundManager().IsSoundOff());
   EXPECT_TRUE(home.Shown(home.view->soundOnButtonTrans));
   EXPECT_FALSE(home.Shown(home.view->soundOffButtonTrans));

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "content/layouts/DailyRewardPanelLayout.h"
 #include "content/layouts/UiKit.h"
@@ -8,6 +9,7 @@
 #include "content/layouts/ViewLayouts.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -24,7 +26,15 @@ constexpr float kTopHeight = 300.0F;
 constexpr float kRowY = 48.0F + 75.0F + 16.0F;  // the round buttons' centres above the bottom
 constexpr float kRowStep = 200.0F;
 constexpr float kFoldWidth = 200.0F;
+// The switches stack up from just above the setting button, one round button and a gap apart,
+// low enough that the third stays clear of the level in a landscape window.
+constexpr float kFoldFirstY = kRowY + 180.0F;
+constexpr float kFoldStep = 170.0F;
 constexpr Color kOffIcon = up::Hex(0x9AA5B8);
+// The stroke through an icon that is switched off, and the face-coloured gap around it.
+constexpr glm::vec2 kStrikeSize{96.0F, 9.0F};
+constexpr float kStrikeGap = 8.0F;
+constexpr float kStrikeDegrees = -45.0F;
 
 using Handler = void (HomeViewController::*)();
 
@@ -59,24 +69,49 @@ Ref<RectTransform> RectOf(Button& button) {
   return Ref<RectTransform>(*button.Owner().GetComponent<RectTransform>());
 }
 
-// One switch of the fold-out: a panel at the screen's left edge, folded in at x = -200, holding the
-// on and the off button of one setting.
-RectTransform& FoldPanel(Engine& engine, GameObject& parent, const std::string& name, float y) {
-  return Element(engine, parent, name,
-                 {.anchor = {0.0F, 0.0F},
-                  .position = {HomeViewController::kFoldedInX, y},
-                  .size = {kFoldWidth, up::kRoundButton},
-                  .pivot = {0.0F, 0.5F}});
+// One switch of the fold-out: a panel at the left edge of the button row (the screen's left edge
+// on a phone held upright), so it opens beside the setting button at every shape of screen;
+// folded in at x = -200, holding the on and the off button of one setting. Its transparency
+// follows how far it is out (HomeViewController).
+RectTransform& FoldPanel(Engine& engine, GameObject& row, const std::string& name, int place) {
+  RectTransform& panel = Element(engine, row, name,
+                                 {.anchor = {0.0F, 0.0F},
+                                  .position = {HomeViewController::kFoldedInX,
+                                               kFoldFirstY + kFoldStep * static_cast<float>(place)},
+                                  .size = {kFoldWidth, up::kRoundButton},
+                                  .pivot = {0.0F, 0.5F}});
+  CanvasGroup& group = panel.Owner().AddComponent<CanvasGroup>();
+  group.SetAlpha(0.0F);
+  group.SetBlocksTaps(false);
+  return panel;
 }
 
+// The same picture greyed and struck through: off reads at a glance, not only by its shade.
+void StrikeThrough(Engine& engine, GameObject& face) {
+  for (const auto& [name, size, color] :
+       {std::tuple{"StrikeGap", kStrikeSize + glm::vec2(kStrikeGap), up::kWhite},
+        std::tuple{"Strike", kStrikeSize, kOffIcon}}) {
+    Image& bar = Shape(engine, face, name, {.size = size}, color, size.y * 0.5F);
+    bar.SetCatchesTaps(false);
+    bar.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, kStrikeDegrees});
+  }
+}
+
+enum class SwitchLook { On, Greyed, Struck };
+
 Button& Switch(Engine& engine, GameObject& panel, const std::string& name, char32_t icon,
-               bool off) {
+               SwitchLook look) {
   Button& button =
       RoundButton(engine, panel, name,
                   {.position = {12.0F, 0.0F}, .size = {up::kRoundButton, up::kRoundButton}}, icon);
-  if (off) {
+  if (look != SwitchLook::On) {
     if (GameObject* glyph = button.Owner().Find("Face/Icon")) {
       glyph->GetComponent<Image>()->SetColor(kOffIcon);
+    }
+  }
+  if (look == SwitchLook::Struck) {
+    if (GameObject* face = button.Owner().Find("Face")) {
+      StrikeThrough(engine, *face);
     }
   }
   return button;
@@ -158,7 +193,7 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
                          {.anchor = {0.5F, 1.0F - kTitle.anchor},
                           .position = {0.0F, -kTitle.offset},
                           .size = {1000.0F, 180.0F}},
-                         "SKYHOP", up::kTitleSize * 1.2F);
+                         "Skyhop", up::kTitleSize * 1.2F);
   view.gameNameTrans = *title.Owner().GetComponent<RectTransform>();
   view.currentLevelText = SkyText(engine, root.Owner(), "CurrentLevelText",
                                   {.anchor = {0.5F, 1.0F - kLevel.anchor},
@@ -215,22 +250,37 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
   view.rateAppButtonTrans =
       Element(engine, bottom.Owner(), "RateAppButton", {.size = {0.0F, 0.0F}});
 
-  RectTransform& sound = FoldPanel(engine, root.Owner(), "SoundButtons", kRowY + 190.0F);
+  // The speaker loses its waves when off, so it needs no stroke; the note and the bolt do.
+  RectTransform& sound = FoldPanel(engine, bottom.Owner(), "SoundButtons", 0);
   view.soundButtonsTrans = sound;
-  Button& soundOn = Switch(engine, sound.Owner(), "SoundOnButton", view_icons::kSoundOn, false);
-  Button& soundOff = Switch(engine, sound.Owner(), "SoundOffButton", view_icons::kSoundOff, true);
+  Button& soundOn =
+      Switch(engine, sound.Owner(), "SoundOnButton", view_icons::kSoundOn, SwitchLook::On);
+  Button& soundOff =
+      Switch(engine, sound.Owner(), "SoundOffButton", view_icons::kSoundOff, SwitchLook::Greyed);
   view.soundOnButtonTrans = RectOf(soundOn);
   view.soundOffButtonTrans = RectOf(soundOff);
   Wire(soundOn, self, &HomeViewController::OnClickSoundButton);
   Wire(soundOff, self, &HomeViewController::OnClickSoundButton);
-  RectTransform& music = FoldPanel(engine, root.Owner(), "MusicButtons", kRowY + 370.0F);
+  RectTransform& music = FoldPanel(engine, bottom.Owner(), "MusicButtons", 1);
   view.musicButtonsTrans = music;
-  Button& musicOn = Switch(engine, music.Owner(), "MusicOnButton", view_icons::kMusic, false);
-  Button& musicOff = Switch(engine, music.Owner(), "MusicOffButton", view_icons::kMusic, true);
+  Button& musicOn =
+      Switch(engine, music.Owner(), "MusicOnButton", view_icons::kMusic, SwitchLook::On);
+  Button& musicOff =
+      Switch(engine, music.Owner(), "MusicOffButton", view_icons::kMusic, SwitchLook::Struck);
   view.musicOnButtonTrans = RectOf(musicOn);
   view.musicOffButtonTrans = RectOf(musicOff);
   Wire(musicOn, self, &HomeViewController::OnClickMusicButton);
   Wire(musicOff, self, &HomeViewController::OnClickMusicButton);
+  RectTransform& quick = FoldPanel(engine, bottom.Owner(), "QuickSwipeButtons", 2);
+  view.quickSwipeButtonsTrans = quick;
+  Button& quickOn =
+      Switch(engine, quick.Owner(), "QuickSwipeOnButton", view_icons::kQuickSwipe, SwitchLook::On);
+  Button& quickOff = Switch(engine, quick.Owner(), "QuickSwipeOffButton", view_icons::kQuickSwipe,
+                            SwitchLook::Struck);
+  view.quickSwipeOnButtonTrans = RectOf(quickOn);
+  view.quickSwipeOffButtonTrans = RectOf(quickOff);
+  Wire(quickOn, self, &HomeViewController::OnClickQuickSwipeButton);
+  Wire(quickOff, self, &HomeViewController::OnClickQuickSwipeButton);
 
   // The answer to remove ads: there are none.
   RectTransform& note = Card(engine, root.Owner(), "NoAdsNote",

@@ -24,7 +24,7 @@ GameObject& BuildLoadingView(Engine& engine, GameObject& holder) {
   view.viewType = ViewType::LOADING_VIEW;
 
   SkyText(engine, root.Owner(), "Title", {.position = {0.0F, 360.0F}, .size = {1000.0F, 180.0F}},
-          "SKYHOP", up::kTitleSize);
+          "Skyhop", up::kTitleSize);
   view.loadingPercentText =
       SkyText(engine, root.Owner(), "LoadingPercentText",
               {.position = {0.0F, 110.0F}, .size = {600.0F, 140.0F}}, "0%", up::kHeadingSize);

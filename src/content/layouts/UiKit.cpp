@@ -1,5 +1,7 @@
 #include "content/layouts/UiKit.h"
 
+#include <algorithm>
+
 #include "content/art/GeneratedImages.h"
 #include "content/layouts/UiPalette.h"
 #include "engine/runtime/Engine.h"
@@ -14,6 +16,9 @@ namespace {
 // A button's face is drawn this much above its lip while at rest.
 constexpr float kFaceLift = ui_palette::kLip;
 constexpr Color kPressedTint{0.88F, 0.88F, 0.88F, 1.0F};
+// Text on the sky: the outline of labels' size and up, thinner in proportion below it.
+constexpr float kSkyOutlineWidth = 6.0F;
+constexpr float kSkyOutlineShare = kSkyOutlineWidth / ui_palette::kLabelSize;
 }  // namespace
 
 RectTransform& Element(Engine& engine, GameObject& parent, const std::string& name,
@@ -71,7 +76,8 @@ Label& Text(Engine& engine, GameObject& parent, const std::string& name, const P
 Label& SkyText(Engine& engine, GameObject& parent, const std::string& name, const Place& place,
                const std::string& text, float size) {
   Label& label = Text(engine, parent, name, place, text, size, true, ui_palette::kWhite);
-  label.SetOutline(ui_palette::kTextShadow, 6.0F);
+  // In step with the letters: a fixed width fills the counters of small type until it blurs.
+  label.SetOutline(ui_palette::kTextShadow, std::min(kSkyOutlineWidth, size * kSkyOutlineShare));
   return label;
 }
 
@@ -132,6 +138,7 @@ Button& PrimaryButton(Engine& engine, GameObject& parent, const std::string& nam
   text.Owner().GetComponent<RectTransform>()->SetSizeDelta({textWidth + 8.0F, place.size.y});
   Button& button = rect.Owner().AddComponent<Button>();
   button.SetPressedTint(kPressedTint);
+  button.SetCornerRadius(radius);
   return button;
 }
 
@@ -151,6 +158,7 @@ Button& RoundButton(Engine& engine, GameObject& parent, const std::string& name,
        ui_palette::kNeutralIcon);
   Button& button = rect.Owner().AddComponent<Button>();
   button.SetPressedTint(kPressedTint);
+  button.SetCornerRadius(std::min(place.size.x, place.size.y) * 0.5F);
   return button;
 }
 

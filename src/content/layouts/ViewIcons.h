@@ -20,6 +20,8 @@ inline constexpr char32_t kGift = 0xF06B;
 inline constexpr char32_t kSoundOn = 0xF028;
 inline constexpr char32_t kSoundOff = 0xF026;
 inline constexpr char32_t kMusic = 0xF001;
+// A bolt: the swipe that hops before the finger lets go.
+inline constexpr char32_t kQuickSwipe = 0xF0E7;
 inline constexpr char32_t kNoAds = 0xF05E;
 inline constexpr char32_t kUnlock = 0xF09C;
 inline constexpr char32_t kShare = 0xF1E0;
