@@ -103,7 +103,7 @@ Button& Switch(Engine& engine, GameObject& panel, const std::string& name, char3
                SwitchLook look) {
   Button& button =
       RoundButton(engine, panel, name,
-                  {.position = {12.0F, 0.0F}, .size = {up::kRoundButton, up::kRoundButton}}, icon);
+                  {.position = {40.0F, 0.0F}, .size = {up::kRoundButton, up::kRoundButton}}, icon);
   if (look != SwitchLook::On) {
     if (GameObject* glyph = button.Owner().Find("Face/Icon")) {
       glyph->GetComponent<Image>()->SetColor(kOffIcon);
