@@ -1,96 +1,146 @@
 #!/usr/bin/env bash
-# Plays the game under a virtual X display and writes a picture of every screen into docs/,
-# each from a fresh save, then removes the docs/ pictures it no longer makes. Builds nothing.
+# Plays the game under virtual X displays and writes a picture of every screen at four sizes
+# (two phones held upright, a large one, a landscape window), each from a fresh save, into docs/
+# (then removes the docs/ pictures it no longer makes) or into another folder. Builds nothing.
 #
-#   tools/screenshots.sh [BINARY]     (default build/ci/skyhop)
+#   tools/screenshots.sh [--out DIR] [--jobs N] [BINARY]     (default build/ci/skyhop, 3 jobs)
 #
 # The screens are reached the way a player reaches them: taps on named buttons, keys and swipes
 # (--press), the autopilot for a whole run. Frame counts leave every fade and slide time to
 # finish; a slow machine only runs more game time per frame, so the settled screens stay the
-# same.
+# same. The games run side by side, N at a time, each on a display of its own.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-binary=${1:-$root/build/ci/skyhop}
 docs=$root/docs
+out=$docs
+parallel=3
+binary=$root/build/ci/skyhop
+while [[ $# -gt 0 ]]; do
+  case $1 in
+    --out) out=${2:?--out needs a folder}; shift 2 ;;
+    --jobs) parallel=${2:?--jobs needs a number}; shift 2 ;;
+    -*) echo "screenshots.sh: unknown option $1; see the top of tools/screenshots.sh" >&2; exit 2 ;;
+    *) binary=$1; shift ;;
+  esac
+done
+if ! [[ $parallel =~ ^[1-9][0-9]*$ ]]; then
+  echo "screenshots.sh: --jobs takes a whole number from 1, not '$parallel'" >&2
+  exit 2
+fi
 if [[ ! -x $binary ]]; then
   echo "screenshots.sh: no game binary at $binary; build it first (cmake --build --preset ci)" >&2
   exit 1
 fi
-if ! command -v xvfb-run >/dev/null; then
-  echo "screenshots.sh: xvfb-run is missing; install the Debian packages xvfb and xauth" >&2
+if ! command -v Xvfb >/dev/null; then
+  echo "screenshots.sh: Xvfb is missing; install the Debian package xvfb" >&2
   exit 1
 fi
-mkdir -p "$docs"
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-made=()
 
-# shot NAME WxH ARGS...: one picture, docs/screen-NAME-WxH.png, from a save of its own.
+sizes=(360x640 540x960 1280x720 1440x2560)
+# NAME|ARGS: every screen, taken at every size.
+screens=(
+  # The logo clip, part-way through.
+  "intro|--frames 45"
+  # Home, settled: the title, the level, the bank, the turning character, play.
+  "home|--scene Home --frames 150"
+  # The setting button slides out the sound, music and quick-swipe switches.
+  "home-settings|--scene Home --press SettingButton@90 --frames 180"
+  # The trophy button opens the records.
+  "records|--scene Home --press LeaderboardButton@90 --frames 180"
+  # The gift button opens the daily reward, on a fixed day so the picture stays the same.
+  "daily-reward|--scene Home --today 2026-03-14 --press RewardButton@90 --frames 200"
+  # The carousel on the character a fresh save has, then one to the right, still locked.
+  "character|--scene Character --frames 150"
+  "character-locked|--scene Character --press SwipeLeft@90 --frames 220"
+  # The loading screen between two scenes, its bar part-way.
+  "loading|--scene Loading --frames 30"
+  # The autopilot well into level 1, a magnet and a shield running: the level pill and their bars.
+  "hud|--level 1 --autoplay --frames 1350"
+  # Esc in the middle of the run.
+  "pause|--level 1 --autoplay --press Pause@1300 --frames 1340"
+  # Nobody swipes, so the first platform ends under the character: the revive offer.
+  "revive|--scene Ingame --level 1 --frames 420"
+  # The autopilot finishes level 1 and quits on the result, its coins still to claim.
+  "result|--level 1 --autoplay --autoplay-claim no"
+  # The revive offer closed: the run is over.
+  "game-over|--scene Ingame --level 1 --press CloseButton@1 --frames 420"
+)
+
+# shot NAME WxH ARGS...: one picture, screen-NAME-WxH.png, from a save of its own, on a display of
+# its own (a window that loses the focus to another pauses, as a player's does); a failure leaves
+# its reason in the scratch folder.
 shot() {
   local name=$1 size=$2
   shift 2
   local file=screen-$name-$size.png
   local save=$scratch/$name-$size
   mkdir -p "$save"
-  rm -f "$docs/$file"
-  if ! LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1280x1024x24" \
-      "$binary" --data-dir "$save" --window "$size" --mute --seed 7 \
-      --screenshot "$docs/$file" "$@" 2>"$save/stderr"; then
-    echo "screenshots.sh: the game failed on $file:" >&2
-    cat "$save/stderr" >&2
-    exit 1
-  fi
+  rm -f "$out/$file"
+  # The display writes its number once it takes connections.
+  Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$save/display" 2>"$save/xvfb.log" &
+  local xvfb=$!
+  local tries=0
+  while [[ ! -s $save/display && $tries -lt 100 ]]; do
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  if [[ ! -s $save/display ]]; then
+    cp "$save/xvfb.log" "$save/stderr"
+    echo "the virtual display for $file did not start" >"$save/failed"
+  elif ! DISPLAY=:$(cat "$save/display") LP_NUM_THREADS=2 "$binary" --data-dir "$save" \
+      --window "$size" --mute --seed 7 --screenshot "$out/$file" "$@" 2>"$save/stderr"; then
+    echo "the game failed on $file" >"$save/failed"
   # A press that never happened means the picture shows the wrong screen.
-  if grep -q "was never made" "$save/stderr" || [[ ! -s $docs/$file ]]; then
-    echo "screenshots.sh: $file did not reach its screen:" >&2
-    cat "$save/stderr" >&2
-    exit 1
+  elif grep -q "was never made" "$save/stderr" || [[ ! -s $out/$file ]]; then
+    echo "$file did not reach its screen" >"$save/failed"
+  else
+    echo "${out#"$root"/}/$file"
   fi
-  made+=("$file")
-  echo "docs/$file"
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
 }
 
-# The logo clip, part-way through.
-shot intro 540x960 --frames 45
-# Home, settled: the title, the level, the bank, the turning character, play.
-shot home 540x960 --scene Home --frames 150
-shot home 1280x720 --scene Home --frames 150
-# The setting button slides out the sound and music switches.
-shot home-settings 540x960 --scene Home --press SettingButton@90 --frames 180
-# The trophy button opens the records.
-shot records 540x960 --scene Home --press LeaderboardButton@90 --frames 180
-shot records 1280x720 --scene Home --press LeaderboardButton@90 --frames 180
-# The gift button opens the daily reward, on a fixed day so the picture stays the same.
-shot daily-reward 540x960 --scene Home --today 2026-03-14 --press RewardButton@90 --frames 200
-shot daily-reward 1280x720 --scene Home --today 2026-03-14 --press RewardButton@90 --frames 200
-# The carousel on the character a fresh save has, then one to the right, still locked.
-shot character 540x960 --scene Character --frames 150
-shot character 1280x720 --scene Character --frames 150
-shot character-locked 540x960 --scene Character --press SwipeLeft@90 --frames 220
-# The loading screen between two scenes, its bar part-way.
-shot loading 540x960 --scene Loading --frames 30
-shot loading 1280x720 --scene Loading --frames 30
-# The autopilot well into level 1, a magnet and a shield running: the level pill and their bars.
-shot hud 540x960 --level 1 --autoplay --frames 1350
-# Esc in the middle of the run.
-shot pause 540x960 --level 1 --autoplay --press Pause@1300 --frames 1340
-# Nobody swipes, so the first platform ends under the character: the revive offer.
-shot revive 540x960 --scene Ingame --level 1 --frames 420
-# The autopilot finishes level 1 and quits on the result, its coins still to claim.
-shot result 540x960 --level 1 --autoplay --autoplay-claim no
-# The revive offer closed: the run is over.
-shot game-over 540x960 --scene Ingame --level 1 --press CloseButton@1 --frames 420
+started=$SECONDS
+made=()
+for entry in "${screens[@]}"; do
+  name=${entry%%|*}
+  read -r -a args <<<"${entry#*|}"
+  for size in "${sizes[@]}"; do
+    while [[ $(jobs -rp | wc -l) -ge $parallel ]]; do
+      wait -n || true
+    done
+    shot "$name" "$size" "${args[@]}" &
+    made+=("screen-$name-$size.png")
+  done
+done
+wait
+
+failed=0
+for reason in "$scratch"/*/failed; do
+  [[ -e $reason ]] || continue
+  failed=1
+  echo "screenshots.sh: $(cat "$reason"):" >&2
+  cat "$(dirname "$reason")/stderr" >&2
+done
+[[ $failed == 0 ]] || exit 1
+echo "${#made[@]} pictures in $((SECONDS - started)) s"
 
 # What the list above no longer makes goes, so docs/ holds exactly these pictures.
-for picture in "$docs"/*.png; do
-  [[ -e $picture ]] || continue
-  keep=no
-  for file in "${made[@]}"; do
-    [[ ${picture##*/} == "$file" ]] && keep=yes
+if [[ $out == "$docs" ]]; then
+  for picture in "$docs"/*.png; do
+    [[ -e $picture ]] || continue
+    keep=no
+    for file in "${made[@]}"; do
+      [[ ${picture##*/} == "$file" ]] && keep=yes
+    done
+    if [[ $keep == no ]]; then
+      rm -f "$picture"
+      echo "removed docs/${picture##*/}"
+    fi
   done
-  if [[ $keep == no ]]; then
-    rm -f "$picture"
-    echo "removed docs/${picture##*/}"
-  fi
-done
+fi
