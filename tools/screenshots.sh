@@ -6,9 +6,10 @@
 #   tools/screenshots.sh [--out DIR] [--jobs N] [BINARY]     (default build/ci/skyhop, 3 jobs)
 #
 # The screens are reached the way a player reaches them: taps on named buttons, keys and swipes
-# (--press), the autopilot for a whole run. Frame counts leave every fade and slide time to
-# finish; a slow machine only runs more game time per frame, so the settled screens stay the
-# same. The games run side by side, N at a time, each on a display of its own.
+# (--press), the autopilot for a whole run. Every frame counts 1/60 s of game time however long
+# it takes to draw (--fixed-step), so frame N is the same moment of a timed screen (the revive
+# offer's countdown, the power bars) on a large window as on a small one. The games run side by
+# side, N at a time, each on a display of its own.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -93,7 +94,8 @@ shot() {
     cp "$save/xvfb.log" "$save/stderr"
     echo "the virtual display for $file did not start" >"$save/failed"
   elif ! DISPLAY=:$(cat "$save/display") LP_NUM_THREADS=2 "$binary" --data-dir "$save" \
-      --window "$size" --mute --seed 7 --screenshot "$out/$file" "$@" 2>"$save/stderr"; then
+      --window "$size" --mute --seed 7 --fixed-step --screenshot "$out/$file" "$@" \
+      2>"$save/stderr"; then
     echo "the game failed on $file" >"$save/failed"
   # A press that never happened means the picture shows the wrong screen.
   elif grep -q "was never made" "$save/stderr" || [[ ! -s $out/$file ]]; then

@@ -171,6 +171,13 @@ constexpr auto kOptions = std::to_array<OptionRow>({
        o.screenshot = text;
        return std::string();
      }},
+    {Audience::Tools, "--fixed-step", "",
+     "in a window, every frame counts exactly 1/60 s of game time\nhowever long it takes to "
+     "draw (pictures of timed screens)",
+     [](const std::string&, Options& o) {
+       o.fixedStep = true;
+       return std::string();
+     }},
     {Audience::Tools, "--check-data", "",
      "check the data files, print one line per problem, and exit\n(status 0 when all is good, "
      "else 2)",

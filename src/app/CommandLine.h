@@ -25,6 +25,7 @@ struct Options {
   bool windowPlacementGiven = false;  // --window or --fullscreen: not the remembered placement
   bool mute = false;
   std::optional<std::filesystem::path> screenshot;
+  bool fixedStep = false;
   bool checkData = false;
   std::optional<int> level;
   bool flyThrough = false;

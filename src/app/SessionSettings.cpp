@@ -73,6 +73,7 @@ EngineConfig EngineConfigOf(const Options& options, bool replaying) {
   config.fullscreen = options.fullscreen;
   config.restoreWindowPlacement = !options.windowPlacementGiven;
   config.mute = options.mute;
+  config.fixedStep = options.fixedStep;
   config.today = options.today;
   return config;
 }

@@ -24,6 +24,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
                                                "--mute",
                                                "--screenshot",
                                                "a.png",
+                                               "--fixed-step",
                                                "--level",
                                                "7",
                                                "--fly-through",
@@ -55,6 +56,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(o.fullscreen);
   EXPECT_TRUE(o.mute);
   EXPECT_EQ(o.screenshot, std::filesystem::path("a.png"));
+  EXPECT_TRUE(o.fixedStep);
   EXPECT_EQ(o.level, 7);
   EXPECT_TRUE(o.flyThrough);
   EXPECT_EQ(o.report, "-");

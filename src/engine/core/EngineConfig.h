@@ -18,6 +18,9 @@ struct EngineConfig {
   // Put the window where the last start left it (off when the command line gave a placement).
   bool restoreWindowPlacement = false;
   bool mute = false;
+  // In a window: every frame counts exactly 1/60 s of game time however long it takes to draw,
+  // as headless, so a picture of frame N shows the same moment on any machine and at any size.
+  bool fixedStep = false;
   // The local calendar day to play on (days since 1970-01-01); empty follows the wall clock in a
   // window, and stays on kHeadlessDay headless so those runs replay alike.
   std::optional<std::int32_t> today;

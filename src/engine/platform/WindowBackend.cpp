@@ -29,6 +29,8 @@ namespace {
 
 // How long a suspended window sleeps waiting for events before the loop looks again.
 constexpr int kSuspendedWaitMs = 100;
+// The game time of a frame with a fixed step: the headless backend's.
+constexpr double kFixedStepSeconds = 1.0 / 60.0;
 // Gamepads start this long after the first frame is on screen: looking for them takes a part of
 // the start-up nobody waits for, and pads already plugged in arrive as added all the same.
 constexpr std::chrono::milliseconds kGamepadSettle{250};
@@ -98,6 +100,7 @@ struct WindowBackend::Impl {
   bool drawn = false;  // a frame was drawn, so a screenshot has something to show
   bool vsync = false;
   bool quit = false;
+  bool fixedStep = false;  // every frame one step of game time, however long it lasted
   bool screenshotRequested = false;
   DesktopRect windowed;  // the last rectangle the window had out of full screen
 
@@ -447,6 +450,7 @@ struct WindowBackend::Impl {
 std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config, GraphicsApi api) {
   auto impl = std::make_unique<Impl>();
   impl->dataDir = config.dataDir;
+  impl->fixedStep = config.fixedStep;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     LogError("cannot open a window (" + SdlError() +
              "); run with --headless where there is no display");
@@ -563,7 +567,8 @@ std::optional<Screen> WindowBackend::DrawableSize() const {
 }
 
 double WindowBackend::NextFrameDelta(int targetFrameRate) {
-  return impl_->pacer.NextDelta(targetFrameRate);
+  const double measured = impl_->pacer.NextDelta(targetFrameRate);
+  return impl_->fixedStep ? kFixedStepSeconds : measured;
 }
 
 void WindowBackend::EndFrame(int targetFrameRate) {

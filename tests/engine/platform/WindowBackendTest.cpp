@@ -1,5 +1,6 @@
 // The windowed backend on a real (private, virtual) X display.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -152,6 +153,38 @@ TEST_P(FullScreenAndBackTest, LeavesTheWindowAndItsRememberedSizeAsTheyWere) {
 INSTANTIATE_TEST_SUITE_P(Presses, FullScreenAndBackTest, testing::Values(0, 1, 10),
                          [](const testing::TestParamInfo<int>& param) {
                            return std::to_string(param.param) + "FramesApart";
+                         });
+
+// A slow frame counts as the time it took, unless the window was opened with a fixed step
+// (pictures of timed screens), when every frame counts 1/60 s like a headless one.
+class FrameStepTest : public testing::TestWithParam<bool> {};
+
+TEST_P(FrameStepTest, ASlowFrameCountsItsTimeUnlessTheStepIsFixed) {
+  const testing_support::XvfbDisplay display;
+  ASSERT_TRUE(display.Ok()) << display.Error();
+  testing_support::PinSoftwareGlDriver();
+  EngineConfig config;
+  config.headless = false;
+  config.mute = true;
+  config.windowWidth = 120;
+  config.windowHeight = 160;
+  config.fixedStep = GetParam();
+  std::unique_ptr<WindowBackend> window = WindowBackend::Create(config);
+  ASSERT_NE(window, nullptr);
+  (void)window->NextFrameDelta(60);
+  window->EndFrame(60);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const double delta = window->NextFrameDelta(60);
+  if (GetParam()) {
+    EXPECT_EQ(delta, 1.0 / 60.0);
+  } else {
+    EXPECT_GE(delta, 0.05);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Step, FrameStepTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                           return param.param ? std::string("Fixed") : std::string("Measured");
                          });
 
 // The player moves and resizes the window, quits, and starts again: it comes back as it was.
