@@ -22,13 +22,15 @@ class CharacterManager final : public Cloneable<CharacterManager> {
   float characterScale = 1.25F;
   // Every snap takes this long, whatever its distance.
   float snapingCharacterTime = 0.3F;
-  // Horizontal pointer travel, in pixels, that must be exceeded before the row moves.
+  // Horizontal pointer travel, in pixels of the 1080 x 1920 layout reference, that must be
+  // exceeded before the row moves.
   float swipeThresholdX = 5.0F;
-  // From pointer speed to row speed.
+  // From pointer speed (reference pixels a second) to row speed.
   float scrollSpeedFactor = 0.25F;
 
   std::vector<Ref<CharacterInforController>> listCharacterInforController;
   Ref<CharacterInforController> currentCharacterController;
+  // In screen pixels, as the pointer gives it.
   glm::vec2 firstTouchPos{0.0F};
   float firstTouchTime = 0.0F;
   int currentCharacterIndex = 0;
