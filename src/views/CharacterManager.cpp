@@ -190,6 +190,15 @@ Routine CharacterManager::CRSnapAndRotate(float snapDistance) {
   isSnaping = false;
 }
 
+void CharacterManager::PlayUnlockCelebration() const {
+  for (const Ref<ParticleSystem>& effect : unlockConfettiEffects) {
+    if (ParticleSystem* confetti = effect.Get()) {
+      confetti->Stop();  // a second purchase straight after the first gets its own burst
+      confetti->Play();
+    }
+  }
+}
+
 void CharacterManager::MoveRow(const glm::vec3& step) const {
   for (const Ref<CharacterInforController>& entry : listCharacterInforController) {
     if (CharacterInforController* character = entry.Get()) {

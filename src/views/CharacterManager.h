@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
 #include "services/CharacterInforController.h"
 
 namespace skyhop {
@@ -28,6 +29,9 @@ class CharacterManager final : public Cloneable<CharacterManager> {
   // From pointer speed (reference pixels a second) to row speed.
   float scrollSpeedFactor = 0.25F;
 
+  // Confetti over the centre of the row, for a character just bought.
+  std::vector<Ref<ParticleSystem>> unlockConfettiEffects;
+
   std::vector<Ref<CharacterInforController>> listCharacterInforController;
   Ref<CharacterInforController> currentCharacterController;
   // In screen pixels, as the pointer gives it.
@@ -36,6 +40,9 @@ class CharacterManager final : public Cloneable<CharacterManager> {
   int currentCharacterIndex = 0;
   bool isSnaping = false;
   bool isClickedOnButton = false;
+
+  // A burst of confetti over the centred character (its random draws are the cosmetic ones).
+  void PlayUnlockCelebration() const;
 
  protected:
   void Start() override;

@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "content/art/CharacterStage.h"
+#include "content/art/Palette.h"
 #include "content/data/GameData.h"
 #include "content/scenes/SharedServices.h"
 #include "content/scenes/ShowcaseSetting.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/runtime/Engine.h"
 #include "views/CharacterManager.h"
 
@@ -17,6 +19,35 @@ namespace {
 // a little above the characters' heads, looking down at the centre of the row.
 constexpr glm::vec3 kCameraPosition{105.0F, 17.0F, 0.0F};
 constexpr glm::vec3 kCameraTarget{0.0F, 7.0F, 0.0F};
+
+// Confetti thrown up from the feet of the centred character when it is bought; sized for the
+// camera's distance from the row.
+void AddUnlockConfetti(Engine& engine, CharacterManager& carousel) {
+  GameObject& confetti = engine.CreateObject("UnlockConfetti");
+  confetti.GetTransform().SetPosition({0.0F, 2.0F, 0.0F});
+  const Color colours[][2] = {{palette::kCoinGold, palette::kMagnetRed},
+                              {palette::kShieldBlue, palette::kPlayerBody},
+                              {palette::kIceBody, palette::kFinishStripeLight}};
+  for (const auto& pair : colours) {
+    auto& burst = confetti.AddComponent<ParticleSystem>();
+    burst.main.duration = 1.0F;
+    burst.main.startLifetime = {1.4F, 2.2F};
+    burst.main.startSpeed = {16.0F, 26.0F};
+    burst.main.startSize = {0.7F, 1.2F};
+    burst.main.startColor = {pair[0], pair[1]};
+    burst.main.angularVelocity = {-360.0F, 360.0F};
+    burst.main.gravity = {0.0F, -22.0F, 0.0F};
+    burst.main.drag = 0.8F;
+    burst.main.maxParticles = 120;
+    burst.emission.rateOverTime = 0.0F;
+    burst.emission.bursts = {ParticleBurst{0.0F, 35, 50, 1, 0.1F}};
+    burst.shape.type = EmitShape::Cone;
+    burst.shape.angle = 40.0F;
+    burst.shape.radius = 4.0F;
+    burst.shape.rotation = {-90.0F, 0.0F, 0.0F};
+    carousel.unlockConfettiEffects.emplace_back(burst);
+  }
+}
 }  // namespace
 
 void BuildCharacterScene(Engine& engine, const GameData& data) {
@@ -27,7 +58,8 @@ void BuildCharacterScene(Engine& engine, const GameData& data) {
   AddStageMesh(engine, "Spotlight", character_stage::Spotlight());
   AddShowcaseLandscape(engine);
 
-  engine.CreateObject("CharacterManager").AddComponent<CharacterManager>();
+  auto& carousel = engine.CreateObject("CharacterManager").AddComponent<CharacterManager>();
+  AddUnlockConfetti(engine, carousel);
 }
 
 }  // namespace skyhop
