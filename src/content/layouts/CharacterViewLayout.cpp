@@ -81,7 +81,7 @@ GameObject& BuildCharacterView(Engine& engine, GameObject& holder) {
       .name = {-592.0F, 150.0F}, .button = {0.0F, 150.0F}, .priceTag = {462.0F, 0.0F}};
   view.characterNameText = SkyText(
       engine, bottom.Owner(), "CharacterNameText",
-      {.anchor = {0.5F, 0.0F}, .position = view.tallArrangement.name, .size = {560.0F, 120.0F}}, "",
+      {.anchor = {0.5F, 0.0F}, .position = view.tallArrangement.name, .size = {400.0F, 120.0F}}, "",
       up::kLabelSize * 1.2F);
   const Place buttonPlace{
       .anchor = {0.5F, 0.0F}, .position = view.tallArrangement.button, .size = {560.0F, 180.0F}};

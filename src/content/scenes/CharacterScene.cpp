@@ -24,26 +24,26 @@ constexpr glm::vec3 kCameraTarget{0.0F, 7.0F, 0.0F};
 // camera's distance from the row.
 void AddUnlockConfetti(Engine& engine, CharacterManager& carousel) {
   GameObject& confetti = engine.CreateObject("UnlockConfetti");
-  confetti.GetTransform().SetPosition({0.0F, 2.0F, 0.0F});
+  confetti.GetTransform().SetPosition({-2.0F, 4.0F, 0.0F});
   const Color colours[][2] = {{palette::kCoinGold, palette::kMagnetRed},
                               {palette::kShieldBlue, palette::kPlayerBody},
                               {palette::kIceBody, palette::kFinishStripeLight}};
   for (const auto& pair : colours) {
     auto& burst = confetti.AddComponent<ParticleSystem>();
     burst.main.duration = 1.0F;
-    burst.main.startLifetime = {1.4F, 2.2F};
-    burst.main.startSpeed = {16.0F, 26.0F};
-    burst.main.startSize = {0.7F, 1.2F};
+    burst.main.startLifetime = {1.6F, 2.4F};
+    burst.main.startSpeed = {30.0F, 42.0F};
+    burst.main.startSize = {1.3F, 2.2F};
     burst.main.startColor = {pair[0], pair[1]};
     burst.main.angularVelocity = {-360.0F, 360.0F};
-    burst.main.gravity = {0.0F, -22.0F, 0.0F};
-    burst.main.drag = 0.8F;
+    burst.main.gravity = {0.0F, -35.0F, 0.0F};
+    burst.main.drag = 0.3F;
     burst.main.maxParticles = 120;
     burst.emission.rateOverTime = 0.0F;
-    burst.emission.bursts = {ParticleBurst{0.0F, 35, 50, 1, 0.1F}};
+    burst.emission.bursts = {ParticleBurst{0.0F, 40, 60, 1, 0.1F}};
     burst.shape.type = EmitShape::Cone;
     burst.shape.angle = 40.0F;
-    burst.shape.radius = 4.0F;
+    burst.shape.radius = 3.0F;
     burst.shape.rotation = {-90.0F, 0.0F, 0.0F};
     carousel.unlockConfettiEffects.emplace_back(burst);
   }
