@@ -1,5 +1,6 @@
 #include "content/scenes/CharacterScene.h"
 
+#include <array>
 #include <memory>
 
 #include "content/art/CharacterStage.h"
@@ -25,10 +26,11 @@ constexpr glm::vec3 kCameraTarget{0.0F, 7.0F, 0.0F};
 void AddUnlockConfetti(Engine& engine, CharacterManager& carousel) {
   GameObject& confetti = engine.CreateObject("UnlockConfetti");
   confetti.GetTransform().SetPosition({-2.0F, 4.0F, 0.0F});
-  const Color colours[][2] = {{palette::kCoinGold, palette::kMagnetRed},
-                              {palette::kShieldBlue, palette::kPlayerBody},
-                              {palette::kIceBody, palette::kFinishStripeLight}};
-  for (const auto& pair : colours) {
+  constexpr std::array<std::array<Color, 2>, 3> kColours{
+      {{palette::kCoinGold, palette::kMagnetRed},
+       {palette::kShieldBlue, palette::kPlayerBody},
+       {palette::kIceBody, palette::kFinishStripeLight}}};
+  for (const auto& pair : kColours) {
     auto& burst = confetti.AddComponent<ParticleSystem>();
     burst.main.duration = 1.0F;
     burst.main.startLifetime = {1.6F, 2.4F};
