@@ -87,8 +87,7 @@ void EndGameViewController::OnShow() {
 
 void EndGameViewController::NameButtons() {
   Button* main = nullptr;
-  const CanvasGroup* coins = collectedCoinsGroup.Get();
-  if (coins != nullptr && coins->Owner().ActiveSelf()) {
+  if (HasUnclaimedCoins()) {
     main = claimButton.Get();
   } else {
     for (const Ref<GameObject>& play : {nextLevelButtonTrans, replayLevelButtonTrans}) {
@@ -156,6 +155,15 @@ Routine EndGameViewController::CRSpinSunburst() {
 
 void EndGameViewController::OnClickClaimButton() {
   PlayClick(GetEngine());
+  ClaimCoins();
+}
+
+bool EndGameViewController::HasUnclaimedCoins() const {
+  const CanvasGroup* group = collectedCoinsGroup.Get();
+  return group != nullptr && group->Owner().ActiveSelf();
+}
+
+void EndGameViewController::ClaimCoins() {
   if (CoinManager* coins = Coins(GetEngine())) {
     coins->IncreaseTotalCoins(coins->CollectedCoins(), kClaimDelay);
   }
@@ -165,24 +173,31 @@ void EndGameViewController::OnClickClaimButton() {
   NameButtons();
 }
 
+// Coins the player collected are never thrown away: whichever way the result is left, what is
+// still unclaimed goes into the bank first, once.
+void EndGameViewController::LeaveFor(const char* scene) {
+  PlayClick(GetEngine());
+  if (HasUnclaimedCoins()) {
+    ClaimCoins();
+  }
+  LoadScene(scene, kSceneChangeDelay);
+}
+
 void EndGameViewController::OnClickDoubleCoinButton() {
   PlayClick(GetEngine());
   SetActive(doubleCoinButtonTrans, false);
 }
 
 void EndGameViewController::OnClickPlayButton() {
-  PlayClick(GetEngine());
-  LoadScene("Ingame", kSceneChangeDelay);
+  LeaveFor("Ingame");
 }
 
 void EndGameViewController::OnClickCharacterButton() {
-  PlayClick(GetEngine());
-  LoadScene("Character", kSceneChangeDelay);
+  LeaveFor("Character");
 }
 
 void EndGameViewController::OnClickHomeButton() {
-  PlayClick(GetEngine());
-  LoadScene("Home", kSceneChangeDelay);
+  LeaveFor("Home");
 }
 
 }  // namespace skyhop

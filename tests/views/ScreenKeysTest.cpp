@@ -244,8 +244,13 @@ const ScreenCase kScreens[] = {
      }},
     {"ResultConfirmWithNothingToClaimPlaysOn", [](GameHarness& game) { OpenResult(game, 0); },
      Action::Confirm, [](GameHarness& game) { return HeadsFor(game, "Ingame"); }},
-    {"ResultBackGoesHome", [](GameHarness& game) { OpenResult(game, 12); }, Action::Back,
-     [](GameHarness& game) { return HeadsFor(game, "Home"); }},
+    {"ResultBackClaimsTheCoinsAndGoesHome", [](GameHarness& game) { OpenResult(game, 12); },
+     Action::Back,
+     [](GameHarness& game) {
+       const int bank = StoredInt(game, StoreKeys::PPK_TOTAL_COINS);
+       return bank == 12 ? HeadsFor(game, "Home")
+                         : testing::AssertionFailure() << "the bank holds " << bank;
+     }},
     {"LoadingIgnoresTheKeys",
      [](GameHarness& game) {
        OpenHome(game);
