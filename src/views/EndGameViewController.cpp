@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/WorldText.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "level_objects/FinishPlatformController.h"
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"
 #include "services/StoredLevel.h"
@@ -39,6 +41,16 @@ CoinManager* Coins(Engine& engine) {
   ServicesManager* services = ServicesManager::Instance(engine);
   return services != nullptr ? &services->GetCoinManager() : nullptr;
 }
+
+// The finish's next-level sign stands right behind the heading once the run is over, and the
+// result says the same in its level chip: the sign goes for as long as the result is up.
+void HideFinishSign(const Engine& engine) {
+  if (const FinishPlatformController* finish = engine.FindComponent<FinishPlatformController>()) {
+    if (WorldText* sign = finish->nextLevelText.Get()) {
+      sign->Owner().SetActive(false);
+    }
+  }
+}
 }  // namespace
 
 void EndGameViewController::OnShow() {
@@ -61,6 +73,7 @@ void EndGameViewController::OnShow() {
     ScalePanel(*buttons, {0.0F, 0.0F}, {1.0F, 1.0F}, kSlideSeconds);
   }
   (void)StartRoutine(CRSpinSunburst());
+  HideFinishSign(GetEngine());
 
   const IngameManager* run = IngameManager::Instance(GetEngine());
   ShowResult(run != nullptr && run->GetIngameState() == IngameState::Ingame_CompleteLevel);

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "autopilot/AttachTools.h"
+#include "content/scenes/SharedServices.h"
+#include "engine/render/WorldText.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "level_objects/FinishPlatformController.h"
 #include "run/IngameManager.h"
 #include "services/EffectClips.h"
 #include "services/ServicesManager.h"
@@ -221,6 +225,32 @@ TEST(EndGameViewControllerTest, TheClaimedTotalIsInTheSaveFileWhileTheLabelStill
   EXPECT_LT(std::stoi(result.end->totalCoinsText->Text()), 112);
   const KeyValueStore onDisk(result.harness.DataDir());
   EXPECT_EQ(onDisk.GetInt(StoreKeys::PPK_TOTAL_COINS, -1), 112);
+}
+
+// The finish's "Next Level" sign stands right behind the result's heading: it shows while the
+// character runs in, and is gone once the result is up.
+TEST(EndGameViewControllerTest, TheFinishSignIsGoneWhileTheResultIsUp) {
+  ToolOptions tools;
+  tools.autoplay = AutopilotSkill::Perfect;
+  tools.claimCoins = false;
+  GameHarness harness(2);
+  Engine& engine = harness.GetEngine();
+  AttachTools(engine, tools);
+  PrepareDirectStart(engine, GameHarness::Data());
+  harness.Load("Ingame");
+  const auto completed = [&engine] {
+    const IngameManager* run = IngameManager::Instance(engine);
+    return run != nullptr && run->GetIngameState() == IngameState::Ingame_CompleteLevel;
+  };
+  ASSERT_GE(SecondsUntil(harness, completed, 120.0), 0.0);
+  const FinishPlatformController* finish = engine.FindComponent<FinishPlatformController>();
+  ASSERT_NE(finish, nullptr);
+  EXPECT_TRUE(finish->nextLevelText->Owner().ActiveInScene());
+  const EndGameViewController* end = ViewManager::Instance(engine)->GetEndGameViewController();
+  ASSERT_GE(SecondsUntil(
+                harness, [end] { return end->Owner().ActiveSelf(); }, 3.0),
+            0.0);
+  EXPECT_FALSE(finish->nextLevelText->Owner().ActiveInScene());
 }
 
 TEST(EndGameViewControllerTest, TheCharacterButtonLeadsToTheCharacterScene) {
