@@ -31,6 +31,10 @@ constexpr float kRowStep = kTile.y + 16.0F;
 constexpr float kTodayY = -235.0F;
 constexpr float kClaimY = -380.0F;
 constexpr glm::vec2 kClaim{560.0F, 160.0F};
+// The pill that stands in for the claim once today's is made: wider than the claim, as its
+// words are more, with a quarter of its height clear at each end.
+constexpr glm::vec2 kComeBack{720.0F, kClaim.y};
+constexpr float kPillEndRoom = kComeBack.y * 0.25F;
 constexpr Color kLaterTile = up::Hex(0xEEF2F8);
 constexpr Color kDisabledFace = up::Hex(0xC9D1DE);
 // A shade under the disabled grey's label colour: the line still has to read at arm's length.
@@ -140,11 +144,17 @@ DailyRewardPanel& BuildDailyRewardPanel(Engine& engine, GameObject& parent,
   });
   panel.claimButton = claim;
   Image& comeBack =
-      Shape(engine, body, "ComeBackTomorrow", {.position = {0.0F, kClaimY}, .size = kClaim},
-            kDisabledFace, kClaim.y * 0.5F);
+      Shape(engine, body, "ComeBackTomorrow", {.position = {0.0F, kClaimY}, .size = kComeBack},
+            kDisabledFace, kComeBack.y * 0.5F);
   comeBack.SetCatchesTaps(false);
-  Text(engine, comeBack.Owner(), "Caption", {.size = kClaim}, "COME BACK TOMORROW",
-       up::kButtonTextSize * 0.75F, true, kDisabledLabel);
+  Label& comeBackText =
+      Text(engine, comeBack.Owner(), "Caption", {.size = kComeBack}, "COME BACK TOMORROW",
+           up::kButtonTextSize * 0.75F, true, kDisabledLabel);
+  // A font that sets the words wider than the room left gets a size that fits.
+  const float room = kComeBack.x - 2.0F * kPillEndRoom;
+  if (const float width = comeBackText.PreferredSize().x; width > room) {
+    comeBackText.SetFontSize(comeBackText.FontSize() * room / width);
+  }
   panel.comeBackTrans = *comeBack.Owner().GetComponent<RectTransform>();
   comeBack.Owner().SetActive(false);
 
