@@ -72,18 +72,17 @@ void HomeViewController::OnShow() {
 }
 
 void HomeViewController::NameButtons() {
+  if (const RectTransform* records = recordsPanelTrans.Get();
+      records != nullptr && records->Owner().ActiveSelf()) {
+    // Nothing under the records takes a press: Enter closes them as Esc does.
+    NameScreenButtons(closeRecordsButton.Get(), closeRecordsButton.Get());
+    return;
+  }
   Button* play = nullptr;
   if (const RectTransform* rect = playButtonTrans.Get()) {
     play = rect->Owner().GetComponent<Button>();
   }
-  Button* back = nullptr;
-  if (const RectTransform* records = recordsPanelTrans.Get();
-      records != nullptr && records->Owner().ActiveSelf()) {
-    back = closeRecordsButton.Get();
-  } else if (settingButtonTurn == -1) {
-    back = settingButton.Get();
-  }
-  NameScreenButtons(play, back);
+  NameScreenButtons(play, settingButtonTurn == -1 ? settingButton.Get() : nullptr);
 }
 
 void HomeViewController::OnClose() {

@@ -41,7 +41,8 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   Ref<Label> totalCoinsText;
   // The remove-ads note: the game shows no ads, and says so when asked.
   Ref<RectTransform> noAdsNoteTrans;
-  // The records panel: the leaderboard button's answer, with a row per character and a close.
+  // The records panel: the leaderboard button's answer, a modal with a row per character and a
+  // close.
   Ref<RectTransform> recordsPanelTrans;
   std::vector<Ref<Label>> recordRows;
   // The reward button's answer: the daily reward on a panel of its own over the menu.

@@ -166,6 +166,17 @@ const ScreenCase kScreens[] = {
                   ? testing::AssertionFailure() << "the records are still open"
                   : testing::AssertionSuccess();
      }},
+    {"HomeConfirmUnderTheRecordsClosesThemAndPlaysNothing",
+     [](GameHarness& game) {
+       OpenHome(game);
+       testing_support::TapButton(game, HomeView(game), "BottomPanel/LeaderboardButton");
+     },
+     Action::Confirm,
+     [](GameHarness& game) {
+       return HomeView(game).recordsPanelTrans->Owner().ActiveSelf()
+                  ? testing::AssertionFailure() << "the records are still open"
+                  : StaysIn(game, "Home");
+     }},
     {"HomeBackClosesTheDailyRewardAndGivesPlayBack",
      [](GameHarness& game) {
        OpenHome(game);

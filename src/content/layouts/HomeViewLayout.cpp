@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/layouts/DailyRewardPanelLayout.h"
+#include "content/layouts/ModalPanel.h"
 #include "content/layouts/UiKit.h"
 #include "content/layouts/UiPalette.h"
 #include "content/layouts/ViewIcons.h"
@@ -82,21 +83,23 @@ Button& Switch(Engine& engine, GameObject& panel, const std::string& name, char3
   return button;
 }
 // The records: the best level reached with each character, best first, a row for every
-// character of the roster, all in view at once (closed until the trophy button opens it).
+// character of the roster, all in view at once, on a modal panel like the daily reward's
+// (closed until the trophy button opens it).
 void BuildRecordsPanel(Engine& engine, GameObject& parent, HomeViewController& view,
                        std::size_t recordRowCount) {
   // The card takes half of the screen's height and 480 units more: 1020 of a landscape screen's
   // 1080 units, 1440 of a portrait one's 1920 (clear of the bank above and the round buttons
-  // below); its rows share what the title and the close leave.
+  // below); its rows share what the title leaves.
   constexpr float kRecordsHeightShare = 0.5F;
   constexpr float kRecordsExtraHeight = 480.0F;
   constexpr float kRecordsWidth = 900.0F;
-  constexpr float kRecordsHeader = 170.0F;  // the trophy and the title, from the top
-  constexpr float kRecordsFooter = 200.0F;  // the close, from the bottom
+  constexpr float kRecordsHeader = 170.0F;  // the trophy, the title and the close, from the top
+  constexpr float kRecordsFooter = 60.0F;
   constexpr float kRecordsSideMargin = 40.0F;
   // Still a line with room above and below in a landscape screen's rows (about 54 units).
   constexpr float kRecordSize = 46.0F;
-  RectTransform& records = Card(engine, parent, "RecordsPanel", {});
+  const ModalParts modal = ModalPanel(engine, parent, "RecordsPanel", {});
+  RectTransform& records = modal.card;
   records.SetAnchors({0.5F, 0.5F - kRecordsHeightShare * 0.5F},
                      {0.5F, 0.5F + kRecordsHeightShare * 0.5F});
   records.SetSizeDelta({kRecordsWidth, kRecordsExtraHeight});
@@ -120,15 +123,9 @@ void BuildRecordsPanel(Engine& engine, GameObject& parent, HomeViewController& v
     place.SetSizeDelta({0.0F, 0.0F});
     view.recordRows.emplace_back(label);
   }
-  Button& closeRecords = RoundButton(engine, records.Owner(), "CloseButton",
-                                     {.anchor = {0.5F, 0.0F},
-                                      .position = {0.0F, 110.0F},
-                                      .size = {up::kRoundButton, up::kRoundButton}},
-                                     view_icons::kClose);
-  Wire(closeRecords, Ref<HomeViewController>(view), &HomeViewController::OnClickCloseRecordsButton);
-  view.closeRecordsButton = closeRecords;
-  view.recordsPanelTrans = records;
-  records.Owner().SetActive(false);
+  Wire(modal.close, Ref<HomeViewController>(view), &HomeViewController::OnClickCloseRecordsButton);
+  view.closeRecordsButton = modal.close;
+  view.recordsPanelTrans = modal.root;
 }
 }  // namespace
 
