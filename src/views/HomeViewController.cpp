@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "run/LevelRecords.h"
+#include "services/DailyRewardStreak.h"
 #include "services/ServicesManager.h"
 #include "services/StoredLevel.h"
 #include "views/DailyRewardPanel.h"
@@ -67,8 +68,16 @@ void HomeViewController::OnShow() {
   if (DailyRewardPanel* reward = dailyRewardPanel.Get()) {
     reward->Close();
   }
+  ShowRewardBadge();
   NameButtons();
   Update();
+}
+
+void HomeViewController::ShowRewardBadge() {
+  if (rewardBadgeTrans) {
+    DailyRewardStreak streak(GetEngine().Store());
+    SetActive(rewardBadgeTrans, streak.StandingOn(GetEngine().Calendar().Today()).claimable);
+  }
 }
 
 void HomeViewController::NameButtons() {

@@ -47,6 +47,8 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   std::vector<Ref<Label>> recordRows;
   // The reward button's answer: the daily reward on a panel of its own over the menu.
   Ref<DailyRewardPanel> dailyRewardPanel;
+  // The dot on the reward button while today's reward waits to be claimed.
+  Ref<RectTransform> rewardBadgeTrans;
   // What Esc closes: the fold-out through its own button, the records panel through its close.
   Ref<Button> settingButton;
   Ref<Button> closeRecordsButton;
@@ -66,6 +68,8 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   void OnClickCloseRecordsButton();
   void OnClickCloseRewardButton();
   Routine CROnClickSettingButton();
+  // Shows the reward button's dot while today's reward is still to be claimed.
+  void ShowRewardBadge();
 
  protected:
   void Update() override;

@@ -160,6 +160,34 @@ TEST(DailyRewardPanelTest, TheNextDayGoesOnWithTheStreakAndPaysOncePerDay) {
 namespace skyhop {
 namespace {
 
+// The gift on the menu carries a dot while today's reward waits: gone with the claim, back the
+// next day.
+TEST(DailyRewardPanelTest, TheGiftCarriesABadgeWhileTodaysRewardWaits) {
+  RewardHome home;
+  const Ref<RectTransform> badge = home.view->rewardBadgeTrans;
+  ASSERT_TRUE(badge);
+  const auto shown = [&badge] { return badge->Owner().ActiveInScene(); };
+  EXPECT_TRUE(shown()) << "a fresh save has a reward waiting";
+  const UiRect gift = home.view->Owner()
+                          .Find("BottomPanel/RewardButton")
+                          ->GetComponent<RectTransform>()
+                          ->ScreenRect();
+  EXPECT_GT(badge->ScreenRect().Center().x, gift.Center().x) << "on the gift's right";
+  EXPECT_GT(badge->ScreenRect().Center().y, gift.Center().y) << "on the gift's top";
+  home.OpenReward();
+  home.Tap("DailyRewardPanel/Card/ClaimButton");
+  EXPECT_FALSE(shown()) << "gone at the claim";
+  home.Tap("DailyRewardPanel/Card/CloseButton");
+  EXPECT_FALSE(shown());
+  home.harness.Load("Home");
+  home.harness.RunSeconds(1.1);
+  EXPECT_FALSE(shown()) << "back on the menu the same day";
+  home.harness.GetEngine().Calendar().Pin(kToday + 1);
+  home.harness.Load("Home");
+  home.harness.RunSeconds(1.1);
+  EXPECT_TRUE(shown()) << "the next day's reward waits";
+}
+
 // Once today's reward is claimed, its words stand in the claim's place inside their grey pill,
 // with room at each rounded end, on a phone's screens from small to large and in landscape.
 class ComeBackPillTest : public testing::TestWithParam<Screen> {};

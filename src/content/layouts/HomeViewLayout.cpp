@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <tuple>
 
 #include "content/layouts/DailyRewardPanelLayout.h"
 #include "content/layouts/ModalPanel.h"
@@ -82,6 +83,27 @@ Button& Switch(Engine& engine, GameObject& panel, const std::string& name, char3
   }
   return button;
 }
+// The dot on the gift's top right, over its ring: a white rim round a revive-red dot with a
+// white "!". Taps go through it to the gift.
+Ref<RectTransform> RewardBadge(Engine& engine, GameObject& gift) {
+  constexpr float kBadge = 64.0F;
+  constexpr float kRim = 8.0F;
+  RectTransform& badge = Element(engine, gift, "Badge",
+                                 {.anchor = {1.0F, 1.0F},
+                                  .position = {-kBadge * 0.35F, -kBadge * 0.35F},
+                                  .size = {kBadge + 2.0F * kRim, kBadge + 2.0F * kRim}});
+  for (const auto& [name, color, size] : {std::tuple{"Rim", up::kWhite, kBadge + 2.0F * kRim},
+                                          std::tuple{"Dot", up::kRevive, kBadge}}) {
+    Image& disc = Shape(engine, badge.Owner(), name, {.size = {size, size}}, color, 0.0F);
+    disc.SetKind(ImageKind::Circle);
+    disc.SetCatchesTaps(false);
+  }
+  Text(engine, badge.Owner(), "Mark", {.size = {kBadge, kBadge}}, "!", kBadge * 0.75F, true,
+       up::kWhite);
+  badge.Owner().SetActive(false);
+  return Ref<RectTransform>(badge);
+}
+
 // The records: the best level reached with each character, best first, a row for every
 // character of the roster, all in view at once, on a modal panel like the daily reward's
 // (closed until the trophy button opens it).
@@ -203,6 +225,8 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
       view.settingButton = button;
     } else if (round.handler == &HomeViewController::OnClickLeaderboardButton) {
       view.leaderboardButtonTrans = RectOf(button);
+    } else if (round.handler == &HomeViewController::OnClickRewardButton) {
+      view.rewardBadgeTrans = RewardBadge(engine, button.Owner());
     } else if (round.handler == &HomeViewController::OnClickRemoveAdsButton) {
       view.removeAdsButtonTrans = RectOf(button);
     }
@@ -239,11 +263,17 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
 
   BuildRecordsPanel(engine, root.Owner(), view, recordRowCount);
 
-  view.dailyRewardPanel = BuildDailyRewardPanel(engine, root.Owner(), rewards, [self] {
+  DailyRewardPanel& reward = BuildDailyRewardPanel(engine, root.Owner(), rewards, [self] {
     if (HomeViewController* target = self.Get()) {
       target->OnClickCloseRewardButton();
     }
   });
+  reward.onClaimed = [self] {
+    if (HomeViewController* target = self.Get()) {
+      target->ShowRewardBadge();
+    }
+  };
+  view.dailyRewardPanel = reward;
   return root.Owner();
 }
 
