@@ -112,7 +112,7 @@ void EndGameViewController::NameButtons() {
   NameScreenButtons(main, homeButton.Get());
 }
 
-void EndGameViewController::ShowResult(bool completed) {
+void EndGameViewController::ShowResult(bool completed) const {
   SetActive(levelCompletedTextTrans, completed);
   SetActive(levelFailedTextTrans, !completed);
   SetActive(nextLevelButtonTrans, completed);

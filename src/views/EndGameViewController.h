@@ -64,7 +64,7 @@ class EndGameViewController final : public Cloneable<EndGameViewController, Base
 
  private:
   Routine CRSpinSunburst();
-  void ShowResult(bool completed);
+  void ShowResult(bool completed) const;
   void NameButtons();
   void ClaimCoins();
   void LeaveFor(const char* scene);

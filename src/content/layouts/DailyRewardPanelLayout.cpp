@@ -111,8 +111,9 @@ DailyRewardPanel& BuildDailyRewardPanel(Engine& engine, GameObject& parent,
   for (int day = 0; day < static_cast<int>(DayType::DAY_9); ++day) {
     const int column = day % kPerRow;
     const int row = day / kPerRow;
-    const glm::vec2 at{-rowWidth * 0.5F + kTile.x * 0.5F + (kTile.x + kTileGap) * column,
-                       kFirstRowY - kRowStep * row};
+    const glm::vec2 at{
+        -rowWidth * 0.5F + kTile.x * 0.5F + (kTile.x + kTileGap) * static_cast<float>(column),
+        kFirstRowY - kRowStep * static_cast<float>(row)};
     DayTile(engine, body, panel, day, at, kTile, rewards);
   }
   DayTile(engine, body, panel, static_cast<int>(DayType::DAY_9), {0.0F, kFirstRowY - kRowStep * 2},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 
@@ -58,7 +59,7 @@ void Wire(Button& button, const Ref<HomeViewController>& view, Handler handler) 
 }
 
 Ref<RectTransform> RectOf(Button& button) {
-  return Ref<RectTransform>(*button.Owner().GetComponent<RectTransform>());
+  return {*button.Owner().GetComponent<RectTransform>()};
 }
 
 // One switch of the fold-out: a panel at the screen's left edge, folded in at x = -200, holding the
@@ -101,7 +102,7 @@ Ref<RectTransform> RewardBadge(Engine& engine, GameObject& gift) {
   Text(engine, badge.Owner(), "Mark", {.size = {kBadge, kBadge}}, "!", kBadge * 0.75F, true,
        up::kWhite);
   badge.Owner().SetActive(false);
-  return Ref<RectTransform>(badge);
+  return {badge};
 }
 
 // The records: the best level reached with each character, best first, a row for every
@@ -206,13 +207,13 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
     char32_t icon;
     Handler handler;
   };
-  const Round row[] = {
+  const std::array<Round, 5> row{{
       {"SettingButton", view_icons::kSettings, &HomeViewController::OnClickSettingButton},
       {"RewardButton", view_icons::kGift, &HomeViewController::OnClickRewardButton},
       {"LeaderboardButton", view_icons::kTrophy, &HomeViewController::OnClickLeaderboardButton},
       {"RemoveAdsButton", view_icons::kNoAds, &HomeViewController::OnClickRemoveAdsButton},
       {"CharacterButton", view_icons::kCharacter, &HomeViewController::OnClickCharacterButton},
-  };
+  }};
   float x = -2.0F * kRowStep;
   for (const Round& round : row) {
     Button& button = RoundButton(engine, bottom.Owner(), round.name,
