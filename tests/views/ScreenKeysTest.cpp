@@ -166,6 +166,17 @@ const ScreenCase kScreens[] = {
                   ? testing::AssertionFailure() << "the records are still open"
                   : testing::AssertionSuccess();
      }},
+    {"HomeConfirmUnderTheRecordsClosesThemAndPlaysNothing",
+     [](GameHarness& game) {
+       OpenHome(game);
+       testing_support::TapButton(game, HomeView(game), "BottomPanel/LeaderboardButton");
+     },
+     Action::Confirm,
+     [](GameHarness& game) {
+       return HomeView(game).recordsPanelTrans->Owner().ActiveSelf()
+                  ? testing::AssertionFailure() << "the records are still open"
+                  : StaysIn(game, "Home");
+     }},
     {"HomeBackClosesTheDailyRewardAndGivesPlayBack",
      [](GameHarness& game) {
        OpenHome(game);
@@ -247,8 +258,13 @@ const ScreenCase kScreens[] = {
      }},
     {"ResultConfirmWithNothingToClaimPlaysOn", [](GameHarness& game) { OpenResult(game, 0); },
      Action::Confirm, [](GameHarness& game) { return HeadsFor(game, "Ingame"); }},
-    {"ResultBackGoesHome", [](GameHarness& game) { OpenResult(game, 12); }, Action::Back,
-     [](GameHarness& game) { return HeadsFor(game, "Home"); }},
+    {"ResultBackClaimsTheCoinsAndGoesHome", [](GameHarness& game) { OpenResult(game, 12); },
+     Action::Back,
+     [](GameHarness& game) {
+       const int bank = StoredInt(game, StoreKeys::PPK_TOTAL_COINS);
+       return bank == 12 ? HeadsFor(game, "Home")
+                         : testing::AssertionFailure() << "the bank holds " << bank;
+     }},
     {"LoadingIgnoresTheKeys",
      [](GameHarness& game) {
        OpenHome(game);
