@@ -12,6 +12,8 @@
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"
 #include "services/StoredLevel.h"
+#include "views/IngameViewController.h"
+#include "views/ViewManager.h"
 
 namespace skyhop {
 
@@ -105,6 +107,11 @@ void EndGameViewController::ShowResult(bool completed) {
   SetActive(levelFailedTextTrans, !completed);
   SetActive(nextLevelButtonTrans, completed);
   SetActive(replayLevelButtonTrans, !completed);
+  const ViewManager* views = ViewManager::Instance(GetEngine());
+  const IngameViewController* hud = views != nullptr ? views->GetIngameViewController() : nullptr;
+  if (Label* progress = levelProgressText.Get(); progress != nullptr && hud != nullptr) {
+    progress->SetText(std::to_string(hud->Progress().ReachedPercent()) + "% COMPLETE");
+  }
 }
 
 void EndGameViewController::OnClose() {
