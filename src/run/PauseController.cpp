@@ -4,11 +4,11 @@
 #include <string>
 
 #include "common/SharedEnums.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Keyboard.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/SceneManager.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -93,8 +93,8 @@ PauseController& MakePauseOverlay(Engine& engine) {
   // Restart, home and the two switches in a row of round buttons under resume.
   const auto round = [&](const char* name, float x, char32_t icon) -> Button& {
     return ui_kit::RoundButton(
-        engine, menu, name,
-        {.position = {x, kRowY}, .size = {up::kRoundButton, up::kRoundButton}}, icon);
+        engine, menu, name, {.position = {x, kRowY}, .size = {up::kRoundButton, up::kRoundButton}},
+        icon);
   };
   Button& restart = round("RestartButton", -1.5F * kRowStep, view_icons::kReplay);
   wire(restart, &PauseController::OnClickRestartButton);
