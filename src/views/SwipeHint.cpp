@@ -106,6 +106,10 @@ void SwipeHint::Show(bool shown, bool toLeft) {
   }
   if (Image* arrow = arrowImage.Get()) {
     arrow->SetIcon(toLeft ? leftArrowGlyph : rightArrowGlyph);
+    if (auto* rect = arrow->Owner().GetComponent<RectTransform>()) {
+      rect->SetAnchoredPosition(
+          {toLeft ? -kArrowOffset : kArrowOffset, rect->AnchoredPosition().y});
+    }
   }
 }
 

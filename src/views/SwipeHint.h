@@ -20,6 +20,8 @@ class SwipeHint final : public Cloneable<SwipeHint> {
   // One slide of the hand the way to swipe, repeated while the hint shows.
   static constexpr float kSlideSeconds = 0.7F;
   static constexpr float kSlideDistance = 240.0F;
+  // The arrow stands this far to the side it points to.
+  static constexpr float kArrowOffset = 175.0F;
 
   int hopsToTeach = 3;
   // The hint (the hand and its arrow) and the arrow's glyph, which turns the way to swipe.

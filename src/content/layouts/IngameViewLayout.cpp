@@ -21,13 +21,13 @@ constexpr glm::vec2 kModePanelSize{480.0F, 124.0F};
 constexpr float kBadge = 100.0F;
 constexpr glm::vec2 kTrackSize{300.0F, 40.0F};
 // The level pill, and the thin progress bar under it.
-constexpr glm::vec2 kPillSize{460.0F, 130.0F};
+constexpr glm::vec2 kPillSize{400.0F, 130.0F};
 constexpr float kPillY = -130.0F;
-constexpr glm::vec2 kProgressSize{420.0F, 22.0F};
+constexpr glm::vec2 kProgressSize{370.0F, 22.0F};
 constexpr float kProgressGap = 28.0F;
 // The run's coins in the top right corner, level with the pill; narrow enough to stay clear of
 // the pill on a portrait screen.
-constexpr glm::vec2 kCoinChipSize{250.0F, 120.0F};
+constexpr glm::vec2 kCoinChipSize{240.0F, 120.0F};
 
 // A power mode's bar: the mode's icon on a coloured badge, and a draining fill beside it.
 RectTransform& ModePanel(Engine& engine, GameObject& parent, const std::string& name, float y,
@@ -57,26 +57,31 @@ RectTransform& ModePanel(Engine& engine, GameObject& parent, const std::string& 
   return panel;
 }
 
-// The swipe hint over the lower track: a soft dark bubble with the way to swipe and a hand that
-// slides that way. Its component stays on while the run's screen shows; the bubble comes and goes.
+// The swipe hint at the foot of the screen, clear of the character: a soft dark bubble with the
+// way to swipe and a hand that slides that way. Its component stays on while the run's screen
+// shows; the bubble comes and goes.
 void BuildSwipeHint(Engine& engine, GameObject& parent) {
+  constexpr glm::vec2 kBubbleSize{500.0F, 240.0F};
   RectTransform& holder = FullElement(engine, parent, "SwipeHint");
   auto& hint = holder.Owner().AddComponent<SwipeHint>();
   hint.leftArrowGlyph = view_icons::kArrowLeft;
   hint.rightArrowGlyph = view_icons::kArrowRight;
-  RectTransform& bubble = Element(engine, holder.Owner(), "Bubble",
-                                  {.position = {0.0F, -330.0F}, .size = {520.0F, 360.0F}});
+  RectTransform& bubble =
+      Element(engine, holder.Owner(), "Bubble",
+              {.anchor = {0.5F, 0.0F},
+               .position = {0.0F, up::kSafeMargin + kBubbleSize.y * 0.5F + 40.0F},
+               .size = kBubbleSize});
   bubble.Owner().AddComponent<CanvasGroup>();
-  Shape(engine, bubble.Owner(), "Back", {.size = {520.0F, 360.0F}}, up::kDim, up::kPanelRadius)
+  Shape(engine, bubble.Owner(), "Back", {.size = kBubbleSize}, up::kDim, up::kPanelRadius)
       .SetCatchesTaps(false);
-  SkyText(engine, bubble.Owner(), "Caption", {.position = {0.0F, 120.0F}, .size = {480.0F, 90.0F}},
+  SkyText(engine, bubble.Owner(), "Caption", {.position = {0.0F, 60.0F}, .size = {300.0F, 80.0F}},
           "SWIPE", up::kLabelSize)
       .SetCatchesTaps(false);
-  hint.arrowImage =
-      Icon(engine, bubble.Owner(), "Arrow", {.position = {0.0F, 30.0F}, .size = {96.0F, 96.0F}},
-           view_icons::kArrowRight, up::kGold);
+  hint.arrowImage = Icon(engine, bubble.Owner(), "Arrow",
+                         {.position = {SwipeHint::kArrowOffset, 60.0F}, .size = {76.0F, 76.0F}},
+                         view_icons::kArrowRight, up::kGold);
   hint.handTrans =
-      *Icon(engine, bubble.Owner(), "Hand", {.position = {0.0F, -95.0F}, .size = {130.0F, 130.0F}},
+      *Icon(engine, bubble.Owner(), "Hand", {.position = {0.0F, -45.0F}, .size = {110.0F, 110.0F}},
             view_icons::kHandPointer, up::kWhite)
            .Owner()
            .GetComponent<RectTransform>();
@@ -102,7 +107,7 @@ GameObject& BuildIngameView(Engine& engine, GameObject& holder) {
   for (const char* part : {"Shadow", "Face"}) {
     pill.Owner().Find(part)->GetComponent<Image>()->SetCornerRadius(kPillSize.y * 0.5F);
   }
-  view.levelText = Text(engine, pill.Owner(), "LevelText", {.size = {440.0F, 130.0F}}, "Level: 1",
+  view.levelText = Text(engine, pill.Owner(), "LevelText", {.size = {380.0F, 130.0F}}, "Level: 1",
                         up::kLabelSize, true, up::kInk);
   view.lelfPanelTrans = levelPanel;
 
