@@ -61,27 +61,26 @@ RectTransform& ModePanel(Engine& engine, GameObject& parent, const std::string& 
 // way to swipe and a hand that slides that way. Its component stays on while the run's screen
 // shows; the bubble comes and goes.
 void BuildSwipeHint(Engine& engine, GameObject& parent) {
-  constexpr glm::vec2 kBubbleSize{500.0F, 240.0F};
+  constexpr glm::vec2 kBubbleSize{500.0F, 210.0F};
   RectTransform& holder = FullElement(engine, parent, "SwipeHint");
   auto& hint = holder.Owner().AddComponent<SwipeHint>();
   hint.leftArrowGlyph = view_icons::kArrowLeft;
   hint.rightArrowGlyph = view_icons::kArrowRight;
-  RectTransform& bubble =
-      Element(engine, holder.Owner(), "Bubble",
-              {.anchor = {0.5F, 0.0F},
-               .position = {0.0F, up::kSafeMargin + kBubbleSize.y * 0.5F + 40.0F},
-               .size = kBubbleSize});
+  RectTransform& bubble = Element(engine, holder.Owner(), "Bubble",
+                                  {.anchor = {0.5F, 0.0F},
+                                   .position = {0.0F, up::kSafeMargin + kBubbleSize.y * 0.5F},
+                                   .size = kBubbleSize});
   bubble.Owner().AddComponent<CanvasGroup>();
   Shape(engine, bubble.Owner(), "Back", {.size = kBubbleSize}, up::kDim, up::kPanelRadius)
       .SetCatchesTaps(false);
-  SkyText(engine, bubble.Owner(), "Caption", {.position = {0.0F, 60.0F}, .size = {300.0F, 80.0F}},
+  SkyText(engine, bubble.Owner(), "Caption", {.position = {0.0F, 50.0F}, .size = {300.0F, 80.0F}},
           "SWIPE", up::kLabelSize)
       .SetCatchesTaps(false);
   hint.arrowImage = Icon(engine, bubble.Owner(), "Arrow",
-                         {.position = {SwipeHint::kArrowOffset, 60.0F}, .size = {76.0F, 76.0F}},
+                         {.position = {SwipeHint::kArrowOffset, 50.0F}, .size = {76.0F, 76.0F}},
                          view_icons::kArrowRight, up::kGold);
   hint.handTrans =
-      *Icon(engine, bubble.Owner(), "Hand", {.position = {0.0F, -45.0F}, .size = {110.0F, 110.0F}},
+      *Icon(engine, bubble.Owner(), "Hand", {.position = {0.0F, -40.0F}, .size = {110.0F, 110.0F}},
             view_icons::kHandPointer, up::kWhite)
            .Owner()
            .GetComponent<RectTransform>();
