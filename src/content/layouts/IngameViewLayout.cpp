@@ -145,9 +145,10 @@ GameObject& BuildIngameView(Engine& engine, GameObject& holder) {
   view.collectedCoinsTrans = coins;
   view.collectedCoinsText = count;
 
-  // The cue that control has started, over the track in the upper middle of the screen.
+  // The cue that control has started, over the track just above the middle of the screen (below
+  // the pill on a landscape screen too).
   Label& go = SkyText(engine, root.Owner(), "GoText",
-                      {.position = {0.0F, 260.0F}, .size = {900.0F, 260.0F}}, "GO!", 200.0F);
+                      {.position = {0.0F, 110.0F}, .size = {900.0F, 260.0F}}, "GO!", 200.0F);
   go.SetCatchesTaps(false);
   go.Owner().AddComponent<CanvasGroup>();
   go.Owner().SetActive(false);
