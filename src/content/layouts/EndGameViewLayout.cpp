@@ -119,10 +119,10 @@ GameObject& BuildEndGameView(Engine& engine, GameObject& holder) {
   GameObject& failed = ResultTitle(engine, result.Owner(), "LevelFailedText", view_icons::kBroken,
                                    up::kWhite, "LEVEL FAILED");
   view.levelFailedTextTrans = failed;
-  // How far the run got, in small print between the heading and the coins.
+  // How far the run got, in small print in the gap between the heading and the coins.
   view.levelProgressText = SkyText(engine, failed, "ProgressText",
-                                   {.position = {0.0F, kHeadingY - 78.0F}, .size = {900.0F, 50.0F}},
-                                   "0% COMPLETE", up::kSmallSize + 4.0F);
+                                   {.position = {0.0F, kHeadingY - 70.0F}, .size = {900.0F, 50.0F}},
+                                   "0% COMPLETE", up::kSmallSize);
 
   RectTransform& coins = Card(engine, result.Owner(), "CollectedCoinsPanel",
                               {.position = {0.0F, kCoinsY}, .size = kCoinsCard});
