@@ -58,8 +58,11 @@ float PopScale(float from, float elapsed, float duration) {
   return from + (1.0F - from) * EasyType::EaseOutBack(elapsed / duration);
 }
 
+// Written only on a change, so a settled element leaves the layout alone.
 void SetScale(RectTransform& rect, float scale) {
-  rect.SetLocalScale({scale, scale, 1.0F});
+  if (rect.GetTransform().LocalScale() != glm::vec3(scale, scale, 1.0F)) {
+    rect.SetLocalScale({scale, scale, 1.0F});
+  }
 }
 }  // namespace
 

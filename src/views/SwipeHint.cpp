@@ -95,7 +95,8 @@ std::optional<bool> SwipeHint::SwipeMoment() const {
 }
 
 void SwipeHint::Show(bool shown, bool toLeft) {
-  if (shown && (!showing_ || toLeft != toLeft_)) {
+  const bool turned = toLeft != toLeft_;
+  if (shown && (!showing_ || turned)) {
     slideElapsed_ = 0.0F;
   }
   showing_ = shown;
@@ -104,7 +105,7 @@ void SwipeHint::Show(bool shown, bool toLeft) {
       hint != nullptr && hint->Owner().ActiveSelf() != shown) {
     hint->Owner().SetActive(shown);
   }
-  if (Image* arrow = arrowImage.Get()) {
+  if (Image* arrow = arrowImage.Get(); arrow != nullptr && turned) {
     arrow->SetIcon(toLeft ? leftArrowGlyph : rightArrowGlyph);
     if (auto* rect = arrow->Owner().GetComponent<RectTransform>()) {
       rect->SetAnchoredPosition(
