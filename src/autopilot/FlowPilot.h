@@ -22,7 +22,8 @@ class CharacterManager;
 class FlowPilot final : public Cloneable<FlowPilot> {
  public:
   static constexpr int kShopEvery = 5;
-  // Pixels a frame the finger moves while it drags the carousel.
+  // Reference pixels (of the 1080 x 1920 layout) a frame the finger moves while it drags the
+  // carousel, which measures drags in them too.
   static constexpr float kDragStep = 14.0F;
   // Frames a button must hold still before the finger goes down on it: fewer than a scripted
   // press waits, and the recorded games of the flow are played to this count.

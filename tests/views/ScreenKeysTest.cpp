@@ -187,6 +187,9 @@ const ScreenCase kScreens[] = {
        game.GetEngine().Store().SetInt(NameOf(2), 1);
        OpenCharacter(game, 0, 2);
        game.GetEngine().Store().SetInt(StoreKeys::PPK_SELECTED_CHARACTER, 0);
+       // Shown again now that another one is the chosen: select takes presses.
+       CharacterViewController& view = CharacterView(game);
+       view.UpdateCharacterInfor(*view.currentCharacterInforController);
      },
      Action::Confirm,
      [](GameHarness& game) {
@@ -307,7 +310,12 @@ TEST(ScreenKeysTest, EachScreenRingsItsMainButton) {
   EXPECT_EQ(game.GetEngine().Ui().FocusedButton(),
             HomeView(game).playButtonTrans->Owner().GetComponent<Button>());
   GameHarness shop;
+  shop.GetEngine().Store().SetInt(NameOf(1), 1);
   OpenCharacter(shop, 0, 0);
+  EXPECT_EQ(shop.GetEngine().Ui().FocusedButton(), nullptr)
+      << "the character already chosen has nothing to select";
+  CharacterView(shop).UpdateCharacterInfor(
+      *shop.GetEngine().FindComponent<CharacterManager>()->listCharacterInforController.at(1));
   EXPECT_EQ(shop.GetEngine().Ui().FocusedButton(), CharacterView(shop).selectButton.Get());
 }
 
