@@ -79,6 +79,7 @@ void PauseController::MoveFocus(int step) {
   }
   focus_ = static_cast<std::size_t>((static_cast<int>(focus_) + step + count) % count);
   GetEngine().Ui().SetScreenButtons(FocusedButton(), nullptr);
+  ShowHint();
 }
 
 bool PauseController::RunIsPlaying() const {
@@ -116,7 +117,11 @@ void PauseController::ShowHint() {
   if (hint == nullptr || phase_ != Phase::Paused) {
     return;
   }
-  hint->SetText(lastInput_ == InputKind::Touch ? "Tap to resume" : "Press Enter to resume");
+  // Enter presses the focused button, so once the ring has left resume only Esc still resumes.
+  const bool onResume = FocusedButton() == resumeButton.Get();
+  hint->SetText(lastInput_ == InputKind::Touch ? "Tap to resume"
+                : onResume                     ? "Press Enter to resume"
+                                               : "Press Esc to resume");
 }
 
 void PauseController::ShowSwitches() {

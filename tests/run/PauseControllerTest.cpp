@@ -294,11 +294,11 @@ TEST_F(PauseControllerTest, TheHintsWordingFollowsTheLastKindOfInput) {
   pause->Pause();
   EXPECT_EQ(pause->hintTrans->Text(), "Tap to resume");
   Press(Keyboard::Key::Down);
-  EXPECT_EQ(pause->hintTrans->Text(), "Press Enter to resume");
+  EXPECT_EQ(pause->hintTrans->Text(), "Press Esc to resume") << "Enter would restart now";
   Tap(*pause->soundButton);
   EXPECT_EQ(pause->hintTrans->Text(), "Tap to resume");
   Press(Keyboard::Key::Up);
-  EXPECT_EQ(pause->hintTrans->Text(), "Press Enter to resume");
+  EXPECT_EQ(pause->hintTrans->Text(), "Press Enter to resume") << "the ring is back on resume";
 }
 
 TEST_F(PauseControllerTest, NoPauseOnceTheRunIsOver) {
