@@ -14,6 +14,8 @@
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"
 #include "services/StoredLevel.h"
+#include "views/IngameViewController.h"
+#include "views/ViewManager.h"
 
 namespace skyhop {
 
@@ -117,6 +119,11 @@ void EndGameViewController::ShowResult(bool completed) const {
   SetActive(levelFailedTextTrans, !completed);
   SetActive(nextLevelButtonTrans, completed);
   SetActive(replayLevelButtonTrans, !completed);
+  const ViewManager* views = ViewManager::Instance(GetEngine());
+  const IngameViewController* hud = views != nullptr ? views->GetIngameViewController() : nullptr;
+  if (Label* progress = levelProgressText.Get(); progress != nullptr && hud != nullptr) {
+    progress->SetText(std::to_string(hud->Progress().ReachedPercent()) + "% COMPLETE");
+  }
 }
 
 void EndGameViewController::OnClose() {

@@ -40,6 +40,8 @@ class EndGameViewController final : public Cloneable<EndGameViewController, Base
   Ref<Label> currentLevelText;
   Ref<Label> totalCoinsText;
   Ref<Label> collectedCoinsText;
+  // Under LEVEL FAILED: how far the run got, as the in-game progress bar measured it.
+  Ref<Label> levelProgressText;
   // Enter claims while there are coins to claim, then plays on; Esc goes home.
   Ref<Button> claimButton;
   Ref<Button> homeButton;
