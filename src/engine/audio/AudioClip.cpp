@@ -51,7 +51,21 @@ std::shared_ptr<const AudioClip> AudioClip::FromFloat(std::string name, int chan
                                            std::move(samples));
 }
 
+std::shared_ptr<const AudioClip> AudioClip::LengthOnly(std::string name, int channels,
+                                                       int sampleRate, std::size_t frames) {
+  auto clip = std::make_shared<AudioClip>(std::move(name), channels, sampleRate,
+                                          std::vector<std::int16_t>{});
+  // A bad format has been said and left the clip empty; it stays so.
+  if (clip->channels_ == channels && clip->sampleRate_ == sampleRate) {
+    clip->lengthOnlyFrames_ = frames;
+  }
+  return clip;
+}
+
 std::size_t AudioClip::FrameCount() const {
+  if (!HasSamples()) {
+    return lengthOnlyFrames_;
+  }
   const std::size_t samples = IsFloat() ? floatSamples_.size() : intSamples_.size();
   return samples / static_cast<std::size_t>(channels_);
 }

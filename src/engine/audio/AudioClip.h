@@ -28,6 +28,10 @@ class AudioClip {
                                                     std::vector<std::int16_t> samples);
   static std::shared_ptr<const AudioClip> FromFloat(std::string name, int channels, int sampleRate,
                                                     std::vector<float> samples);
+  // A clip that has a length and no samples: what a run nobody hears plays, so that its play
+  // state runs exactly as with the real clip while nothing is made to fill it.
+  static std::shared_ptr<const AudioClip> LengthOnly(std::string name, int channels, int sampleRate,
+                                                     std::size_t frames);
 
   [[nodiscard]] const std::string& Name() const { return name_; }
   [[nodiscard]] int Channels() const { return channels_; }
@@ -37,6 +41,8 @@ class AudioClip {
   [[nodiscard]] std::size_t FrameCount() const;
   [[nodiscard]] double Duration() const;
   [[nodiscard]] bool IsEmpty() const { return FrameCount() == 0; }
+  // Whether it holds samples to be heard (a length-only clip does not).
+  [[nodiscard]] bool HasSamples() const { return !intSamples_.empty() || !floatSamples_.empty(); }
   // The samples as stored; the other form is empty.
   [[nodiscard]] std::span<const std::int16_t> Int16Samples() const { return intSamples_; }
   [[nodiscard]] std::span<const float> FloatSamples() const { return floatSamples_; }
@@ -50,6 +56,7 @@ class AudioClip {
   int sampleRate_;
   std::vector<std::int16_t> intSamples_;
   std::vector<float> floatSamples_;
+  std::size_t lengthOnlyFrames_ = 0;
 };
 
 }  // namespace skyhop

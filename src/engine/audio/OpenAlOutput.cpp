@@ -119,7 +119,7 @@ struct OpenAlOutput::Device {
   }
 
   ALuint Upload(const AudioClip& clip) const {
-    if (clip.IsEmpty()) {
+    if (!clip.HasSamples()) {
       return 0;
     }
     const bool stereo = clip.Channels() == 2;
