@@ -74,9 +74,12 @@ void AddViewManager(Engine& engine, const GameData& data) {
   }
   GameObject& views = engine.CreateObject("Views");
   views.AddComponent<Canvas>().SetSortOrder(kViewsSortOrder);
-  // The screens' pictures are painted over the frames after the first, not before it.
-  views.AddComponent<SpriteWarmUp>().sprites = {generated_images::CoinSprite(),
-                                                generated_images::SunburstSprite()};
+  // The screens' pictures are painted over the frames after the first, not before it; a run
+  // that draws no frame never paints them.
+  if (!engine.IsHeadless()) {
+    views.AddComponent<SpriteWarmUp>().sprites = {generated_images::CoinSprite(),
+                                                  generated_images::SunburstSprite()};
+  }
   GameObject& templates = engine.CreateObject("Templates", &views);
   templates.SetActive(false);
   auto& manager = views.AddComponent<ViewManager>();
