@@ -23,4 +23,8 @@ struct ChannelMeasures {
 
 std::vector<ChannelMeasures> Measure(const AudioClip& clip);
 
+// The share of the clip's energy (its channels mixed) at and above `hertz`, in dB: -20 is a
+// hundredth. Averaged over Hann-windowed blocks, so a block's edges add no treble of their own.
+double EnergyAboveDb(const AudioClip& clip, double hertz);
+
 }  // namespace skyhop::testing_support

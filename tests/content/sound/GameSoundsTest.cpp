@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -114,6 +115,49 @@ INSTANTIATE_TEST_SUITE_P(Tracks, TrackCheckTest, testing::ValuesIn(BandTracks())
                          [](const testing::TestParamInfo<std::string>& name) {
                            return name.param;
                          });
+
+// Above 17 kHz a phone speaker plays only hiss and fold-back; the bright tones keep almost
+// nothing there, and noise keeps the sizzle of a hat, not the hiss of static.
+struct TrebleLimit {
+  std::string sound;
+  double mostDbAbove17k;
+};
+
+void PrintTo(const TrebleLimit& limit, std::ostream* out) {
+  *out << limit.sound << " at most " << limit.mostDbAbove17k << " dB";
+}
+
+class EffectTrebleTest : public testing::TestWithParam<TrebleLimit> {};
+
+TEST_P(EffectTrebleTest, KeepsItsEnergyAbove17kHzUnderTheLimit) {
+  const auto clip = SynthesiseSound(Recipe(GetParam().sound));
+  EXPECT_LE(testing_support::EnergyAboveDb(*clip, 17000.0), GetParam().mostDbAbove17k);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, EffectTrebleTest,
+                         testing::Values(TrebleLimit{"playerFalled", -70.0},
+                                         TrebleLimit{"enableMagnetMode", -70.0},
+                                         TrebleLimit{"playerBurned", -35.0}),
+                         [](const testing::TestParamInfo<TrebleLimit>& limit) {
+                           return limit.param.sound;
+                         });
+
+TEST(TrackTrebleTest, EveryNoisePartKeepsItsEnergyAbove17kHzUnder35Db) {
+  for (const MusicRecipe& track : GameHarness::Data().music) {
+    for (const MusicPart& part : track.parts) {
+      const bool noisy =
+          std::any_of(part.instrument.begin(), part.instrument.end(),
+                      [](const ToneRecipe& tone) { return tone.waveform == Waveform::Noise; });
+      if (!noisy) {
+        continue;
+      }
+      MusicRecipe alone = track;
+      alone.parts = {part};
+      EXPECT_LE(testing_support::EnergyAboveDb(*SynthesiseMusic(alone), 17000.0), -35.0)
+          << track.name << " " << part.name;
+    }
+  }
+}
 
 TEST(SoundBankTest, HoldsEveryEffectAndOneLoopPerBandTrack) {
   const SynthesisedSoundBank bank(GameHarness::Data());

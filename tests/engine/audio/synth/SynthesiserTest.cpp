@@ -61,7 +61,8 @@ TEST(SynthesiserTest, ALowPassTakesTheBrightnessOutOfNoise) {
   noise.filter.kind = FilterKind::LowPass;
   noise.filter.cutoffFrom = noise.filter.cutoffTo = 400.0F;
   const auto filtered = SynthesiseSound(OneTone(noise));
-  EXPECT_GT(CrossingRate(*open, 0.1, 0.9), 15000.0);
+  // Noise is never full-band (a gentle roll-off sits near 9 kHz), but still bright.
+  EXPECT_GT(CrossingRate(*open, 0.1, 0.9), 8000.0);
   EXPECT_LT(CrossingRate(*filtered, 0.1, 0.9), 1500.0);
 }
 
