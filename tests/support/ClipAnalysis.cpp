@@ -18,7 +18,7 @@ double Db(double level) {
 std::vector<ChannelMeasures> Measure(const AudioClip& clip) {
   const auto samples = clip.Int16Samples();
   const auto channels = static_cast<std::size_t>(clip.Channels());
-  const std::size_t frames = clip.FrameCount();
+  const std::size_t frames = samples.size() / channels;
   std::vector<ChannelMeasures> result(channels);
   if (frames < 2) {
     return result;
@@ -88,7 +88,7 @@ void Fourier(std::vector<std::complex<double>>& values) {
 double EnergyAboveDb(const AudioClip& clip, double hertz) {
   const auto samples = clip.Int16Samples();
   const auto channels = static_cast<std::size_t>(clip.Channels());
-  const std::size_t frames = clip.FrameCount();
+  const std::size_t frames = samples.size() / channels;
   const auto firstHigh = static_cast<std::size_t>(
       std::ceil(hertz * static_cast<double>(kBlock) / static_cast<double>(clip.SampleRate())));
   double all = 0.0;

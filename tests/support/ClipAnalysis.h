@@ -9,7 +9,8 @@ class AudioClip;
 
 namespace skyhop::testing_support {
 
-// What a sound designer reads off a clip, measured on its 16-bit samples, one channel at a time.
+// What a sound designer reads off a clip, measured on its 16-bit samples as stored, one channel
+// at a time (lay out an arranged clip first to measure it as heard).
 struct ChannelMeasures {
   double peakDb = 0.0;  // the loudest sample, in dB below full scale
   double mean = 0.0;    // the offset from zero, in full-scale units

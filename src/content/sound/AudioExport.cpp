@@ -55,7 +55,8 @@ bool ExportAudio(const GameData& data, const std::filesystem::path& folder, std:
     }
   }
   for (const MusicRecipe& track : data.music) {
-    if (!Write(*SynthesiseMusic(track), folder, out)) {
+    // Written as heard, every section where the form plays it.
+    if (!Write(*AudioClip::LaidOut(SynthesiseMusic(track)), folder, out)) {
       return false;
     }
   }
