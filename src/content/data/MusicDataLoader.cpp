@@ -19,6 +19,7 @@ namespace {
 using nlohmann::json;
 namespace notation = music_notation;
 
+constexpr const char* kDefaultForm = "AABA";
 constexpr std::array<std::string_view, 5> kPlayNames{"chord", "root", "arpeggio", "melody", "drum"};
 enum class Play { Chord, Root, Arpeggio, Melody, Drum };
 
@@ -261,6 +262,9 @@ std::optional<MusicRecipe> ReadTrack(JsonFieldReader& tracks, const std::string&
       track.Report("peakDb", "must be -1 or lower, so the music never gets near full scale");
     }
   }
+  // Unless a track says otherwise, its first half plays twice, then its second, then the
+  // first again: a loop twice as long as its bars, holding each half once.
+  music.form = harmony.bars % 2 == 0 ? kDefaultForm : "A";
   if (const auto form = track.Has("form") ? track.String("form") : std::nullopt) {
     music.form = *form;
     const bool letters = !form->empty() && form->size() <= 32 &&
