@@ -240,7 +240,7 @@ std::optional<MusicRecipe> ReadTrack(JsonFieldReader& tracks, const std::string&
   }
   if (const auto scale = track.String("scale")) {
     if (!notation::DegreeSemitones(*scale, 0)) {
-      track.Report("scale", "\"" + *scale + "\" is not \"major\" or \"minor\"");
+      track.Report("scale", "\"" + *scale + R"(" is not "major" or "minor")");
     }
     harmony.scale = *scale;
   }

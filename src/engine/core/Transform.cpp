@@ -114,7 +114,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::Position() const {
-  return glm::vec3(LocalToWorld()[3]);
+  return {LocalToWorld()[3]};
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
@@ -181,11 +181,11 @@ glm::mat4 Transform::WorldToLocal() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0F));
+  return {LocalToWorld() * glm::vec4(local, 1.0F)};
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0F));
+  return {WorldToLocal() * glm::vec4(world, 1.0F)};
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {
