@@ -95,7 +95,10 @@ struct OpenAlOutput::Device {
     }
   }
 
-  static void DeleteBuffers(const std::vector<ALuint>& ids) {
+  // Each buffer once: a queue names a section's buffer wherever the section plays.
+  static void DeleteBuffers(std::vector<ALuint> ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     for (const ALuint id : ids) {
       if (id != 0) {
         alDeleteBuffers(1, &id);
