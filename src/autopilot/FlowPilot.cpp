@@ -90,7 +90,10 @@ void FlowPilot::OnHome() {
 
 void FlowPilot::OnResult() {
   Engine& engine = GetEngine();
-  const ScreenPilot* screens = engine.FindComponent<ScreenPilot>();
+  if (screens_.Get() == nullptr) {
+    screens_ = engine.FindComponent<ScreenPilot>();
+  }
+  const ScreenPilot* screens = screens_.Get();
   if (screens == nullptr || !screens->IsFinished()) {
     levelCounted_ = false;
     return;

@@ -8,8 +8,11 @@
 #include "autopilot/SteadyButton.h"
 #include "common/SharedEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace skyhop {
+
+class ScreenPilot;
 
 class Button;
 class CharacterManager;
@@ -57,6 +60,9 @@ class FlowPilot final : public Cloneable<FlowPilot> {
   std::optional<ViewType> leftView_;
   bool tapping_ = false;
   bool levelCounted_ = false;
+  // The run's screen pilot, found once a run: a search of every component each frame costs a
+  // soak more than the run itself.
+  Ref<ScreenPilot> screens_;
   int played_ = 0;
   bool finished_ = false;
 };
