@@ -1,5 +1,6 @@
 // The player's costs: a headless level frame with the autopilot running and hopping, and a
 // whole autopilot run of the real program, process start included.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,34 +54,57 @@ void BM_PlayerFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 
-// A whole headless autopilot run of level 10 by the real program, start-up to exit. Reports
-// game seconds played per wall second (the real-time factor).
-void BM_AutoplayWholeLevel(benchmark::State& state) {
-  const std::string command = std::string(SKYHOP_BINARY) +
-                              " --headless --autoplay --level 10 --seed 3 --report - "
-                              "--data-dir /tmp/skyhop-bench-autoplay";
+// Runs the real program headless, start-up to exit, once an iteration, and reports game
+// seconds played per wall second (the real-time factor): the frames of its last report line
+// that has them (a flow's lines count frames from the start).
+void RunProgramForRealTimeFactor(benchmark::State& state, const std::string& arguments) {
+  const std::string command = std::string(SKYHOP_BINARY) + " --headless --autoplay " + arguments +
+                              " --report - --data-dir /tmp/skyhop-bench-autoplay";
   double gameSeconds = 0.0;
   double wallSeconds = 0.0;
   for (auto _ : state) {
+    std::filesystem::remove_all("/tmp/skyhop-bench-autoplay");
     const auto start = std::chrono::steady_clock::now();
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
       state.SkipWithError("cannot start skyhop");
       break;
     }
+    long frames = 0;
     char line[512] = {};
-    const bool read = std::fgets(line, sizeof line, pipe) != nullptr;
+    while (std::fgets(line, sizeof line, pipe) != nullptr) {
+      if (const char* at = std::strstr(line, "\"frames\":")) {
+        frames = std::max(frames, std::strtol(at + 9, nullptr, 10));
+      }
+    }
     pclose(pipe);
     wallSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    long frames = 0;
-    if (const char* at = read ? std::strstr(line, "\"frames\":") : nullptr) {
-      frames = std::strtol(at + 9, nullptr, 10);
-    }
     gameSeconds += static_cast<double>(frames) / 60.0;
   }
   state.counters["realtime_factor"] = wallSeconds > 0.0 ? gameSeconds / wallSeconds : 0.0;
 }
-BENCHMARK(BM_AutoplayWholeLevel)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A whole autopilot run of one level, process start included.
+void BM_AutoplayWholeLevel(benchmark::State& state) {
+  RunProgramForRealTimeFactor(state, "--level " + std::to_string(state.range(0)) + " --seed " +
+                                         std::to_string(state.range(1)));
+}
+BENCHMARK(BM_AutoplayWholeLevel)
+    ->ArgNames({"level", "seed"})
+    ->Args({1, 1})
+    ->Args({10, 3})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+// The flow autopilot's soak: levels played through the menus from the logo on.
+void BM_AutoplayFlowSoak(benchmark::State& state) {
+  RunProgramForRealTimeFactor(state, "--levels " + std::to_string(state.range(0)) + " --seed 1");
+}
+BENCHMARK(BM_AutoplayFlowSoak)
+    ->ArgName("levels")
+    ->Arg(10)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 }  // namespace skyhop

@@ -268,8 +268,8 @@ constexpr auto kOptions = std::to_array<OptionRow>({
     {Audience::Tools,
      "--claim-log",
      "FILE",
-     "with --autoplay: a JSON line in FILE for each claim of coins the\nautopilot makes, once "
-     "the game has taken it",
+     "with --autoplay: a JSON line in FILE for each claim of coins the\ngame takes, by the "
+     "autopilot's tap or on its way out of a result",
      [](const std::string& text, Options& o) {
        if (text.empty()) {
          return std::string("--claim-log needs a file");

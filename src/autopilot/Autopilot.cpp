@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "autopilot/SeenRun.h"
 #include "autopilot/SwipeWindow.h"
 #include "engine/core/GameObject.h"
 #include "engine/runtime/Engine.h"
-#include "level_objects/ObstacleController.h"
 #include "level_objects/PlatformController.h"
 #include "level_objects/PoolManager.h"
 #include "player/PlayerController.h"
@@ -14,75 +14,16 @@
 
 namespace skyhop {
 
+using seen_run::NextPlatform;
+using seen_run::PlatformAt;
+using seen_run::See;
+
 namespace {
-// Platforms touch end to end; this much slack allows for float sums of their lengths.
-constexpr float kTouchTolerance = 0.05F;
 // A lane switch's landing is judged one frame after its last arc point (N points: N + 1 frames
 // after the swipe), and control returns two frames after that.
 constexpr int kFramesUntilControl = 2;
 // Mixes the run's seed so the autopilot's draws never line up with the game's own.
 constexpr std::uint64_t kSeedSalt = 0x9E3779B97F4A7C15ULL;
-
-bool IsLive(const PlatformController* platform) {
-  return platform != nullptr && platform->Owner().ActiveInScene();
-}
-
-// A platform and the obstacles standing on it (they leave the platform's hierarchy once it has
-// risen, so they are found by where they stand).
-SeenPlatform See(const PoolManager& pools, const PlatformController& platform) {
-  const glm::vec3 centre = platform.GetTransform().Position();
-  SeenPlatform seen;
-  seen.lane = centre.x;
-  seen.span = {centre.z - platform.HalfSize(), centre.z + platform.HalfSize()};
-  for (const Ref<ObstacleController>& ref : pools.ListObstacleController()) {
-    const ObstacleController* obstacle = ref.Get();
-    if (obstacle == nullptr || !obstacle->Owner().ActiveInScene()) {
-      continue;
-    }
-    const glm::vec3 at = obstacle->GetTransform().Position();
-    if (std::abs(at.x - seen.lane) < 0.5F && at.z >= seen.span.start && at.z <= seen.span.end) {
-      seen.obstacles.push_back({at.z - obstacle->HalfZSize(), at.z + obstacle->HalfZSize()});
-    }
-  }
-  return seen;
-}
-
-// The live platform in `lane` whose length covers z.
-PlatformController* PlatformAt(const PoolManager& pools, float lane, float z) {
-  for (const Ref<PlatformController>& ref : pools.ListPlatformController()) {
-    PlatformController* platform = ref.Get();
-    if (!IsLive(platform)) {
-      continue;
-    }
-    const glm::vec3 centre = platform->GetTransform().Position();
-    if (std::abs(centre.x - lane) < 0.5F && std::abs(z - centre.z) <= platform->HalfSize()) {
-      return platform;
-    }
-  }
-  return nullptr;
-}
-
-// The live platform that begins where `from` ends, preferring another lane.
-PlatformController* NextPlatform(const PoolManager& pools, const PlatformController& from) {
-  const float end = from.GetTransform().Position().z + from.HalfSize();
-  const float lane = from.GetTransform().Position().x;
-  PlatformController* sameLane = nullptr;
-  for (const Ref<PlatformController>& ref : pools.ListPlatformController()) {
-    PlatformController* platform = ref.Get();
-    if (!IsLive(platform) || platform == &from) {
-      continue;
-    }
-    const glm::vec3 centre = platform->GetTransform().Position();
-    if (std::abs(centre.z - platform->HalfSize() - end) > kTouchTolerance) {
-      continue;
-    }
-    if (std::abs(centre.x - lane) >= 0.5F) {
-      return platform;
-    }
-    sameLane = platform;
-  }
-  return sameLane;
-}
 }  // namespace
 
 void Autopilot::Start() {

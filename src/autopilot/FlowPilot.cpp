@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "services/ServicesManager.h"
 #include "views/CharacterManager.h"
@@ -89,7 +90,10 @@ void FlowPilot::OnHome() {
 
 void FlowPilot::OnResult() {
   Engine& engine = GetEngine();
-  const ScreenPilot* screens = engine.FindComponent<ScreenPilot>();
+  if (screens_.Get() == nullptr) {
+    screens_ = engine.FindComponent<ScreenPilot>();
+  }
+  const ScreenPilot* screens = screens_.Get();
   if (screens == nullptr || !screens->IsFinished()) {
     levelCounted_ = false;
     return;
@@ -149,9 +153,10 @@ void FlowPilot::OnCharacter(CharacterManager& carousel) {
       finger_.Lift(engine.Input());
       return;
     }
-    const glm::vec2 middle{static_cast<float>(engine.GetScreen().width) * 0.5F,
-                           static_cast<float>(engine.GetScreen().height) * 0.5F};
-    finger_.Drag(engine.Input(), middle, {z > 0.0F ? -kDragStep : kDragStep, 0.0F});
+    const glm::vec2 screen{static_cast<float>(engine.GetScreen().width),
+                           static_cast<float>(engine.GetScreen().height)};
+    const float step = kDragStep * Canvas::ScaleFor(screen);
+    finger_.Drag(engine.Input(), screen * 0.5F, {z > 0.0F ? -step : step, 0.0F});
     return;
   }
   if (finger_.IsDown()) {

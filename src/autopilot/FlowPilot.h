@@ -8,8 +8,11 @@
 #include "autopilot/SteadyButton.h"
 #include "common/SharedEnums.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace skyhop {
+
+class ScreenPilot;
 
 class Button;
 class CharacterManager;
@@ -22,7 +25,8 @@ class CharacterManager;
 class FlowPilot final : public Cloneable<FlowPilot> {
  public:
   static constexpr int kShopEvery = 5;
-  // Pixels a frame the finger moves while it drags the carousel.
+  // Reference pixels (of the 1080 x 1920 layout) a frame the finger moves while it drags the
+  // carousel, which measures drags in them too.
   static constexpr float kDragStep = 14.0F;
   // Frames a button must hold still before the finger goes down on it: fewer than a scripted
   // press waits, and the recorded games of the flow are played to this count.
@@ -56,6 +60,9 @@ class FlowPilot final : public Cloneable<FlowPilot> {
   std::optional<ViewType> leftView_;
   bool tapping_ = false;
   bool levelCounted_ = false;
+  // The run's screen pilot, found once a run: a search of every component each frame costs a
+  // soak more than the run itself.
+  Ref<ScreenPilot> screens_;
   int played_ = 0;
   bool finished_ = false;
 };

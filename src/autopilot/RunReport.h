@@ -13,7 +13,7 @@ namespace skyhop {
 // The autopilot's account of a run: when the run ends (completed or failed) it writes one JSON
 // line with the level, seed, result, coins, frames and deaths, and ends the program. A line that
 // carries the bank waits until the run is closed (its scene left, or the game's summary due), so
-// that the bank is what the result screen left it, claimed or not.
+// that the bank is what the result screen left it.
 class RunReport final : public Cloneable<RunReport> {
  public:
   // Where the line goes; null writes nothing (the run still ends the program).

@@ -40,12 +40,17 @@ bool ScreenPilot::Tap(Button& button) {
 void ScreenPilot::LateUpdate() {
   ViewManager* views = ViewManager::Instance(GetEngine());
   ServicesManager* services = ServicesManager::Instance(GetEngine());
-  if (views == nullptr || services == nullptr || finished_) {
+  if (views == nullptr || services == nullptr) {
+    return;
+  }
+  // Even once this pilot is done: the game may go on (a pilot of the whole game) and claim
+  // what was left on its way out of the result.
+  NoteClaims(*views);
+  if (finished_) {
     return;
   }
   CoinManager& coins = services->GetCoinManager();
   if (bankTarget_) {
-    NoteClaim(*views);
     // The bank holds the claim from the tap on; the result is done once its label shows it.
     if (coins.DisplayedTotalCoins() >= *bankTarget_) {
       Finish();
@@ -85,24 +90,21 @@ void ScreenPilot::LateUpdate() {
       claim != nullptr && !Tap(*claim)) {
     claimed_ = true;
     bankTarget_ = target;
-    claimedCoins_ = coins.CollectedCoins();
   }
 }
 
-void ScreenPilot::NoteClaim(const ViewManager& views) {
-  if (!claimedCoins_) {
-    return;
-  }
+void ScreenPilot::NoteClaims(const ViewManager& views) {
   const EndGameViewController* end = views.GetEndGameViewController();
-  const CanvasGroup* coinsPanel = end != nullptr ? end->collectedCoinsGroup.Get() : nullptr;
-  if (coinsPanel != nullptr && coinsPanel->Owner().ActiveSelf()) {
-    return;  // the release has not reached the button yet
-  }
+  const bool onResult = views.ActiveViewType() == ViewType::ENDGAME_VIEW && end != nullptr;
+  const bool offered = onResult && end->HasUnclaimedCoins();
   // Noted once the claim's handler has run: the kill gate holds the save to every claim noted.
-  if (claimLog != nullptr) {
-    *claimLog << R"({"claimed":)" << *claimedCoins_ << "}\n" << std::flush;
+  if (coinsOffered_ && !offered && onResult && claimLog != nullptr) {
+    if (const ServicesManager* services = ServicesManager::Instance(GetEngine())) {
+      *claimLog << R"({"claimed":)" << services->GetCoinManager().CollectedCoins() << "}\n"
+                << std::flush;
+    }
   }
-  claimedCoins_.reset();
+  coinsOffered_ = offered;
 }
 
 void ScreenPilot::Finish() {

@@ -29,8 +29,8 @@ class ScreenPilot final : public Cloneable<ScreenPilot> {
   double lingerSeconds = 0.0;
   // Off when a pilot of the whole game carries on from the result screen.
   bool quitWhenDone = true;
-  // Where each claim is noted as {"claimed":N} once the result screen has taken it; null for
-  // none.
+  // Where each claim is noted as {"claimed":N} once the result screen has taken it (its own tap
+  // on claim, or a leaving button that claims what was left); null for none.
   std::shared_ptr<std::ostream> claimLog;
 
   // True once the run is over and its coins are in the bank.
@@ -42,8 +42,8 @@ class ScreenPilot final : public Cloneable<ScreenPilot> {
  private:
   // Presses `button` or, once it has been held long enough, lets go of it; true while tapping.
   bool Tap(Button& button);
-  // Notes how many coins the claim took once the result screen has taken the tap.
-  void NoteClaim(const ViewManager& views);
+  // Notes each claim once the result screen has taken it: the coins panel it showed is gone.
+  void NoteClaims(const ViewManager& views);
   void Finish();
 
   std::optional<glm::vec2> pressedAt_;
@@ -51,7 +51,7 @@ class ScreenPilot final : public Cloneable<ScreenPilot> {
   bool answered_ = false;
   bool claimed_ = false;
   std::optional<int> bankTarget_;
-  std::optional<int> claimedCoins_;  // claimed, and not yet said
+  bool coinsOffered_ = false;  // the result showed unclaimed coins last frame
   bool finished_ = false;
 };
 

@@ -22,6 +22,8 @@ struct StoreKeys {
   static constexpr const char* PPK_DAILY_REWARD_STREAK_DAY = "SKYHOP_DAILY_REWARD_STREAK_DAY";
   // Every day a daily reward was claimed on, whatever the clock said (see ClaimedDays).
   static constexpr const char* PPK_DAILY_REWARD_CLAIMED_DAYS = "SKYHOP_DAILY_REWARD_CLAIMED_DAYS";
+  // 1 once the swipe hint of level 1 has seen its hops made; anything else means not yet.
+  static constexpr const char* PPK_SWIPE_TAUGHT = "SKYHOP_SWIPE_TAUGHT";
   // 1 when a swipe hops as soon as the finger has travelled far enough; anything else waits for
   // the release.
   static constexpr const char* PPK_QUICK_SWIPE = "SKYHOP_QUICK_SWIPE";

@@ -6,7 +6,9 @@
 
 #include "common/SharedEnums.h"
 #include "engine/core/Keyboard.h"
+#include "engine/core/Screen.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "services/ServicesManager.h"
 #include "views/CharacterViewController.h"
@@ -18,7 +20,7 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 // The scan for the nearest clone only considers clones closer than this.
 constexpr float kNearestSearchBound = 1000.0F;
-// Pointer speed is in pixels per second; a tenth of it reads as units per second.
+// Pointer speed is in reference pixels per second; a tenth of it reads as units per second.
 constexpr float kPointerSpeedDivisor = 10.0F;
 }  // namespace
 
@@ -102,7 +104,12 @@ void CharacterManager::ReadKeys() {
 void CharacterManager::Drag() {
   const glm::vec2 position = GetEngine().Input().Position();
   const auto now = static_cast<float>(GetEngine().Clock().Time());
-  const float dx = firstTouchPos.x - position.x;
+  // Measured in the layout's reference pixels, so the same thumb movement turns the row alike on
+  // a small phone, a large one and a desktop window.
+  const Screen& screen = GetEngine().GetScreen();
+  const float pixelsPerUnit =
+      Canvas::ScaleFor({static_cast<float>(screen.width), static_cast<float>(screen.height)});
+  const float dx = (firstTouchPos.x - position.x) / pixelsPerUnit;
   if (std::abs(dx) <= swipeThresholdX) {
     return;
   }
@@ -181,6 +188,15 @@ Routine CharacterManager::CRSnapAndRotate(float snapDistance) {
     co_await NextFrame();
   }
   isSnaping = false;
+}
+
+void CharacterManager::PlayUnlockCelebration() const {
+  for (const Ref<ParticleSystem>& effect : unlockConfettiEffects) {
+    if (ParticleSystem* confetti = effect.Get()) {
+      confetti->Stop();  // a second purchase straight after the first gets its own burst
+      confetti->Play();
+    }
+  }
 }
 
 void CharacterManager::MoveRow(const glm::vec3& step) const {

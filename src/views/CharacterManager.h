@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/render/ParticleSystem.h"
 #include "services/CharacterInforController.h"
 
 namespace skyhop {
@@ -22,18 +23,26 @@ class CharacterManager final : public Cloneable<CharacterManager> {
   float characterScale = 1.25F;
   // Every snap takes this long, whatever its distance.
   float snapingCharacterTime = 0.3F;
-  // Horizontal pointer travel, in pixels, that must be exceeded before the row moves.
+  // Horizontal pointer travel, in pixels of the 1080 x 1920 layout reference, that must be
+  // exceeded before the row moves.
   float swipeThresholdX = 5.0F;
-  // From pointer speed to row speed.
+  // From pointer speed (reference pixels a second) to row speed.
   float scrollSpeedFactor = 0.25F;
+
+  // Confetti over the centre of the row, for a character just bought.
+  std::vector<Ref<ParticleSystem>> unlockConfettiEffects;
 
   std::vector<Ref<CharacterInforController>> listCharacterInforController;
   Ref<CharacterInforController> currentCharacterController;
+  // In screen pixels, as the pointer gives it.
   glm::vec2 firstTouchPos{0.0F};
   float firstTouchTime = 0.0F;
   int currentCharacterIndex = 0;
   bool isSnaping = false;
   bool isClickedOnButton = false;
+
+  // A burst of confetti over the centred character (its random draws are the cosmetic ones).
+  void PlayUnlockCelebration() const;
 
  protected:
   void Start() override;

@@ -1,8 +1,12 @@
 #include "views/CharacterViewController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
@@ -22,11 +26,59 @@ constexpr float kSceneDelay = 0.25F;
 constexpr float kTopHiddenY = 150.0F;
 constexpr float kBottomHiddenY = -500.0F;
 
+// The refused unlock's shake: how far the button swings, for how long, and how many times.
+constexpr float kShakeAmplitude = 28.0F;
+constexpr float kShakeSeconds = 0.4F;
+constexpr float kShakeSwings = 3.0F;
+
 void SetY(const Ref<RectTransform>& element, float y) {
   if (RectTransform* rect = element.Get()) {
     rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
   }
 }
+
+void Place(const Ref<RectTransform>& element, glm::vec2 position) {
+  if (RectTransform* rect = element.Get()) {
+    rect->SetAnchoredPosition(position);
+  }
+}
+
+RectTransform* RectOf(const Ref<Button>& button) {
+  return button ? button->Owner().GetComponent<RectTransform>() : nullptr;
+}
+
+// Sets a primary button's caption and centres icon and caption together on its face again, with
+// the gap the layout gave them; a caption too long for the face is set smaller until it fits.
+void SetCaption(Label& caption, Image* icon, const std::string& text, float size) {
+  RectTransform* textRect = caption.Owner().GetComponent<RectTransform>();
+  const GameObject* faceObject = caption.Owner().Parent();
+  const RectTransform* face =
+      faceObject != nullptr ? faceObject->GetComponent<RectTransform>() : nullptr;
+  RectTransform* iconRect = icon != nullptr ? icon->Owner().GetComponent<RectTransform>() : nullptr;
+  if (textRect == nullptr || face == nullptr || iconRect == nullptr ||
+      (caption.Text() == text && caption.FontSize() <= size)) {
+    return;
+  }
+  const float oldWidth = caption.PreferredSize().x;
+  const float padding = textRect->SizeDelta().x - oldWidth;
+  const float iconSize = iconRect->SizeDelta().x;
+  const float gap = (textRect->AnchoredPosition().x - oldWidth * 0.5F) -
+                    (iconRect->AnchoredPosition().x + iconSize * 0.5F);
+  caption.SetText(text);
+  caption.SetFontSize(size);
+  float width = caption.PreferredSize().x;
+  // The rounded ends are half the height each; the row may reach half-way into them.
+  const float room = face->SizeDelta().x - face->SizeDelta().y * 0.5F - iconSize - gap;
+  if (width > room && width > 0.0F) {
+    caption.SetFontSize(size * room / width);
+    width = caption.PreferredSize().x;
+  }
+  const float total = iconSize + gap + width;
+  iconRect->SetAnchoredPosition({-total * 0.5F + iconSize * 0.5F, 0.0F});
+  textRect->SetAnchoredPosition({-total * 0.5F + iconSize + gap + width * 0.5F, 0.0F});
+  textRect->SetSizeDelta({width + padding, textRect->SizeDelta().y});
+}
+
 }  // namespace
 
 void CharacterViewController::OnShow() {
@@ -58,6 +110,7 @@ void CharacterViewController::OnClose() {
   }
   SetY(topPanelTrans, kTopHiddenY);
   SetY(bottomPanelTrans, kBottomHiddenY);
+  shakeOffset_ = 0.0F;
   Owner().SetActive(false);
 }
 
@@ -68,12 +121,21 @@ void CharacterViewController::UpdateCharacterInfor(CharacterInforController& cha
   }
   Button* select = selectButton.Get();
   Button* unlock = unlockButton.Get();
+  const ServicesManager* services = ServicesManager::Instance(GetEngine());
   if (GetEngine().Store().GetInt(characterInfor.characterName, 0) == 1) {
     if (unlock != nullptr) {
       unlock->Owner().SetActive(false);
     }
     if (select != nullptr) {
       select->Owner().SetActive(true);
+      // The character already chosen has nothing left to select.
+      const bool chosen =
+          services != nullptr && services->GetCharacterContainer().SelectedCharacterIndex() ==
+                                     characterInfor.SequenceNumber();
+      select->SetInteractable(!chosen);
+      if (Label* caption = selectCaption.Get()) {
+        SetCaption(*caption, selectIcon.Get(), chosen ? "SELECTED" : "SELECT", captionSize);
+      }
     }
     NameButtons();
     return;
@@ -86,21 +148,53 @@ void CharacterViewController::UpdateCharacterInfor(CharacterInforController& cha
   }
   if (unlock != nullptr) {
     unlock->Owner().SetActive(true);
-    const ServicesManager* services = ServicesManager::Instance(GetEngine());
     const int bank = services != nullptr ? services->GetCoinManager().TotalCoins() : 0;
-    const bool affordable = bank >= characterInfor.characterPrice;
-    unlock->SetInteractable(affordable);
-    if (Image* face = unlockFace.Get()) {
-      face->SetColor(affordable ? unlockFaceColor : disabledColor);
-    }
-    if (Image* lip = unlockLip.Get()) {
-      lip->SetColor(affordable ? unlockLipColor : disabledColor);
-    }
+    unlock->SetInteractable(bank >= characterInfor.characterPrice);
+    ShowUnlockFor(characterInfor.characterPrice, bank);
   }
   NameButtons();
 }
 
+void CharacterViewController::ShowUnlockFor(int price, int bank) {
+  const bool affordable = bank >= price;
+  const UnlockLook& look = affordable ? affordableLook : shortLook;
+  if (Image* face = unlockFace.Get()) {
+    face->SetColor(look.face);
+  }
+  if (Image* lip = unlockLip.Get()) {
+    lip->SetColor(look.lip);
+  }
+  if (Image* icon = unlockIcon.Get()) {
+    icon->SetColor(look.ink);
+  }
+  if (Label* caption = unlockCaption.Get()) {
+    caption->SetColor(look.ink);
+    caption->SetShadow(look.captionShadow, caption->ShadowOffset());
+    SetCaption(*caption, unlockIcon.Get(),
+               affordable ? "UNLOCK" : "NEED " + std::to_string(price - bank) + " MORE",
+               captionSize);
+  }
+}
+
+void CharacterViewController::Arrange() {
+  const Screen& screen = GetEngine().GetScreen();
+  const Arrangement& at = screen.width > screen.height ? wideArrangement : tallArrangement;
+  if (const Label* name = characterNameText.Get()) {
+    if (auto* rect = name->Owner().GetComponent<RectTransform>()) {
+      rect->SetAnchoredPosition(at.name);
+    }
+  }
+  if (RectTransform* select = RectOf(selectButton)) {
+    select->SetAnchoredPosition(at.button);
+  }
+  if (RectTransform* unlock = RectOf(unlockButton)) {
+    unlock->SetAnchoredPosition(at.button + glm::vec2(shakeOffset_, 0.0F));
+  }
+  Place(priceTagTrans, at.priceTag);
+}
+
 void CharacterViewController::Update() {
+  Arrange();
   if (Label* coins = totalCoinsText.Get()) {
     if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
       coins->SetText(std::to_string(services->GetCoinManager().DisplayedTotalCoins()));
@@ -122,14 +216,41 @@ void CharacterViewController::OnClickUnlockButton() {
   }
   current->Unlock();
   UpdateCharacterInfor(*current);
+  if (CharacterManager* carousel = characterManager.Get()) {
+    carousel->PlayUnlockCelebration();
+  }
+}
+
+void CharacterViewController::OnRefusedUnlockTap() {
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
+    SoundManager& sound = services->GetSoundManager();
+    sound.PlaySound(sound.Tick());
+  }
+  StopRoutine(shake_);
+  shake_ = StartRoutine(CRShakeUnlockButton());
+}
+
+Routine CharacterViewController::CRShakeUnlockButton() {
+  float elapsed = 0.0F;
+  while (elapsed < kShakeSeconds) {
+    elapsed += GetEngine().Clock().DeltaTime();
+    const float done = std::min(elapsed / kShakeSeconds, 1.0F);
+    shakeOffset_ = kShakeAmplitude * (1.0F - done) *
+                   std::sin(done * kShakeSwings * 2.0F * std::numbers::pi_v<float>);
+    Arrange();
+    co_await NextFrame();
+  }
+  shakeOffset_ = 0.0F;
+  Arrange();
 }
 
 void CharacterViewController::OnClickSelectButton() {
   PlayClick();
-  if (const CharacterInforController* current = currentCharacterInforController.Get()) {
+  if (CharacterInforController* current = currentCharacterInforController.Get()) {
     if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
       services->GetCharacterContainer().SetSelectedCharacterIndex(current->SequenceNumber());
     }
+    UpdateCharacterInfor(*current);
   }
   LoadScene("Home", kSceneDelay);
 }

@@ -82,6 +82,9 @@ void DailyRewardPanel::OnClickClaimButton() {
     if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
       services->GetCoinManager().IncreaseTotalCoins(CoinsOfDay(*claimed), kClaimDelay);
     }
+    if (onClaimed) {
+      onClaimed();
+    }
   }
   ShowStanding();
 }

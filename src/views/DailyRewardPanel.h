@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -46,6 +47,8 @@ class DailyRewardPanel final : public Cloneable<DailyRewardPanel> {
   Ref<Button> claimButton;
   Ref<RectTransform> comeBackTrans;  // stands in for the claim once today's is made
   Ref<Button> closeButton;
+  // Called once a claim has been made.
+  std::function<void()> onClaimed;
 
   // Shows the panel as the streak stands today.
   void Open();

@@ -3,15 +3,19 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/WorldText.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "level_objects/FinishPlatformController.h"
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"
 #include "services/StoredLevel.h"
+#include "views/IngameViewController.h"
+#include "views/ViewManager.h"
 
 namespace skyhop {
 
@@ -39,6 +43,16 @@ CoinManager* Coins(Engine& engine) {
   ServicesManager* services = ServicesManager::Instance(engine);
   return services != nullptr ? &services->GetCoinManager() : nullptr;
 }
+
+// The finish's next-level sign stands right behind the heading once the run is over, and the
+// result says the same in its level chip: the sign goes for as long as the result is up.
+void HideFinishSign(const Engine& engine) {
+  if (const FinishPlatformController* finish = engine.FindComponent<FinishPlatformController>()) {
+    if (WorldText* sign = finish->nextLevelText.Get()) {
+      sign->Owner().SetActive(false);
+    }
+  }
+}
 }  // namespace
 
 void EndGameViewController::OnShow() {
@@ -61,6 +75,7 @@ void EndGameViewController::OnShow() {
     ScalePanel(*buttons, {0.0F, 0.0F}, {1.0F, 1.0F}, kSlideSeconds);
   }
   (void)StartRoutine(CRSpinSunburst());
+  HideFinishSign(GetEngine());
 
   const IngameManager* run = IngameManager::Instance(GetEngine());
   ShowResult(run != nullptr && run->GetIngameState() == IngameState::Ingame_CompleteLevel);
@@ -87,8 +102,7 @@ void EndGameViewController::OnShow() {
 
 void EndGameViewController::NameButtons() {
   Button* main = nullptr;
-  const CanvasGroup* coins = collectedCoinsGroup.Get();
-  if (coins != nullptr && coins->Owner().ActiveSelf()) {
+  if (HasUnclaimedCoins()) {
     main = claimButton.Get();
   } else {
     for (const Ref<GameObject>& play : {nextLevelButtonTrans, replayLevelButtonTrans}) {
@@ -100,11 +114,16 @@ void EndGameViewController::NameButtons() {
   NameScreenButtons(main, homeButton.Get());
 }
 
-void EndGameViewController::ShowResult(bool completed) {
+void EndGameViewController::ShowResult(bool completed) const {
   SetActive(levelCompletedTextTrans, completed);
   SetActive(levelFailedTextTrans, !completed);
   SetActive(nextLevelButtonTrans, completed);
   SetActive(replayLevelButtonTrans, !completed);
+  const ViewManager* views = ViewManager::Instance(GetEngine());
+  const IngameViewController* hud = views != nullptr ? views->GetIngameViewController() : nullptr;
+  if (Label* progress = levelProgressText.Get(); progress != nullptr && hud != nullptr) {
+    progress->SetText(std::to_string(hud->Progress().ReachedPercent()) + "% COMPLETE");
+  }
 }
 
 void EndGameViewController::OnClose() {
@@ -156,6 +175,15 @@ Routine EndGameViewController::CRSpinSunburst() {
 
 void EndGameViewController::OnClickClaimButton() {
   PlayClick(GetEngine());
+  ClaimCoins();
+}
+
+bool EndGameViewController::HasUnclaimedCoins() const {
+  const CanvasGroup* group = collectedCoinsGroup.Get();
+  return group != nullptr && group->Owner().ActiveSelf();
+}
+
+void EndGameViewController::ClaimCoins() {
   if (CoinManager* coins = Coins(GetEngine())) {
     coins->IncreaseTotalCoins(coins->CollectedCoins(), kClaimDelay);
   }
@@ -165,24 +193,31 @@ void EndGameViewController::OnClickClaimButton() {
   NameButtons();
 }
 
+// Coins the player collected are never thrown away: whichever way the result is left, what is
+// still unclaimed goes into the bank first, once.
+void EndGameViewController::LeaveFor(const char* scene) {
+  PlayClick(GetEngine());
+  if (HasUnclaimedCoins()) {
+    ClaimCoins();
+  }
+  LoadScene(scene, kSceneChangeDelay);
+}
+
 void EndGameViewController::OnClickDoubleCoinButton() {
   PlayClick(GetEngine());
   SetActive(doubleCoinButtonTrans, false);
 }
 
 void EndGameViewController::OnClickPlayButton() {
-  PlayClick(GetEngine());
-  LoadScene("Ingame", kSceneChangeDelay);
+  LeaveFor("Ingame");
 }
 
 void EndGameViewController::OnClickCharacterButton() {
-  PlayClick(GetEngine());
-  LoadScene("Character", kSceneChangeDelay);
+  LeaveFor("Character");
 }
 
 void EndGameViewController::OnClickHomeButton() {
-  PlayClick(GetEngine());
-  LoadScene("Home", kSceneChangeDelay);
+  LeaveFor("Home");
 }
 
 }  // namespace skyhop

@@ -40,6 +40,8 @@ class EndGameViewController final : public Cloneable<EndGameViewController, Base
   Ref<Label> currentLevelText;
   Ref<Label> totalCoinsText;
   Ref<Label> collectedCoinsText;
+  // Under LEVEL FAILED: how far the run got, as the in-game progress bar measured it.
+  Ref<Label> levelProgressText;
   // Enter claims while there are coins to claim, then plays on; Esc goes home.
   Ref<Button> claimButton;
   Ref<Button> homeButton;
@@ -51,18 +53,23 @@ class EndGameViewController final : public Cloneable<EndGameViewController, Base
   void OnClickClaimButton();
   // Hides the double-coin button; it grants nothing.
   void OnClickDoubleCoinButton();
+  // Each way out claims the run's coins first, if they are still unclaimed.
   // Plays the stored level: the next one after a completion, the same one after a failure.
   void OnClickPlayButton();
   void OnClickCharacterButton();
   void OnClickHomeButton();
+  // True while the coins panel still offers the run's coins.
+  [[nodiscard]] bool HasUnclaimedCoins() const;
 
  protected:
   void Update() override;
 
  private:
   Routine CRSpinSunburst();
-  void ShowResult(bool completed);
+  void ShowResult(bool completed) const;
   void NameButtons();
+  void ClaimCoins();
+  void LeaveFor(const char* scene);
 };
 
 }  // namespace skyhop

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "run/LevelRecords.h"
+#include "services/DailyRewardStreak.h"
 #include "services/QuickSwipeSetting.h"
 #include "services/ServicesManager.h"
 #include "services/StoredLevel.h"
@@ -71,23 +72,30 @@ void HomeViewController::OnShow() {
   if (DailyRewardPanel* reward = dailyRewardPanel.Get()) {
     reward->Close();
   }
+  ShowRewardBadge();
   NameButtons();
   Update();
 }
 
+void HomeViewController::ShowRewardBadge() {
+  if (rewardBadgeTrans) {
+    DailyRewardStreak streak(GetEngine().Store());
+    SetActive(rewardBadgeTrans, streak.StandingOn(GetEngine().Calendar().Today()).claimable);
+  }
+}
+
 void HomeViewController::NameButtons() {
+  if (const RectTransform* records = recordsPanelTrans.Get();
+      records != nullptr && records->Owner().ActiveSelf()) {
+    // Nothing under the records takes a press: Enter closes them as Esc does.
+    NameScreenButtons(closeRecordsButton.Get(), closeRecordsButton.Get());
+    return;
+  }
   Button* play = nullptr;
   if (const RectTransform* rect = playButtonTrans.Get()) {
     play = rect->Owner().GetComponent<Button>();
   }
-  Button* back = nullptr;
-  if (const RectTransform* records = recordsPanelTrans.Get();
-      records != nullptr && records->Owner().ActiveSelf()) {
-    back = closeRecordsButton.Get();
-  } else if (settingButtonTurn == -1) {
-    back = settingButton.Get();
-  }
-  NameScreenButtons(play, back);
+  NameScreenButtons(play, settingButtonTurn == -1 ? settingButton.Get() : nullptr);
 }
 
 void HomeViewController::OnClose() {

@@ -45,11 +45,14 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   Ref<Label> totalCoinsText;
   // The remove-ads note: the game shows no ads, and says so when asked.
   Ref<RectTransform> noAdsNoteTrans;
-  // The records panel: the leaderboard button's answer, with a row per character and a close.
+  // The records panel: the leaderboard button's answer, a modal with a row per character and a
+  // close.
   Ref<RectTransform> recordsPanelTrans;
   std::vector<Ref<Label>> recordRows;
   // The reward button's answer: the daily reward on a panel of its own over the menu.
   Ref<DailyRewardPanel> dailyRewardPanel;
+  // The dot on the reward button while today's reward waits to be claimed.
+  Ref<RectTransform> rewardBadgeTrans;
   // What Esc closes: the fold-out through its own button, the records panel through its close.
   Ref<Button> settingButton;
   Ref<Button> closeRecordsButton;
@@ -70,6 +73,8 @@ class HomeViewController final : public Cloneable<HomeViewController, BaseViewCo
   void OnClickCloseRecordsButton();
   void OnClickCloseRewardButton();
   Routine CROnClickSettingButton();
+  // Shows the reward button's dot while today's reward is still to be claimed.
+  void ShowRewardBadge();
 
  protected:
   void Update() override;

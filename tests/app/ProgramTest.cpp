@@ -19,10 +19,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "content/data/GameData.h"
+#include "engine/audio/synth/LoopSequencer.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/TempFolder.h"
 #include "engine/store/Unprivileged.h"
 #include "services/StoreKeys.h"
+#include "support/GameHarness.h"
 extern char** environ;
 
 namespace skyhop {
@@ -78,6 +81,12 @@ TEST_F(ProgramTest, ExportAudioWritesEveryEffectAndTrackAsAWaveFile) {
     files += entry.path().extension() == ".wav" ? 1 : 0;
   }
   EXPECT_EQ(files, 19U);  // fifteen effects and the four tracks of the level bands
+  // A track is written as heard: every section where its form plays it, 16-bit stereo.
+  for (const MusicRecipe& track : testing_support::GameHarness::Data().music) {
+    EXPECT_EQ(std::filesystem::file_size(folder / (track.name + ".wav")),
+              44U + 4U * MusicFrameCount(track))
+        << track.name;
+  }
 }
 
 TEST_F(ProgramTest, ExportAudioIntoAFileNamesTheFolderAndFails) {

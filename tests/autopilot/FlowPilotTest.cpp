@@ -128,8 +128,9 @@ TEST(FlowPilotTest, PlaysTheWholeGameThroughTheScreensAndTheSaveFileFollowsEvery
   EXPECT_EQ(records[1].Level(), 5);
 }
 
-// Each level's line tells the bank as the player left that level's result: with the coins
-// claimed, what they added; with them left on the result, the bank as it was.
+// Each level's line tells the bank as the player left that level's result. Claimed there or not,
+// a level's coins are in the bank once its result is left; only the last result, on which the
+// game ends, keeps coins the pilot did not claim. The claim log holds every claim taken.
 class FlowBankTest : public testing::TestWithParam<bool> {};
 
 TEST_P(FlowBankTest, EachLevelsLineShowsTheBankAsTheResultLeftIt) {
@@ -140,6 +141,8 @@ TEST_P(FlowBankTest, EachLevelsLineShowsTheBankAsTheResultLeftIt) {
   tools.claimCoins = claim;
   auto lines = std::make_shared<std::ostringstream>();
   tools.report = lines;
+  auto claims = std::make_shared<std::ostringstream>();
+  tools.claimLog = claims;
   GameHarness harness(3);
   Engine& engine = harness.GetEngine();
   AttachTools(engine, tools);
@@ -156,14 +159,25 @@ TEST_P(FlowBankTest, EachLevelsLineShowsTheBankAsTheResultLeftIt) {
   }
   ASSERT_EQ(read.size(), 4U);
   int bank = 0;
+  std::vector<int> claimed;
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(read[i]["level"], static_cast<int>(i) + 1);
-    EXPECT_GT(read[i]["coins"].get<int>(), 0);
-    bank += claim ? read[i]["coins"].get<int>() : 0;
+    const int coins = read[i]["coins"].get<int>();
+    EXPECT_GT(coins, 0);
+    if (claim || i < 2) {
+      bank += coins;
+      claimed.push_back(coins);
+    }
     EXPECT_EQ(read[i]["bank"], bank) << "level " << i + 1;
   }
   EXPECT_EQ(read[3]["bank"], bank);
   EXPECT_EQ(ReadBack(harness.DataDir()).bank, bank);
+  std::istringstream log(claims->str());
+  std::vector<int> logged;
+  for (std::string line; std::getline(log, line);) {
+    logged.push_back(nlohmann::json::parse(line)["claimed"].get<int>());
+  }
+  EXPECT_EQ(logged, claimed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Claim, FlowBankTest, testing::Values(true, false),

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <numbers>
 
 #include "engine/audio/AudioClip.h"
 
@@ -16,7 +18,7 @@ double Db(double level) {
 std::vector<ChannelMeasures> Measure(const AudioClip& clip) {
   const auto samples = clip.Int16Samples();
   const auto channels = static_cast<std::size_t>(clip.Channels());
-  const std::size_t frames = clip.FrameCount();
+  const std::size_t frames = samples.size() / channels;
   std::vector<ChannelMeasures> result(channels);
   if (frames < 2) {
     return result;
@@ -49,6 +51,70 @@ std::vector<ChannelMeasures> Measure(const AudioClip& clip) {
     m.crossingsPerSecond = crossings / clip.Duration();
   }
   return result;
+}
+
+namespace {
+constexpr std::size_t kBlock = 4096;
+
+// In place, radix 2; `values` is kBlock long.
+void Fourier(std::vector<std::complex<double>>& values) {
+  const std::size_t n = values.size();
+  for (std::size_t i = 1, j = 0; i < n; ++i) {
+    std::size_t bit = n >> 1U;
+    for (; (j & bit) != 0; bit >>= 1U) {
+      j ^= bit;
+    }
+    j ^= bit;
+    if (i < j) {
+      std::swap(values[i], values[j]);
+    }
+  }
+  for (std::size_t length = 2; length <= n; length <<= 1U) {
+    const std::complex<double> turn =
+        std::polar(1.0, -2.0 * std::numbers::pi / static_cast<double>(length));
+    for (std::size_t start = 0; start < n; start += length) {
+      std::complex<double> w(1.0);
+      for (std::size_t k = 0; k < length / 2; ++k, w *= turn) {
+        const std::complex<double> even = values[start + k];
+        const std::complex<double> odd = values[start + k + length / 2] * w;
+        values[start + k] = even + odd;
+        values[start + k + length / 2] = even - odd;
+      }
+    }
+  }
+}
+}  // namespace
+
+double EnergyAboveDb(const AudioClip& clip, double hertz) {
+  const auto samples = clip.Int16Samples();
+  const auto channels = static_cast<std::size_t>(clip.Channels());
+  const std::size_t frames = samples.size() / channels;
+  const auto firstHigh = static_cast<std::size_t>(
+      std::ceil(hertz * static_cast<double>(kBlock) / static_cast<double>(clip.SampleRate())));
+  double all = 0.0;
+  double high = 0.0;
+  std::vector<std::complex<double>> block(kBlock);
+  // Half-overlapping blocks; a clip shorter than one is padded with silence.
+  for (std::size_t start = 0; start == 0 || start + kBlock <= frames; start += kBlock / 2) {
+    for (std::size_t i = 0; i < kBlock; ++i) {
+      double mixed = 0.0;
+      if (start + i < frames) {
+        for (std::size_t c = 0; c < channels; ++c) {
+          mixed += samples[(start + i) * channels + c] / 32768.0;
+        }
+      }
+      const double window =
+          0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * static_cast<double>(i) / kBlock);
+      block[i] = mixed * window;
+    }
+    Fourier(block);
+    for (std::size_t k = 1; k <= kBlock / 2; ++k) {
+      const double power = std::norm(block[k]);
+      all += power;
+      high += k >= firstHigh ? power : 0.0;
+    }
+  }
+  return all > 0.0 && high > 0.0 ? 10.0 * std::log10(high / all) : -200.0;
 }
 
 }  // namespace skyhop::testing_support

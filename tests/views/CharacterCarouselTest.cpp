@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Keyboard.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/InputMap.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
@@ -32,7 +33,10 @@ constexpr int kLast = 11;
 
 class CharacterCarouselTest : public testing::Test {
  protected:
-  void Open(std::optional<int> storedSelection) {
+  // At the layout's reference size unless told otherwise: there a screen pixel is a reference
+  // pixel, the carousel's unit of drag.
+  void Open(std::optional<int> storedSelection, Screen screen = {1080, 1920}) {
+    GetEngine().GetScreen() = screen;
     if (storedSelection) {
       GetEngine().Store().SetInt(StoreKeys::PPK_SELECTED_CHARACTER, *storedSelection);
     }
@@ -67,15 +71,15 @@ class CharacterCarouselTest : public testing::Test {
   }
 
   void Press(float x) {
-    GetEngine().Input().QueuePress({x, kY});
+    GetEngine().Input().QueuePress({x, y_});
     Frame();
   }
   void MoveTo(float x) {
-    GetEngine().Input().QueueMove({x, kY});
+    GetEngine().Input().QueueMove({x, y_});
     Frame();
   }
   void Release(float x) {
-    GetEngine().Input().QueueRelease({x, kY});
+    GetEngine().Input().QueueRelease({x, y_});
     Frame();
   }
   // Moves the pointer in equal steps, one per frame, from where it was pressed.
@@ -95,6 +99,7 @@ class CharacterCarouselTest : public testing::Test {
   }
 
   GameHarness game_;
+  float y_ = kY;
   CharacterManager* carousel_ = nullptr;
   int ticks_ = 0;
   int playing_ = 0;
@@ -274,6 +279,33 @@ TEST_F(CharacterCarouselTest, APressDuringASnapIsIgnored) {
   FramesUntilSnapped();
   EXPECT_NEAR(Z(1), 0.0F, kTolerance);
 }
+
+class CarouselScreenTest : public CharacterCarouselTest,
+                           public testing::WithParamInterface<Screen> {};
+
+// A thumb sweeping 40 % of the screen's width across the middle in a fifth of a second, on a
+// small phone, a mid-sized one, a desktop window and a large phone.
+TEST_P(CarouselScreenTest, ADragOfTwoFifthsOfTheWidthTurnsTheRowAtLeastOneCharacter) {
+  const Screen screen = GetParam();
+  Open(2, screen);
+  const auto width = static_cast<float>(screen.width);
+  y_ = static_cast<float>(screen.height) * 0.5F;
+  Press(width * 0.7F);
+  DragBy(width * 0.7F, -width * 0.4F, 12);
+  Release(width * 0.3F);
+  const int centred = Carousel().currentCharacterController->SequenceNumber();
+  EXPECT_GE(centred, 3) << "a leftward drag brings on the characters to the right";
+  FramesUntilSnapped();
+  EXPECT_NEAR(Z(centred), 0.0F, kTolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CarouselScreenTest,
+                         testing::Values(Screen{360, 640}, Screen{540, 960}, Screen{1280, 720},
+                                         Screen{1440, 2560}),
+                         [](const testing::TestParamInfo<Screen>& param) {
+                           return std::to_string(param.param.width) + "x" +
+                                  std::to_string(param.param.height);
+                         });
 
 // Far past either end nothing lies within the search; the nearest end comes back to the centre.
 TEST_F(CharacterCarouselTest, DraggedFarPastTheEndTheNearestEndSnapsBack) {

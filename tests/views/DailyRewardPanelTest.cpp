@@ -5,6 +5,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -152,6 +153,72 @@ TEST(DailyRewardPanelTest, TheNextDayGoesOnWithTheStreakAndPaysOncePerDay) {
   home.harness.RunSeconds(1.0);
   EXPECT_EQ(home.Bank(), second);
 }
+
+}  // namespace
+}  // namespace skyhop
+
+namespace skyhop {
+namespace {
+
+// The gift on the menu carries a dot while today's reward waits: gone with the claim, back the
+// next day.
+TEST(DailyRewardPanelTest, TheGiftCarriesABadgeWhileTodaysRewardWaits) {
+  RewardHome home;
+  const Ref<RectTransform> badge = home.view->rewardBadgeTrans;
+  ASSERT_TRUE(badge);
+  const auto shown = [&badge] { return badge->Owner().ActiveInScene(); };
+  EXPECT_TRUE(shown()) << "a fresh save has a reward waiting";
+  const UiRect gift = home.view->Owner()
+                          .Find("BottomPanel/RewardButton")
+                          ->GetComponent<RectTransform>()
+                          ->ScreenRect();
+  EXPECT_GT(badge->ScreenRect().Center().x, gift.Center().x) << "on the gift's right";
+  EXPECT_GT(badge->ScreenRect().Center().y, gift.Center().y) << "on the gift's top";
+  home.OpenReward();
+  home.Tap("DailyRewardPanel/Card/ClaimButton");
+  EXPECT_FALSE(shown()) << "gone at the claim";
+  home.Tap("DailyRewardPanel/Card/CloseButton");
+  EXPECT_FALSE(shown());
+  home.harness.Load("Home");
+  home.harness.RunSeconds(1.1);
+  EXPECT_FALSE(shown()) << "back on the menu the same day";
+  home.harness.GetEngine().Calendar().Pin(kToday + 1);
+  home.harness.Load("Home");
+  home.harness.RunSeconds(1.1);
+  EXPECT_TRUE(shown()) << "the next day's reward waits";
+}
+
+// Once today's reward is claimed, its words stand in the claim's place inside their grey pill,
+// with room at each rounded end, on a phone's screens from small to large and in landscape.
+class ComeBackPillTest : public testing::TestWithParam<Screen> {};
+
+TEST_P(ComeBackPillTest, TheWordsSitInsideThePill) {
+  RewardHome home;
+  home.harness.GetEngine().GetScreen() = GetParam();
+  home.OpenReward();
+  home.Tap("DailyRewardPanel/Card/ClaimButton");
+  home.harness.RunFrames(1);
+  ASSERT_TRUE(home.panel->comeBackTrans->Owner().ActiveSelf());
+  const UiRect pill = home.panel->comeBackTrans->ScreenRect();
+  Label& words = *home.panel->comeBackTrans->Owner().Find("Caption")->GetComponent<Label>();
+  const float perUnit = Canvas::ScaleFor(
+      {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)});
+  const glm::vec2 text = words.PreferredSize() * perUnit;
+  const glm::vec2 centre = words.Owner().GetComponent<RectTransform>()->ScreenRect().Center();
+  const float endRoom = pill.Size().y * 0.25F;
+  EXPECT_GE(centre.x - text.x * 0.5F, pill.min.x + endRoom - 0.5F) << "past the left end";
+  EXPECT_LE(centre.x + text.x * 0.5F, pill.max.x - endRoom + 0.5F) << "past the right end";
+  EXPECT_LE(text.y, pill.Size().y);
+  EXPECT_GE(words.FontSize() * perUnit, 14.0F) << "still readable";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ComeBackPillTest,
+                         testing::Values(Screen{360, 640}, Screen{540, 960}, Screen{1280, 720},
+                                         Screen{1440, 2560}),
+                         [](const testing::TestParamInfo<Screen>& param) {
+                           return std::to_string(param.param.width) + "x" +
+                                  std::to_string(param.param.height);
+                         });
 
 }  // namespace
 }  // namespace skyhop

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "autopilot/AttachTools.h"
+#include "content/scenes/SharedServices.h"
+#include "engine/render/WorldText.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "level_objects/FinishPlatformController.h"
 #include "run/IngameManager.h"
+#include "services/EffectClips.h"
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
@@ -161,19 +166,42 @@ TEST(EndGameViewControllerTest, PlayRightAfterClaimStillFillsTheBank) {
   EXPECT_EQ(result.Bank(), 112);
 }
 
-TEST(EndGameViewControllerTest, HomeWithoutClaimLeavesTheBankAsItWas) {
-  ResultShown result(Outcome::Failed, 4, 12, 100);
+// Coins a player collected are theirs whichever way they leave the result: each leaving button
+// claims what is left first (the count, its sound and the save), and a second impatient tap on
+// the way out claims nothing more.
+struct LeavingCase {
+  const char* name;
+  Outcome outcome;
+  const char* button;
+  const char* scene;
+};
+
+class LeavingTheResultTest : public testing::TestWithParam<LeavingCase> {};
+
+TEST_P(LeavingTheResultTest, ClaimsTheUnclaimedCoinsOnceOnTheWayOut) {
+  const LeavingCase& leaving = GetParam();
+  ResultShown result(leaving.outcome, 4, 12, 100);
   result.harness.RunSeconds(1.3);
-  testing_support::TapButton(result.harness, *result.end, "BottomPanel/MainButtons/HomeButton");
-  result.harness.RunSeconds(0.2);
-  EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Ingame")
-      << "the scene changes 0.25 s after the tap";
-  result.harness.RunSeconds(0.3);
-  EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Loading");
-  result.harness.RunSeconds(1.5);
-  EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), "Home");
-  EXPECT_EQ(result.Bank(), 100);
+  testing_support::SoundCounter counts(result.harness.GetEngine(), &EffectClips::rewarded);
+  const std::string path = std::string("BottomPanel/MainButtons/") + leaving.button;
+  testing_support::TapButton(result.harness, *result.end, path);
+  EXPECT_FALSE(result.end->HasUnclaimedCoins());
+  EXPECT_EQ(KeyValueStore(result.harness.DataDir()).GetInt(StoreKeys::PPK_TOTAL_COINS, -1), 112)
+      << "in the save file from the tap on";
+  testing_support::TapButton(result.harness, *result.end, path);
+  result.harness.RunSeconds(2.0);
+  EXPECT_EQ(result.harness.GetEngine().Scenes().ActiveSceneName(), leaving.scene);
+  EXPECT_EQ(result.Bank(), 112);
+  EXPECT_EQ(counts.Count(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, LeavingTheResultTest,
+    testing::Values(LeavingCase{"Next", Outcome::Completed, "NextLevelButton", "Ingame"},
+                    LeavingCase{"Retry", Outcome::Failed, "ReplayLevelButton", "Ingame"},
+                    LeavingCase{"Home", Outcome::Failed, "HomeButton", "Home"},
+                    LeavingCase{"Character", Outcome::Completed, "CharacterButton", "Character"}),
+    [](const testing::TestParamInfo<LeavingCase>& param) { return param.param.name; });
 
 // The game shows no advertisements, so nothing on the result promises coins for watching one.
 TEST(EndGameViewControllerTest, TheCoinsPanelOffersOnlyTheClaim) {
@@ -197,6 +225,32 @@ TEST(EndGameViewControllerTest, TheClaimedTotalIsInTheSaveFileWhileTheLabelStill
   EXPECT_LT(std::stoi(result.end->totalCoinsText->Text()), 112);
   const KeyValueStore onDisk(result.harness.DataDir());
   EXPECT_EQ(onDisk.GetInt(StoreKeys::PPK_TOTAL_COINS, -1), 112);
+}
+
+// The finish's "Next Level" sign stands right behind the result's heading: it shows while the
+// character runs in, and is gone once the result is up.
+TEST(EndGameViewControllerTest, TheFinishSignIsGoneWhileTheResultIsUp) {
+  ToolOptions tools;
+  tools.autoplay = AutopilotSkill::Perfect;
+  tools.claimCoins = false;
+  GameHarness harness(2);
+  Engine& engine = harness.GetEngine();
+  AttachTools(engine, tools);
+  PrepareDirectStart(engine, GameHarness::Data());
+  harness.Load("Ingame");
+  const auto completed = [&engine] {
+    const IngameManager* run = IngameManager::Instance(engine);
+    return run != nullptr && run->GetIngameState() == IngameState::Ingame_CompleteLevel;
+  };
+  ASSERT_GE(SecondsUntil(harness, completed, 120.0), 0.0);
+  const FinishPlatformController* finish = engine.FindComponent<FinishPlatformController>();
+  ASSERT_NE(finish, nullptr);
+  EXPECT_TRUE(finish->nextLevelText->Owner().ActiveInScene());
+  const EndGameViewController* end = ViewManager::Instance(engine)->GetEndGameViewController();
+  ASSERT_GE(SecondsUntil(
+                harness, [end] { return end->Owner().ActiveSelf(); }, 3.0),
+            0.0);
+  EXPECT_FALSE(finish->nextLevelText->Owner().ActiveInScene());
 }
 
 TEST(EndGameViewControllerTest, TheCharacterButtonLeadsToTheCharacterScene) {

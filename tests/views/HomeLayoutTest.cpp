@@ -230,8 +230,13 @@ class RecordsPanelLayoutTest : public testing::TestWithParam<Screen> {
     }
     return nullptr;
   }
-  [[nodiscard]] UiRect PartOfPanel(const char* path) const {
-    return view->recordsPanelTrans->Owner().Find(path)->GetComponent<RectTransform>()->ScreenRect();
+  // A part of the records' card, or the card itself for "".
+  [[nodiscard]] UiRect PartOfPanel(const std::string& path) const {
+    const std::string card = "Card";
+    return view->recordsPanelTrans->Owner()
+        .Find(path.empty() ? card : card + "/" + path)
+        ->GetComponent<RectTransform>()
+        ->ScreenRect();
   }
 
   GameHarness harness;
@@ -242,7 +247,7 @@ TEST_P(RecordsPanelLayoutTest, EveryCharacterWithARecordHasARowInsideThePanelCle
   ASSERT_TRUE(view->recordsPanelTrans->Owner().ActiveSelf());
   const UiRect screen{glm::vec2(0.0F), glm::vec2(static_cast<float>(GetParam().width),
                                                  static_cast<float>(GetParam().height))};
-  const UiRect panel = RectOf(view->recordsPanelTrans);
+  const UiRect panel = PartOfPanel("");
   EXPECT_TRUE(Inside(panel, screen)) << "the panel runs off the screen";
   const UiRect title = PartOfPanel("Title");
   const UiRect trophy = PartOfPanel("Trophy");

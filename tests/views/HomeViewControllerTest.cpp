@@ -172,7 +172,7 @@ TEST(HomeViewTest, TheRecordsShowTheBestLevelOfEachCharacterBestFirstAndClose) {
   EXPECT_EQ(home.view->recordRows.at(1)->Text(),
             "2.  " + GameHarness::Data().characters.at(0).name + "   LEVEL 4");
   EXPECT_EQ(home.view->recordRows.at(2)->Text(), "");
-  home.Tap("RecordsPanel/CloseButton");
+  home.Tap("RecordsPanel/Card/CloseButton");
   EXPECT_FALSE(home.Shown(home.view->recordsPanelTrans));
   EXPECT_EQ(ViewManager::Instance(home.harness.GetEngine())->ActiveViewType(), ViewType::HOME_VIEW);
 }

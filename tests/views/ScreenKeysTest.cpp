@@ -166,6 +166,17 @@ const ScreenCase kScreens[] = {
                   ? testing::AssertionFailure() << "the records are still open"
                   : testing::AssertionSuccess();
      }},
+    {"HomeConfirmUnderTheRecordsClosesThemAndPlaysNothing",
+     [](GameHarness& game) {
+       OpenHome(game);
+       testing_support::TapButton(game, HomeView(game), "BottomPanel/LeaderboardButton");
+     },
+     Action::Confirm,
+     [](GameHarness& game) {
+       return HomeView(game).recordsPanelTrans->Owner().ActiveSelf()
+                  ? testing::AssertionFailure() << "the records are still open"
+                  : StaysIn(game, "Home");
+     }},
     {"HomeBackClosesTheDailyRewardAndGivesPlayBack",
      [](GameHarness& game) {
        OpenHome(game);
@@ -187,6 +198,9 @@ const ScreenCase kScreens[] = {
        game.GetEngine().Store().SetInt(NameOf(2), 1);
        OpenCharacter(game, 0, 2);
        game.GetEngine().Store().SetInt(StoreKeys::PPK_SELECTED_CHARACTER, 0);
+       // Shown again now that another one is the chosen: select takes presses.
+       CharacterViewController& view = CharacterView(game);
+       view.UpdateCharacterInfor(*view.currentCharacterInforController);
      },
      Action::Confirm,
      [](GameHarness& game) {
@@ -244,8 +258,13 @@ const ScreenCase kScreens[] = {
      }},
     {"ResultConfirmWithNothingToClaimPlaysOn", [](GameHarness& game) { OpenResult(game, 0); },
      Action::Confirm, [](GameHarness& game) { return HeadsFor(game, "Ingame"); }},
-    {"ResultBackGoesHome", [](GameHarness& game) { OpenResult(game, 12); }, Action::Back,
-     [](GameHarness& game) { return HeadsFor(game, "Home"); }},
+    {"ResultBackClaimsTheCoinsAndGoesHome", [](GameHarness& game) { OpenResult(game, 12); },
+     Action::Back,
+     [](GameHarness& game) {
+       const int bank = StoredInt(game, StoreKeys::PPK_TOTAL_COINS);
+       return bank == 12 ? HeadsFor(game, "Home")
+                         : testing::AssertionFailure() << "the bank holds " << bank;
+     }},
     {"LoadingIgnoresTheKeys",
      [](GameHarness& game) {
        OpenHome(game);
@@ -307,7 +326,12 @@ TEST(ScreenKeysTest, EachScreenRingsItsMainButton) {
   EXPECT_EQ(game.GetEngine().Ui().FocusedButton(),
             HomeView(game).playButtonTrans->Owner().GetComponent<Button>());
   GameHarness shop;
+  shop.GetEngine().Store().SetInt(NameOf(1), 1);
   OpenCharacter(shop, 0, 0);
+  EXPECT_EQ(shop.GetEngine().Ui().FocusedButton(), nullptr)
+      << "the character already chosen has nothing to select";
+  CharacterView(shop).UpdateCharacterInfor(
+      *shop.GetEngine().FindComponent<CharacterManager>()->listCharacterInforController.at(1));
   EXPECT_EQ(shop.GetEngine().Ui().FocusedButton(), CharacterView(shop).selectButton.Get());
 }
 

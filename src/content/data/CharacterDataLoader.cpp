@@ -28,7 +28,7 @@ namespace {
 using nlohmann::json;
 
 // Names a character may not take: its unlocked flag would overwrite one of the game's own keys.
-constexpr std::array<std::string_view, 13> kFixedKeys{
+constexpr std::array<std::string_view, 14> kFixedKeys{
     StoreKeys::PPK_SAVED_LEVEL,
     StoreKeys::PPK_SAVED_USER_NAME,
     StoreKeys::PPK_TOTAL_COINS,
@@ -41,6 +41,7 @@ constexpr std::array<std::string_view, 13> kFixedKeys{
     StoreKeys::PPK_DAILY_REWARD_LAST_CLAIM_DAY,
     StoreKeys::PPK_DAILY_REWARD_STREAK_DAY,
     StoreKeys::PPK_DAILY_REWARD_CLAIMED_DAYS,
+    StoreKeys::PPK_SWIPE_TAUGHT,
     StoreKeys::PPK_QUICK_SWIPE,
 };
 

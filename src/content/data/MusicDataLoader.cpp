@@ -1,5 +1,6 @@
 #include "content/data/MusicDataLoader.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ namespace {
 using nlohmann::json;
 namespace notation = music_notation;
 
+constexpr const char* kDefaultForm = "AABA";
 constexpr std::array<std::string_view, 5> kPlayNames{"chord", "root", "arpeggio", "melody", "drum"};
 enum class Play { Chord, Root, Arpeggio, Melody, Drum };
 
@@ -211,7 +213,7 @@ std::optional<MusicRecipe> ReadTrack(JsonFieldReader& tracks, const std::string&
   if (!track.IsObject()) {
     return std::nullopt;
   }
-  track.RejectUnknownFields({"bpm", "bars", "key", "scale", "chords", "parts", "peakDb"});
+  track.RejectUnknownFields({"bpm", "bars", "key", "scale", "chords", "form", "parts", "peakDb"});
   std::vector<std::string>& problems = track.Problems();
   const std::size_t before = problems.size();
   MusicRecipe music;
@@ -238,7 +240,7 @@ std::optional<MusicRecipe> ReadTrack(JsonFieldReader& tracks, const std::string&
   }
   if (const auto scale = track.String("scale")) {
     if (!notation::DegreeSemitones(*scale, 0)) {
-      track.Report("scale", "\"" + *scale + "\" is not \"major\" or \"minor\"");
+      track.Report("scale", "\"" + *scale + R"(" is not "major" or "minor")");
     }
     harmony.scale = *scale;
   }
@@ -258,6 +260,22 @@ std::optional<MusicRecipe> ReadTrack(JsonFieldReader& tracks, const std::string&
     music.peakDb = track.Number("peakDb").value_or(music.peakDb);
     if (music.peakDb > -1.0F) {
       track.Report("peakDb", "must be -1 or lower, so the music never gets near full scale");
+    }
+  }
+  // Unless a track says otherwise, its first half plays twice, then its second, then the
+  // first again: a loop twice as long as its bars, holding each half once.
+  music.form = harmony.bars % 2 == 0 ? kDefaultForm : "A";
+  if (const auto form = track.Has("form") ? track.String("form") : std::nullopt) {
+    music.form = *form;
+    const bool letters = !form->empty() && form->size() <= 32 &&
+                         std::all_of(form->begin(), form->end(),
+                                     [](char letter) { return letter >= 'A' && letter <= 'Z'; });
+    if (!letters) {
+      track.Report("form", "\"" + *form + "\" must be 1 to 32 capital letters, one a section");
+    } else if (harmony.bars % static_cast<int>(music.SectionLetters().size()) != 0) {
+      track.Report("form", "has " + std::to_string(music.SectionLetters().size()) +
+                               " sections, which do not share " + std::to_string(harmony.bars) +
+                               " bars evenly");
     }
   }
   if (problems.size() != before) {

@@ -72,30 +72,56 @@ GameObject& BuildCharacterView(Engine& engine, GameObject& holder) {
                                    .size = {1080.0F, 520.0F},
                                    .pivot = {0.5F, 0.0F}});
   view.bottomPanelTrans = bottom;
-  view.characterNameText =
-      SkyText(engine, bottom.Owner(), "CharacterNameText",
-              {.anchor = {0.5F, 0.0F}, .position = {0.0F, 390.0F}, .size = {1000.0F, 120.0F}}, "",
-              up::kLabelSize * 1.2F);
-  Button& select =
-      PrimaryButton(engine, bottom.Owner(), "SelectButton",
-                    {.anchor = {0.5F, 0.0F}, .position = {0.0F, 220.0F}, .size = {560.0F, 180.0F}},
-                    up::kGo, up::kGoLip, view_icons::kCheck, "SELECT");
+  // From the bottom edge up on a tall screen: the safe margin, the price tag (its shadow
+  // included), the unlock or select button, the name. A wide screen has less room under the
+  // stage, so there the name, the button and the price stand in one row.
+  view.tallArrangement = {
+      .name = {0.0F, 460.0F}, .button = {0.0F, 280.0F}, .priceTag = {0.0F, -168.0F}};
+  view.wideArrangement = {
+      .name = {-592.0F, 150.0F}, .button = {0.0F, 150.0F}, .priceTag = {462.0F, 0.0F}};
+  view.characterNameText = SkyText(
+      engine, bottom.Owner(), "CharacterNameText",
+      {.anchor = {0.5F, 0.0F}, .position = view.tallArrangement.name, .size = {400.0F, 120.0F}}, "",
+      up::kLabelSize * 1.2F);
+  const Place buttonPlace{
+      .anchor = {0.5F, 0.0F}, .position = view.tallArrangement.button, .size = {560.0F, 180.0F}};
+  Button& select = PrimaryButton(engine, bottom.Owner(), "SelectButton", buttonPlace, up::kGo,
+                                 up::kGoLip, view_icons::kCheck, "SELECT");
   Wire(select, self, &CharacterViewController::OnClickSelectButton);
+  // "SELECTED" takes no taps but keeps its colour, and keeps the press off the carousel.
+  select.SetGreyedWhenRefusing(false);
+  select.SetOnRefusedTap([] {});
   view.selectButton = select;
-  Button& unlock =
-      PrimaryButton(engine, bottom.Owner(), "UnlockButton",
-                    {.anchor = {0.5F, 0.0F}, .position = {0.0F, 220.0F}, .size = {560.0F, 180.0F}},
-                    up::kGold, up::kGoldLip, view_icons::kUnlock, "UNLOCK");
+  view.selectCaption = select.Owner().Find("Face/Caption")->GetComponent<Label>();
+  view.selectIcon = select.Owner().Find("Face/Icon")->GetComponent<Image>();
+  Button& unlock = PrimaryButton(engine, bottom.Owner(), "UnlockButton", buttonPlace, up::kGold,
+                                 up::kGoldLip, view_icons::kUnlock, "UNLOCK");
   Wire(unlock, self, &CharacterViewController::OnClickUnlockButton);
+  unlock.SetGreyedWhenRefusing(false);
+  unlock.SetOnRefusedTap([self] {
+    if (CharacterViewController* target = self.Get()) {
+      target->OnRefusedUnlockTap();
+    }
+  });
   view.unlockButton = unlock;
   view.unlockFace = unlock.Owner().Find("Face")->GetComponent<Image>();
   view.unlockLip = unlock.Owner().Find("Lip")->GetComponent<Image>();
-  view.unlockFaceColor = up::kGold;
-  view.unlockLipColor = up::kGoldLip;
-  view.disabledColor = up::kNeutralLip;
-  // The price sits on a small gold tag above the button's top edge.
+  view.unlockCaption = unlock.Owner().Find("Face/Caption")->GetComponent<Label>();
+  view.unlockIcon = unlock.Owner().Find("Face/Icon")->GetComponent<Image>();
+  view.captionSize = up::kButtonTextSize;
+  // Short of coins: the disabled grey with dark ink and no lip, readable at arm's length.
+  view.affordableLook = {.face = up::kGold,
+                         .lip = up::kGoldLip,
+                         .ink = up::kWhite,
+                         .captionShadow = view.unlockCaption->EffectColor()};
+  view.shortLook = {.face = up::kNeutralLip,
+                    .lip = up::kNeutralLip,
+                    .ink = up::kInk,
+                    .captionShadow = Color{0.0F, 0.0F, 0.0F, 0.0F}};
+  // The price sits on a small tag, under the button or beside it.
   RectTransform& tag = Card(engine, unlock.Owner(), "PriceTag",
-                            {.position = {0.0F, -150.0F}, .size = {300.0F, 96.0F}});
+                            {.position = view.tallArrangement.priceTag, .size = {300.0F, 96.0F}});
+  view.priceTagTrans = tag;
   Coin(engine, tag.Owner(), "CoinIcon", {.position = {-95.0F, 0.0F}, .size = {64.0F, 64.0F}});
   view.charPriceText = Text(engine, tag.Owner(), "CharPriceText",
                             {.position = {30.0F, 0.0F}, .size = {200.0F, 90.0F}}, "0",

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/layouts/ModalPanel.h"
 #include "content/layouts/UiKit.h"
 #include "content/layouts/UiPalette.h"
 #include "content/layouts/ViewIcons.h"
@@ -31,6 +32,10 @@ constexpr float kRowStep = kTile.y + 16.0F;
 constexpr float kTodayY = -235.0F;
 constexpr float kClaimY = -380.0F;
 constexpr glm::vec2 kClaim{560.0F, 160.0F};
+// The pill that stands in for the claim once today's is made: wider than the claim, as its
+// words are more, with a quarter of its height clear at each end.
+constexpr glm::vec2 kComeBack{720.0F, kClaim.y};
+constexpr float kPillEndRoom = kComeBack.y * 0.25F;
 constexpr Color kLaterTile = up::Hex(0xEEF2F8);
 constexpr Color kDisabledFace = up::Hex(0xC9D1DE);
 // A shade under the disabled grey's label colour: the line still has to read at arm's length.
@@ -80,44 +85,35 @@ void DayTile(Engine& engine, GameObject& card, DailyRewardPanel& panel, int day,
 DailyRewardPanel& BuildDailyRewardPanel(Engine& engine, GameObject& parent,
                                         const std::vector<DailyRewardConfiguration>& rewards,
                                         std::function<void()> onClose) {
-  RectTransform& root = FullElement(engine, parent, "DailyRewardPanel");
-  auto& panel = root.Owner().AddComponent<DailyRewardPanel>();
+  const ModalParts modal = ModalPanel(engine, parent, "DailyRewardPanel", {.size = kCard});
+  auto& panel = modal.root.Owner().AddComponent<DailyRewardPanel>();
   panel.listDailyRewardConfig = rewards;
   panel.claimedLook = {up::Hex(0xDDF6E6), up::Hex(0x6E9A7E)};
   panel.todayLook = {up::kGold, up::kWhite};
   panel.laterLook = {kLaterTile, up::kNeutralIcon};
   const Ref<DailyRewardPanel> self(panel);
 
-  // The menu behind stays in sight but out of reach.
-  Image& dim = Shape(engine, root.Owner(), "Dim", {}, up::kDim, 0.0F);
-  dim.Owner().GetComponent<RectTransform>()->SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
-  dim.Owner().GetComponent<RectTransform>()->SetSizeDelta({0.0F, 0.0F});
-
   // The bank, where the menu shows it, so the claim is seen counting in.
-  panel.totalCoinsText = CoinBankChip(engine, root.Owner());
+  panel.totalCoinsText = CoinBankChip(engine, modal.root.Owner());
 
-  RectTransform& card = Card(engine, root.Owner(), "Card", {.size = kCard});
-  panel.cardTrans = card;
-  GameObject& body = card.Owner();
+  panel.cardTrans = modal.card;
+  GameObject& body = modal.card.Owner();
   Icon(engine, body, "Gift", {.position = {-320.0F, kTitleY}, .size = {80.0F, 80.0F}},
        view_icons::kGift, up::kGoldLip);
   Text(engine, body, "Title", {.position = {10.0F, kTitleY}, .size = {540.0F, 110.0F}},
        "DAILY REWARD", 66.0F, true, up::kInk);
   Text(engine, body, "Hint", {.position = {0.0F, kHintY}, .size = {820.0F, 60.0F}},
        "Miss a day and the streak starts over", up::kSmallSize * 0.9F, false, up::kNeutralIcon);
-  Button& close = RoundButton(engine, body, "CloseButton",
-                              {.position = {kCard.x * 0.5F - 80.0F, kCard.y * 0.5F - 80.0F},
-                               .size = {up::kRoundButton * 0.9F, up::kRoundButton * 0.9F}},
-                              view_icons::kClose);
-  close.SetOnClick(std::move(onClose));
-  panel.closeButton = close;
+  modal.close.SetOnClick(std::move(onClose));
+  panel.closeButton = modal.close;
 
   const float rowWidth = kTile.x * kPerRow + kTileGap * (kPerRow - 1);
   for (int day = 0; day < static_cast<int>(DayType::DAY_9); ++day) {
     const int column = day % kPerRow;
     const int row = day / kPerRow;
-    const glm::vec2 at{-rowWidth * 0.5F + kTile.x * 0.5F + (kTile.x + kTileGap) * column,
-                       kFirstRowY - kRowStep * row};
+    const glm::vec2 at{
+        -rowWidth * 0.5F + kTile.x * 0.5F + (kTile.x + kTileGap) * static_cast<float>(column),
+        kFirstRowY - kRowStep * static_cast<float>(row)};
     DayTile(engine, body, panel, day, at, kTile, rewards);
   }
   DayTile(engine, body, panel, static_cast<int>(DayType::DAY_9), {0.0F, kFirstRowY - kRowStep * 2},
@@ -140,15 +136,20 @@ DailyRewardPanel& BuildDailyRewardPanel(Engine& engine, GameObject& parent,
   });
   panel.claimButton = claim;
   Image& comeBack =
-      Shape(engine, body, "ComeBackTomorrow", {.position = {0.0F, kClaimY}, .size = kClaim},
-            kDisabledFace, kClaim.y * 0.5F);
+      Shape(engine, body, "ComeBackTomorrow", {.position = {0.0F, kClaimY}, .size = kComeBack},
+            kDisabledFace, kComeBack.y * 0.5F);
   comeBack.SetCatchesTaps(false);
-  Text(engine, comeBack.Owner(), "Caption", {.size = kClaim}, "COME BACK TOMORROW",
-       up::kButtonTextSize * 0.75F, true, kDisabledLabel);
+  Label& comeBackText =
+      Text(engine, comeBack.Owner(), "Caption", {.size = kComeBack}, "COME BACK TOMORROW",
+           up::kButtonTextSize * 0.75F, true, kDisabledLabel);
+  // A font that sets the words wider than the room left gets a size that fits.
+  const float room = kComeBack.x - 2.0F * kPillEndRoom;
+  if (const float width = comeBackText.PreferredSize().x; width > room) {
+    comeBackText.SetFontSize(comeBackText.FontSize() * room / width);
+  }
   panel.comeBackTrans = *comeBack.Owner().GetComponent<RectTransform>();
   comeBack.Owner().SetActive(false);
 
-  root.Owner().SetActive(false);
   return panel;
 }
 

@@ -116,8 +116,13 @@ GameObject& BuildEndGameView(Engine& engine, GameObject& holder) {
   view.sunbrustImageTrans = *sunburst.Owner().GetComponent<RectTransform>();
   view.levelCompletedTextTrans = ResultTitle(engine, result.Owner(), "LevelCompletedText",
                                              view_icons::kTrophy, up::kGold, "LEVEL COMPLETE");
-  view.levelFailedTextTrans = ResultTitle(engine, result.Owner(), "LevelFailedText",
-                                          view_icons::kBroken, up::kWhite, "LEVEL FAILED");
+  GameObject& failed = ResultTitle(engine, result.Owner(), "LevelFailedText", view_icons::kBroken,
+                                   up::kWhite, "LEVEL FAILED");
+  view.levelFailedTextTrans = failed;
+  // How far the run got, in small print in the gap between the heading and the coins.
+  view.levelProgressText = SkyText(engine, failed, "ProgressText",
+                                   {.position = {0.0F, kHeadingY - 70.0F}, .size = {900.0F, 50.0F}},
+                                   "0% COMPLETE", up::kSmallSize);
 
   RectTransform& coins = Card(engine, result.Owner(), "CollectedCoinsPanel",
                               {.position = {0.0F, kCoinsY}, .size = kCoinsCard});

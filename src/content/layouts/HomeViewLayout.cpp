@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 
 #include "content/layouts/DailyRewardPanelLayout.h"
+#include "content/layouts/ModalPanel.h"
 #include "content/layouts/UiKit.h"
 #include "content/layouts/UiPalette.h"
 #include "content/layouts/ViewIcons.h"
@@ -66,7 +68,7 @@ void Wire(Button& button, const Ref<HomeViewController>& view, Handler handler) 
 }
 
 Ref<RectTransform> RectOf(Button& button) {
-  return Ref<RectTransform>(*button.Owner().GetComponent<RectTransform>());
+  return {*button.Owner().GetComponent<RectTransform>()};
 }
 
 // One switch of the fold-out: a panel at the left edge of the button row (the screen's left edge
@@ -116,22 +118,45 @@ Button& Switch(Engine& engine, GameObject& panel, const std::string& name, char3
   }
   return button;
 }
+// The dot on the gift's top right, over its ring: a white rim round a revive-red dot with a
+// white "!". Taps go through it to the gift.
+Ref<RectTransform> RewardBadge(Engine& engine, GameObject& gift) {
+  constexpr float kBadge = 64.0F;
+  constexpr float kRim = 8.0F;
+  RectTransform& badge = Element(engine, gift, "Badge",
+                                 {.anchor = {1.0F, 1.0F},
+                                  .position = {-kBadge * 0.35F, -kBadge * 0.35F},
+                                  .size = {kBadge + 2.0F * kRim, kBadge + 2.0F * kRim}});
+  for (const auto& [name, color, size] : {std::tuple{"Rim", up::kWhite, kBadge + 2.0F * kRim},
+                                          std::tuple{"Dot", up::kRevive, kBadge}}) {
+    Image& disc = Shape(engine, badge.Owner(), name, {.size = {size, size}}, color, 0.0F);
+    disc.SetKind(ImageKind::Circle);
+    disc.SetCatchesTaps(false);
+  }
+  Text(engine, badge.Owner(), "Mark", {.size = {kBadge, kBadge}}, "!", kBadge * 0.75F, true,
+       up::kWhite);
+  badge.Owner().SetActive(false);
+  return {badge};
+}
+
 // The records: the best level reached with each character, best first, a row for every
-// character of the roster, all in view at once (closed until the trophy button opens it).
+// character of the roster, all in view at once, on a modal panel like the daily reward's
+// (closed until the trophy button opens it).
 void BuildRecordsPanel(Engine& engine, GameObject& parent, HomeViewController& view,
                        std::size_t recordRowCount) {
   // The card takes half of the screen's height and 480 units more: 1020 of a landscape screen's
   // 1080 units, 1440 of a portrait one's 1920 (clear of the bank above and the round buttons
-  // below); its rows share what the title and the close leave.
+  // below); its rows share what the title leaves.
   constexpr float kRecordsHeightShare = 0.5F;
   constexpr float kRecordsExtraHeight = 480.0F;
   constexpr float kRecordsWidth = 900.0F;
-  constexpr float kRecordsHeader = 170.0F;  // the trophy and the title, from the top
-  constexpr float kRecordsFooter = 200.0F;  // the close, from the bottom
+  constexpr float kRecordsHeader = 170.0F;  // the trophy, the title and the close, from the top
+  constexpr float kRecordsFooter = 60.0F;
   constexpr float kRecordsSideMargin = 40.0F;
   // Still a line with room above and below in a landscape screen's rows (about 54 units).
   constexpr float kRecordSize = 46.0F;
-  RectTransform& records = Card(engine, parent, "RecordsPanel", {});
+  const ModalParts modal = ModalPanel(engine, parent, "RecordsPanel", {});
+  RectTransform& records = modal.card;
   records.SetAnchors({0.5F, 0.5F - kRecordsHeightShare * 0.5F},
                      {0.5F, 0.5F + kRecordsHeightShare * 0.5F});
   records.SetSizeDelta({kRecordsWidth, kRecordsExtraHeight});
@@ -155,15 +180,9 @@ void BuildRecordsPanel(Engine& engine, GameObject& parent, HomeViewController& v
     place.SetSizeDelta({0.0F, 0.0F});
     view.recordRows.emplace_back(label);
   }
-  Button& closeRecords = RoundButton(engine, records.Owner(), "CloseButton",
-                                     {.anchor = {0.5F, 0.0F},
-                                      .position = {0.0F, 110.0F},
-                                      .size = {up::kRoundButton, up::kRoundButton}},
-                                     view_icons::kClose);
-  Wire(closeRecords, Ref<HomeViewController>(view), &HomeViewController::OnClickCloseRecordsButton);
-  view.closeRecordsButton = closeRecords;
-  view.recordsPanelTrans = records;
-  records.Owner().SetActive(false);
+  Wire(modal.close, Ref<HomeViewController>(view), &HomeViewController::OnClickCloseRecordsButton);
+  view.closeRecordsButton = modal.close;
+  view.recordsPanelTrans = modal.root;
 }
 }  // namespace
 
@@ -222,13 +241,13 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
     char32_t icon;
     Handler handler;
   };
-  const Round row[] = {
+  const std::array<Round, 5> row{{
       {"SettingButton", view_icons::kSettings, &HomeViewController::OnClickSettingButton},
       {"RewardButton", view_icons::kGift, &HomeViewController::OnClickRewardButton},
       {"LeaderboardButton", view_icons::kTrophy, &HomeViewController::OnClickLeaderboardButton},
       {"RemoveAdsButton", view_icons::kNoAds, &HomeViewController::OnClickRemoveAdsButton},
       {"CharacterButton", view_icons::kCharacter, &HomeViewController::OnClickCharacterButton},
-  };
+  }};
   float x = -2.0F * kRowStep;
   for (const Round& round : row) {
     Button& button = RoundButton(engine, bottom.Owner(), round.name,
@@ -241,6 +260,8 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
       view.settingButton = button;
     } else if (round.handler == &HomeViewController::OnClickLeaderboardButton) {
       view.leaderboardButtonTrans = RectOf(button);
+    } else if (round.handler == &HomeViewController::OnClickRewardButton) {
+      view.rewardBadgeTrans = RewardBadge(engine, button.Owner());
     } else if (round.handler == &HomeViewController::OnClickRemoveAdsButton) {
       view.removeAdsButtonTrans = RectOf(button);
     }
@@ -292,11 +313,17 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
 
   BuildRecordsPanel(engine, root.Owner(), view, recordRowCount);
 
-  view.dailyRewardPanel = BuildDailyRewardPanel(engine, root.Owner(), rewards, [self] {
+  DailyRewardPanel& reward = BuildDailyRewardPanel(engine, root.Owner(), rewards, [self] {
     if (HomeViewController* target = self.Get()) {
       target->OnClickCloseRewardButton();
     }
   });
+  reward.onClaimed = [self] {
+    if (HomeViewController* target = self.Get()) {
+      target->ShowRewardBadge();
+    }
+  };
+  view.dailyRewardPanel = reward;
   return root.Owner();
 }
 

@@ -25,5 +25,8 @@ inline constexpr char32_t kQuickSwipe = 0xF0E7;
 inline constexpr char32_t kNoAds = 0xF05E;
 inline constexpr char32_t kUnlock = 0xF09C;
 inline constexpr char32_t kShare = 0xF1E0;
+inline constexpr char32_t kHandPointer = 0xF25A;
+inline constexpr char32_t kArrowLeft = 0xF060;
+inline constexpr char32_t kArrowRight = 0xF061;
 
 }  // namespace skyhop::view_icons

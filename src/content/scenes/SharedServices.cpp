@@ -9,6 +9,8 @@
 #include "content/layouts/ViewLayouts.h"
 #include "content/sound/SynthesisStart.h"
 #include "content/sound/SynthesisedSoundBank.h"
+#include "content/sound/UnheardSoundBank.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
@@ -39,9 +41,13 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   sound.soundSource = effects.AddComponent<AudioSource>();
   sound.musicSource = music.AddComponent<AudioSource>();
   sound.musicSource->SetVolume(0.0F);
-  auto bank = std::make_shared<const SynthesisedSoundBank>(data);
-  services.AddComponent<SynthesisStart>().bank = bank;
-  sound.clips = bank;
+  if (engine.Audio().IsSilent()) {
+    sound.clips = std::make_shared<const UnheardSoundBank>(data);
+  } else {
+    auto bank = std::make_shared<const SynthesisedSoundBank>(data);
+    services.AddComponent<SynthesisStart>().bank = bank;
+    sound.clips = bank;
+  }
   auto& coins = services.AddComponent<CoinManager>();
   coins.initialCoins = kInitialCoins;
   coins.soundManager = sound;
@@ -68,9 +74,12 @@ void AddViewManager(Engine& engine, const GameData& data) {
   }
   GameObject& views = engine.CreateObject("Views");
   views.AddComponent<Canvas>().SetSortOrder(kViewsSortOrder);
-  // The screens' pictures are painted over the frames after the first, not before it.
-  views.AddComponent<SpriteWarmUp>().sprites = {generated_images::CoinSprite(),
-                                                generated_images::SunburstSprite()};
+  // The screens' pictures are painted over the frames after the first, not before it; a run
+  // that draws no frame never paints them.
+  if (!engine.IsHeadless()) {
+    views.AddComponent<SpriteWarmUp>().sprites = {generated_images::CoinSprite(),
+                                                  generated_images::SunburstSprite()};
+  }
   GameObject& templates = engine.CreateObject("Templates", &views);
   templates.SetActive(false);
   auto& manager = views.AddComponent<ViewManager>();

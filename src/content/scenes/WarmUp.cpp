@@ -24,6 +24,9 @@ std::u32string Ascii(const char* text) {
 }  // namespace
 
 void AddWarmUp(Engine& engine, int glyphsPerFrame) {
+  if (engine.IsHeadless()) {
+    return;  // no frame will show a glyph
+  }
   auto& warmUp = engine.CreateObject("Warm-up").AddComponent<GlyphWarmUp>();
   warmUp.glyphsPerFrame = glyphsPerFrame;
   // The finish sign's words come first: it is the next new text a level shows.

@@ -1,5 +1,6 @@
 #include "content/sound/AudioExport.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -32,10 +33,10 @@ bool Write(const AudioClip& clip, const std::filesystem::path& folder, std::ostr
     LogError(error + "; check that the folder can be written");
     return false;
   }
-  char line[160];
-  std::snprintf(line, sizeof line, "%-40s %6.3f s  peak %5.1f dBFS\n", file.string().c_str(),
+  std::array<char, 160> line{};
+  std::snprintf(line.data(), line.size(), "%-40s %6.3f s  peak %5.1f dBFS\n", file.string().c_str(),
                 clip.Duration(), PeakDb(clip));
-  out << line;
+  out << line.data();
   return true;
 }
 
@@ -55,7 +56,8 @@ bool ExportAudio(const GameData& data, const std::filesystem::path& folder, std:
     }
   }
   for (const MusicRecipe& track : data.music) {
-    if (!Write(*SynthesiseMusic(track), folder, out)) {
+    // Written as heard, every section where the form plays it.
+    if (!Write(*AudioClip::LaidOut(SynthesiseMusic(track)), folder, out)) {
       return false;
     }
   }

@@ -28,15 +28,38 @@ class AudioClip {
                                                     std::vector<std::int16_t> samples);
   static std::shared_ptr<const AudioClip> FromFloat(std::string name, int channels, int sampleRate,
                                                     std::vector<float> samples);
+  // A stretch of a clip's samples, in frames.
+  struct Stretch {
+    std::size_t firstFrame = 0;
+    std::size_t frames = 0;
+  };
+  // A clip heard as `order` plays stretches of its samples one after the other (a piece of
+  // music whose sections repeat holds each section once). A stretch that runs past the samples
+  // gives one error line and an empty clip.
+  static std::shared_ptr<const AudioClip> Arranged(std::string name, int channels, int sampleRate,
+                                                   std::vector<std::int16_t> samples,
+                                                   std::vector<Stretch> order);
+  // A clip that has a length and no samples: what a run nobody hears plays, so that its play
+  // state runs exactly as with the real clip while nothing is made to fill it.
+  static std::shared_ptr<const AudioClip> LengthOnly(std::string name, int channels, int sampleRate,
+                                                     std::size_t frames);
 
   [[nodiscard]] const std::string& Name() const { return name_; }
   [[nodiscard]] int Channels() const { return channels_; }
   [[nodiscard]] int SampleRate() const { return sampleRate_; }
   [[nodiscard]] bool IsFloat() const { return !floatSamples_.empty(); }
-  // Sample frames (one sample per channel).
+  // Sample frames heard (one sample per channel): the play order's, when it has one.
   [[nodiscard]] std::size_t FrameCount() const;
+  // The stretches of the samples heard one after the other; empty when they are heard straight
+  // through.
+  [[nodiscard]] std::span<const Stretch> PlayOrder() const { return order_; }
+  // The samples as heard, in a clip of their own (the same clip when it has no play order).
+  [[nodiscard]] static std::shared_ptr<const AudioClip> LaidOut(
+      const std::shared_ptr<const AudioClip>& clip);
   [[nodiscard]] double Duration() const;
   [[nodiscard]] bool IsEmpty() const { return FrameCount() == 0; }
+  // Whether it holds samples to be heard (a length-only clip does not).
+  [[nodiscard]] bool HasSamples() const { return !intSamples_.empty() || !floatSamples_.empty(); }
   // The samples as stored; the other form is empty.
   [[nodiscard]] std::span<const std::int16_t> Int16Samples() const { return intSamples_; }
   [[nodiscard]] std::span<const float> FloatSamples() const { return floatSamples_; }
@@ -50,6 +73,8 @@ class AudioClip {
   int sampleRate_;
   std::vector<std::int16_t> intSamples_;
   std::vector<float> floatSamples_;
+  std::size_t lengthOnlyFrames_ = 0;
+  std::vector<Stretch> order_;
 };
 
 }  // namespace skyhop

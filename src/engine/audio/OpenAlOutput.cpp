@@ -75,10 +75,8 @@ struct OpenAlOutput::Device {
       if (!sources.empty()) {
         alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
       }
-      for (const auto& [clip, buffer] : buffers) {
-        if (buffer != 0) {
-          alDeleteBuffers(1, &buffer);
-        }
+      for (const auto& [clip, ids] : buffers) {
+        DeleteBuffers(ids);
       }
       if (alcGetCurrentContext() == context) {
         alcMakeContextCurrent(nullptr);
@@ -97,46 +95,85 @@ struct OpenAlOutput::Device {
     }
   }
 
-  // The clip's buffer on this device, made on first use; 0 when the device refuses it.
-  ALuint BufferFor(const std::shared_ptr<const AudioClip>& clip) {
+  // Each buffer once: a queue names a section's buffer wherever the section plays.
+  static void DeleteBuffers(std::vector<ALuint> ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    for (const ALuint id : ids) {
+      if (id != 0) {
+        alDeleteBuffers(1, &id);
+      }
+    }
+  }
+
+  // The clip's buffers on this device in the order they play (one, unless the clip has a play
+  // order, which queues each stretch's buffer where it plays), made on first use; empty when
+  // the device refuses them.
+  const std::vector<ALuint>& BuffersFor(const std::shared_ptr<const AudioClip>& clip) {
     if (auto found = buffers.find(clip); found != buffers.end()) {
       return found->second;
     }
     // Clips that are gone cannot be playing: their buffers can go too.
     for (auto entry = buffers.begin(); entry != buffers.end();) {
       if (entry->first.expired()) {
-        if (entry->second != 0) {
-          alDeleteBuffers(1, &entry->second);
-        }
+        DeleteBuffers(entry->second);
         entry = buffers.erase(entry);
       } else {
         ++entry;
       }
     }
-    ALuint buffer = Upload(*clip);
-    buffers.emplace(clip, buffer);
-    return buffer;
+    return buffers.emplace(clip, Upload(*clip)).first->second;
   }
 
-  ALuint Upload(const AudioClip& clip) const {
-    if (clip.IsEmpty()) {
+  std::vector<ALuint> Upload(const AudioClip& clip) const {
+    if (clip.PlayOrder().empty()) {
+      const ALuint buffer = UploadFrames(clip, 0, clip.FrameCount());
+      return buffer != 0 ? std::vector<ALuint>{buffer} : std::vector<ALuint>{};
+    }
+    // Each stretch once, however often it plays.
+    std::vector<std::pair<std::size_t, ALuint>> made;
+    std::vector<ALuint> queue;
+    for (const AudioClip::Stretch& stretch : clip.PlayOrder()) {
+      auto found = std::find_if(made.begin(), made.end(), [&stretch](const auto& entry) {
+        return entry.first == stretch.firstFrame;
+      });
+      if (found == made.end()) {
+        made.emplace_back(stretch.firstFrame,
+                          UploadFrames(clip, stretch.firstFrame, stretch.frames));
+        found = made.end() - 1;
+      }
+      queue.push_back(found->second);
+    }
+    if (std::find(queue.begin(), queue.end(), 0U) != queue.end()) {
+      for (const auto& entry : made) {
+        DeleteBuffers({entry.second});
+      }
+      return {};
+    }
+    return queue;
+  }
+
+  ALuint UploadFrames(const AudioClip& clip, std::size_t firstFrame, std::size_t frames) const {
+    if (!clip.HasSamples() || frames == 0) {
       return 0;
     }
     const bool stereo = clip.Channels() == 2;
+    const auto first = firstFrame * static_cast<std::size_t>(clip.Channels());
+    const auto count = frames * static_cast<std::size_t>(clip.Channels());
     std::vector<std::int16_t> converted;
     const void* data = nullptr;
     std::size_t bytes = 0;
     ALenum format = stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     if (!clip.IsFloat()) {
-      data = clip.Int16Samples().data();
-      bytes = clip.Int16Samples().size_bytes();
+      data = clip.Int16Samples().subspan(first, count).data();
+      bytes = count * sizeof(std::int16_t);
     } else if (floatFormats) {
       format = stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
-      data = clip.FloatSamples().data();
-      bytes = clip.FloatSamples().size_bytes();
+      data = clip.FloatSamples().subspan(first, count).data();
+      bytes = count * sizeof(float);
     } else {
-      converted.reserve(clip.FloatSamples().size());
-      for (const float sample : clip.FloatSamples()) {
+      converted.reserve(count);
+      for (const float sample : clip.FloatSamples().subspan(first, count)) {
         converted.push_back(ToInt16(sample));
       }
       data = converted.data();
@@ -169,7 +206,7 @@ struct OpenAlOutput::Device {
   std::vector<ALuint> heldByDevicePause;  // the fallback's voices to let go on
   std::vector<ALuint> sources;
   std::vector<std::shared_ptr<const AudioClip>> attached;  // per voice: keeps its buffer in use
-  std::map<std::weak_ptr<const AudioClip>, ALuint, std::owner_less<>> buffers;
+  std::map<std::weak_ptr<const AudioClip>, std::vector<ALuint>, std::owner_less<>> buffers;
 };
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int voices) {
@@ -233,11 +270,19 @@ void OpenAlOutput::Start(int voice, const std::shared_ptr<const AudioClip>& clip
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, 0);
   device_->attached[static_cast<std::size_t>(voice)].reset();
-  const ALuint buffer = clip != nullptr ? device_->BufferFor(clip) : 0;
-  if (buffer == 0) {
+  if (clip == nullptr) {
     return;
   }
-  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+  const std::vector<ALuint>& queue = device_->BuffersFor(clip);
+  if (queue.empty()) {
+    return;
+  }
+  if (queue.size() == 1) {
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(queue.front()));
+  } else {
+    // Looping a queue plays the whole queue again.
+    alSourceQueueBuffers(source, static_cast<ALsizei>(queue.size()), queue.data());
+  }
   alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
   alSourcef(source, AL_GAIN, gain);
   alSourcePlay(source);

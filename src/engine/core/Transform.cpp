@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -71,8 +71,15 @@ void Transform::Refresh() const {
   if (!stale_) {
     return;
   }
-  glm::mat4 local = glm::translate(glm::mat4(1.0F), localPosition_) *
-                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0F), localScale_);
+  // Translation x rotation x scale, written out: the scaled rotation columns and the position,
+  // the same values as the three full matrix products give (a zero may differ in its sign) for
+  // a third of the work; every object that moves pays this once a frame.
+  const glm::mat3 rotation = glm::mat3_cast(localRotation_);
+  glm::mat4 local;
+  for (int column = 0; column < 3; ++column) {
+    local[column] = glm::vec4(rotation[column] * localScale_[column], 0.0F);
+  }
+  local[3] = glm::vec4(localPosition_, 1.0F);
   if (const Transform* parent = Parent()) {
     localToWorld_ = parent->LocalToWorld() * local;
     worldRotation_ = parent->Rotation() * localRotation_;
@@ -107,7 +114,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::Position() const {
-  return glm::vec3(LocalToWorld()[3]);
+  return {LocalToWorld()[3]};
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
@@ -174,11 +181,11 @@ glm::mat4 Transform::WorldToLocal() const {
 }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& local) const {
-  return glm::vec3(LocalToWorld() * glm::vec4(local, 1.0F));
+  return {LocalToWorld() * glm::vec4(local, 1.0F)};
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0F));
+  return {WorldToLocal() * glm::vec4(world, 1.0F)};
 }
 
 glm::vec3 Transform::TransformDirection(const glm::vec3& local) const {

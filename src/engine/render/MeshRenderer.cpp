@@ -45,10 +45,15 @@ Bounds MeshRenderer::WorldBounds() const {
     const glm::vec3 position = transform.Position();
     return {position, position};
   }
-  // Meshes are shared as const, so the same mesh at the same placement has the same box.
-  if (cachedMesh_ != mesh || cachedStamp_ != transform.ChangeStamp()) {
-    cachedBounds_ = TransformBounds(mesh->ComputeBounds(), transform.LocalToWorld());
+  // Meshes are shared as const: a mesh's own box is found once, and a spinning object only
+  // moves that box, never its vertices again.
+  if (cachedMesh_ != mesh) {
+    cachedMeshBounds_ = mesh->ComputeBounds();
     cachedMesh_ = std::move(mesh);
+    cachedStamp_ = 0;
+  }
+  if (cachedStamp_ != transform.ChangeStamp()) {
+    cachedBounds_ = TransformBounds(cachedMeshBounds_, transform.LocalToWorld());
     cachedStamp_ = transform.ChangeStamp();
   }
   return cachedBounds_;

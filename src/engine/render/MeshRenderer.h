@@ -55,7 +55,9 @@ class MeshRenderer final : public Cloneable<MeshRenderer> {
   std::shared_ptr<skyhop::Material> material_;
   bool ownsMaterial_ = false;
   bool castsBlobShadow_ = false;
-  // WorldBounds cache: valid while the transform stamp and mesh stay the same.
+  // WorldBounds cache: the mesh's own box while the mesh stays the same, and the world box
+  // while the transform stamp does too.
+  mutable Bounds cachedMeshBounds_;
   mutable Bounds cachedBounds_;
   mutable std::uint64_t cachedStamp_ = 0;
   mutable std::shared_ptr<const Mesh> cachedMesh_;  // kept alive so its address stays its own

@@ -27,7 +27,25 @@ bool Button::IsInteractableInScene() const {
   return true;
 }
 
+bool Button::AnswersRefusedTaps() const {
+  if (interactable_ || !onRefusedTap_) {
+    return false;
+  }
+  for (const GameObject* object = &Owner(); object != nullptr; object = object->Parent()) {
+    const auto* group = object->GetComponent<CanvasGroup>();
+    if (group != nullptr && group->Enabled() && !group->Interactable()) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void Button::Click() {
+  if (AnswersRefusedTaps()) {
+    const std::function<void()> refused = onRefusedTap_;
+    refused();
+    return;
+  }
   if (!IsInteractableInScene() || !onClick_) {
     return;
   }

@@ -18,6 +18,15 @@ class Button final : public Cloneable<Button> {
   void SetOnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
   [[nodiscard]] bool HasOnClick() const { return static_cast<bool>(onClick_); }
 
+  // Runs when a tap completes on the button while its own flag refuses taps (a shop's "not
+  // yet"). With it set, such a button takes the press, so nothing under it sees a tap.
+  void SetOnRefusedTap(std::function<void()> handler) { onRefusedTap_ = std::move(handler); }
+  // Refusing on its own flag only, under groups that take taps, with a refused-tap handler.
+  [[nodiscard]] bool AnswersRefusedTaps() const;
+  // Whether refusing taps draws it greyed (the default) or leaves its look to its screen.
+  [[nodiscard]] bool GreyedWhenRefusing() const { return greyedWhenRefusing_; }
+  void SetGreyedWhenRefusing(bool greyed) { greyedWhenRefusing_ = greyed; }
+
   // The button's own flag; see IsInteractableInScene for the one that counts.
   [[nodiscard]] bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable) { interactable_ = interactable; }
@@ -38,7 +47,8 @@ class Button final : public Cloneable<Button> {
   [[nodiscard]] float CornerRadius() const { return cornerRadius_; }
   void SetCornerRadius(float radius) { cornerRadius_ = radius; }
 
-  // Runs the handler as a completed tap would, when the button takes taps now.
+  // Runs the handler as a completed tap would, when the button takes taps now (the
+  // refused-tap handler when it answers refused taps).
   void Click();
   // Shows a whole press and release, as a quick tap would (a key pressed the button).
   void FlashPress() { finishPress_ = true; }
@@ -59,7 +69,9 @@ class Button final : public Cloneable<Button> {
   void SetPressed(bool pressed);
 
   std::function<void()> onClick_;
+  std::function<void()> onRefusedTap_;
   bool interactable_ = true;
+  bool greyedWhenRefusing_ = true;
   Color pressedTint_{0.8F, 0.8F, 0.8F, 1.0F};
   float pressedScale_ = 0.92F;
   float pressSeconds_ = 0.08F;

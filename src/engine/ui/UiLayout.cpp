@@ -84,7 +84,7 @@ void UiLayout::AddTree(GameObject& object, int parent, const UiPlacement& placem
   UiPlacement childDraw = drawPlacement;
   if (node.button != nullptr) {
     if (!node.interactable || !node.button->Interactable()) {
-      node.greyed = true;
+      node.greyed = node.greyed || !node.interactable || node.button->GreyedWhenRefusing();
     } else if (node.button->IsPressed()) {
       node.tint = Multiply(node.tint, node.button->PressedTint());
     }

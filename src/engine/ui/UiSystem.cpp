@@ -76,10 +76,13 @@ void UiSystem::DispatchPointer() {
     if (pressed_) {
       pressed_->SetPressed(false);
     }
-    Button* taken = under != nullptr && under->IsInteractableInScene() ? under : nullptr;
+    Button* taken =
+        under != nullptr && (under->IsInteractableInScene() || under->AnswersRefusedTaps())
+            ? under
+            : nullptr;
     selected_ = taken;
     pressed_ = taken;
-    if (taken != nullptr) {
+    if (taken != nullptr && taken->IsInteractableInScene()) {
       taken->SetPressed(true);
     }
   }
@@ -87,7 +90,8 @@ void UiSystem::DispatchPointer() {
     return;
   }
   if (pointer.IsHeld()) {
-    pressed_->SetPressed(under == pressed_.Get());  // shows pressed only while over it
+    // Shows pressed only while over it; one refusing taps shows its own answer instead.
+    pressed_->SetPressed(under == pressed_.Get() && pressed_->IsInteractableInScene());
     return;
   }
   // Released (in this frame, or the release was lost while the button left the scene).

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,6 +11,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/synth/LoopSequencer.h"
 #include "engine/audio/synth/SoundSynthesiser.h"
+#include "services/ServicesManager.h"
+#include "services/SoundBank.h"
+#include "services/SoundManager.h"
 #include "support/ClipAnalysis.h"
 #include "support/GameHarness.h"
 
@@ -84,18 +88,31 @@ TEST_P(TrackCheckTest, LoopsWithoutASeamPeaksBelowOneDbAndHasNoOffset) {
     return candidate.name == GetParam();
   });
   ASSERT_NE(track, tracks.end());
-  const auto clip = SynthesiseMusic(*track);
-  ASSERT_EQ(clip->Channels(), 2);
+  const auto arranged = SynthesiseMusic(*track);
+  ASSERT_EQ(arranged->Channels(), 2);
   const double bars = track->totalSteps / 16.0;
   EXPECT_GE(bars, 8.0);
-  EXPECT_LE(bars, 16.0);
-  EXPECT_NEAR(clip->Duration(), bars * 4.0 * 60.0 / track->bpm, 1e-3);
+  EXPECT_LE(bars, 16.0) << "the sections held in memory";
+  const double heardBars = bars / static_cast<double>(track->SectionLetters().size()) *
+                           static_cast<double>(track->form.size());
+  EXPECT_NEAR(arranged->Duration(), heardBars * 4.0 * 60.0 / track->bpm, 1e-3);
+  EXPECT_GE(arranged->Duration(), 30.0) << "a level of 40 to 60 s hears the loop once or so";
+  const auto clip = AudioClip::LaidOut(arranged);
+  const auto samples = clip->Int16Samples();
+  const std::size_t section = SectionFrameCount(*track);
   for (const ChannelMeasures& m : Measure(*clip)) {
     EXPECT_LE(m.peakDb, kHighestPeakDb);
     EXPECT_LE(std::abs(m.mean), kLargestOffset);
     // The step from the last sample into the first is one the music takes anyway.
     EXPECT_LE(m.loopStep, m.largestStep);
     EXPECT_LE(m.loopStep, 0.05);
+  }
+  // So is the step from one section into the next.
+  for (std::size_t at = section; at < clip->FrameCount(); at += section) {
+    for (std::size_t c = 0; c < 2; ++c) {
+      EXPECT_LE(std::abs(samples[2 * at + c] - samples[2 * (at - 1) + c]) / 32768.0, 0.05)
+          << "into the section at " << static_cast<double>(at) / clip->SampleRate() << " s";
+    }
   }
 }
 
@@ -115,6 +132,49 @@ INSTANTIATE_TEST_SUITE_P(Tracks, TrackCheckTest, testing::ValuesIn(BandTracks())
                            return name.param;
                          });
 
+// Above 17 kHz a phone speaker plays only hiss and fold-back; the bright tones keep almost
+// nothing there, and noise keeps the sizzle of a hat, not the hiss of static.
+struct TrebleLimit {
+  std::string sound;
+  double mostDbAbove17k;
+};
+
+void PrintTo(const TrebleLimit& limit, std::ostream* out) {
+  *out << limit.sound << " at most " << limit.mostDbAbove17k << " dB";
+}
+
+class EffectTrebleTest : public testing::TestWithParam<TrebleLimit> {};
+
+TEST_P(EffectTrebleTest, KeepsItsEnergyAbove17kHzUnderTheLimit) {
+  const auto clip = SynthesiseSound(Recipe(GetParam().sound));
+  EXPECT_LE(testing_support::EnergyAboveDb(*clip, 17000.0), GetParam().mostDbAbove17k);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, EffectTrebleTest,
+                         testing::Values(TrebleLimit{"playerFalled", -70.0},
+                                         TrebleLimit{"enableMagnetMode", -70.0},
+                                         TrebleLimit{"playerBurned", -35.0}),
+                         [](const testing::TestParamInfo<TrebleLimit>& limit) {
+                           return limit.param.sound;
+                         });
+
+TEST(TrackTrebleTest, EveryNoisePartKeepsItsEnergyAbove17kHzUnder35Db) {
+  for (const MusicRecipe& track : GameHarness::Data().music) {
+    for (const MusicPart& part : track.parts) {
+      const bool noisy =
+          std::any_of(part.instrument.begin(), part.instrument.end(),
+                      [](const ToneRecipe& tone) { return tone.waveform == Waveform::Noise; });
+      if (!noisy) {
+        continue;
+      }
+      MusicRecipe alone = track;
+      alone.parts = {part};
+      EXPECT_LE(testing_support::EnergyAboveDb(*SynthesiseMusic(alone), 17000.0), -35.0)
+          << track.name << " " << part.name;
+    }
+  }
+}
+
 TEST(SoundBankTest, HoldsEveryEffectAndOneLoopPerBandTrack) {
   const SynthesisedSoundBank bank(GameHarness::Data());
   for (const auto& [name, slot] : kEffectSlots) {
@@ -126,6 +186,26 @@ TEST(SoundBankTest, HoldsEveryEffectAndOneLoopPerBandTrack) {
     EXPECT_EQ(clip->Name(), track);
   }
   EXPECT_EQ(bank.Music("music_unknown"), nullptr);
+}
+
+TEST(SoundBankTest, AHeadlessGameSynthesisesNothingAndItsClipsLastAsLongAsTheRealOnes) {
+  GameHarness game;
+  game.Load("Ingame");
+  game.RunFrames(2);
+  const SoundManager& sound = ServicesManager::Instance(game.GetEngine())->GetSoundManager();
+  const EffectClips& effects = sound.clips->Effects();
+  for (const auto& [name, slot] : kEffectSlots) {
+    const auto& clip = effects.*slot;
+    ASSERT_NE(clip, nullptr) << name;
+    EXPECT_FALSE(clip->HasSamples()) << name;
+    EXPECT_EQ(clip->FrameCount(), SoundFrameCount(Recipe(std::string(name)))) << name;
+  }
+  for (const MusicRecipe& track : GameHarness::Data().music) {
+    const auto clip = sound.MusicClip(track.name);
+    ASSERT_NE(clip, nullptr) << track.name;
+    EXPECT_FALSE(clip->HasSamples()) << track.name;
+    EXPECT_EQ(clip->FrameCount(), MusicFrameCount(track)) << track.name;
+  }
 }
 
 TEST(SoundBankTest, CanBeDroppedWhileItsMusicIsStillBeingMade) {

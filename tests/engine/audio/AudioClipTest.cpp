@@ -26,6 +26,32 @@ TEST(AudioClipTest, DropsAHalfStereoFrameAtTheEnd) {
   EXPECT_EQ(clip.Int16Samples().size(), 6U);
 }
 
+TEST(AudioClipTest, AnArrangedClipIsHeardInItsPlayOrderAndHoldsEachStretchOnce) {
+  const std::vector<std::int16_t> samples{1, 2, 3, 7, 8};
+  const auto clip = AudioClip::Arranged("form", 1, 100, samples, {{0, 3}, {0, 3}, {3, 2}, {0, 3}});
+  EXPECT_EQ(clip->FrameCount(), 11U);
+  EXPECT_DOUBLE_EQ(clip->Duration(), 0.11);
+  EXPECT_EQ(clip->Int16Samples().size(), 5U);
+  const auto laidOut = AudioClip::LaidOut(clip);
+  const auto heard = laidOut->Int16Samples();
+  EXPECT_EQ(std::vector<std::int16_t>(heard.begin(), heard.end()),
+            (std::vector<std::int16_t>{1, 2, 3, 1, 2, 3, 7, 8, 1, 2, 3}));
+}
+
+TEST(AudioClipTest, APlayOrderOutsideTheSamplesGivesOneErrorLineAndASilentClip) {
+  const LogSink log;
+  const auto clip = AudioClip::Arranged("form", 1, 100, {1, 2, 3}, {{0, 3}, {2, 2}});
+  EXPECT_EQ(log.CountContaining("form"), 1U) << log.Text();
+  EXPECT_TRUE(clip->IsEmpty());
+}
+
+TEST(AudioClipTest, ALengthOnlyClipLastsItsFramesAndHoldsNoSamples) {
+  const auto clip = AudioClip::LengthOnly("unheard", 2, 44100, 22050);
+  EXPECT_DOUBLE_EQ(clip->Duration(), 0.5);
+  EXPECT_FALSE(clip->IsEmpty());
+  EXPECT_FALSE(clip->HasSamples());
+}
+
 struct BadFormat {
   int channels;
   int sampleRate;

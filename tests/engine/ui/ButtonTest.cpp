@@ -118,6 +118,31 @@ TEST_F(ButtonTest, ARefusingButtonIsDrawnGreyed) {
   EXPECT_LT(greyed.a, normal.a) << "and is faded";
 }
 
+// A screen may answer a refused tap itself (a shop's "not yet"): the press is the button's, the
+// answer runs once on release, the click never, and the button keeps the colours it was given.
+TEST_F(ButtonTest, ARefusingButtonWithAnAnswerTakesThePressAndAnswersOnRelease) {
+  int answers = 0;
+  button.SetInteractable(false);
+  button.SetOnRefusedTap([&answers] { ++answers; });
+  button.SetGreyedWhenRefusing(false);
+  button.Owner().GetComponent<Image>()->SetColor({1.0F, 0.2F, 0.2F, 1.0F});
+  engine.Input().QueuePress(onButton);
+  engine.RunFrame();
+  EXPECT_EQ(engine.Ui().SelectedControl(), &button);
+  EXPECT_FALSE(button.IsPressed()) << "it does not sink as one taking the tap would";
+  engine.Input().QueueRelease(onButton);
+  engine.RunFrame();
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(clicks, 0);
+  engine.GetScreen() = {1080, 1920};
+  const UiDrawList& list = engine.Ui().BuildDrawList(1080, 1920);
+  for (const UiDrawItem& item : list.items) {
+    if (item.object == &button.Owner() && item.vertexCount > 0) {
+      EXPECT_EQ(list.vertices[item.firstVertex].color, (Color32{255, 51, 51, 255}));
+    }
+  }
+}
+
 // A panel over the button in a group; whether the tap gets through depends on the group.
 class CoveringGroupTest : public ButtonTest, public testing::WithParamInterface<bool> {};
 

@@ -29,7 +29,10 @@ struct MusicPart {
   float echoMix = 0.0F;
 };
 
-// A music loop: parts on a grid of `totalSteps` steps at `bpm` beats a minute.
+// A music loop: parts on a grid of `totalSteps` steps at `bpm` beats a minute. The steps fall
+// into equal sections, one per letter of `form` in the order the letters first appear, and the
+// loop plays the sections as `form` spells them ("AABA": the first section twice, the second,
+// the first again), so a long loop holds only its distinct sections.
 struct MusicRecipe {
   std::string name;
   float bpm = 120.0F;
@@ -37,8 +40,22 @@ struct MusicRecipe {
   int totalSteps = 128;
   std::vector<MusicPart> parts;
   float peakDb = -1.5F;
+  std::string form = "A";
 
   [[nodiscard]] double SecondsPerStep() const { return 60.0 / bpm / stepsPerBeat; }
+  // The distinct letters of the form, in the order they first appear.
+  [[nodiscard]] std::string SectionLetters() const {
+    std::string letters;
+    for (const char letter : form) {
+      if (letters.find(letter) == std::string::npos) {
+        letters += letter;
+      }
+    }
+    return letters.empty() ? std::string("A") : letters;
+  }
+  [[nodiscard]] int SectionSteps() const {
+    return totalSteps / static_cast<int>(SectionLetters().size());
+  }
 };
 
 }  // namespace skyhop

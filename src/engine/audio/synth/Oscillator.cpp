@@ -36,6 +36,24 @@ double PolyBlep(double t, double dt) {
   return 0.0;
 }
 
+// The correction that rounds off a corner where the slope turns by one unit a sample, at a
+// distance of t cycles from it (either side).
+double PolyBlamp(double t, double dt) {
+  const double d = 1.0 - std::abs(t) / dt;
+  return d > 0.0 ? d * d * d / 6.0 : 0.0;
+}
+
+// Cycles from `corner` to `phase`, the short way round.
+double FromCorner(double phase, double corner) {
+  double t = phase - corner;
+  if (t >= 0.5) {
+    t -= 1.0;
+  } else if (t < -0.5) {
+    t += 1.0;
+  }
+  return t;
+}
+
 }  // namespace
 
 float SineOfCycles(double cycles) {
@@ -74,7 +92,11 @@ float Oscillator::Next(double cycles) {
       value = SineOfCycles(phase_);
       break;
     case Waveform::Triangle:
+      // Its corners rounded as a band-limited one rounds them: the slope turns by 8 a cycle.
       value = 4.0 * std::abs(phase_ - 0.5) - 1.0;
+      value += 8.0 * dt *
+               (PolyBlamp(FromCorner(phase_, 0.5), dt) - PolyBlamp(phase_, dt) -
+                PolyBlamp(phase_ - 1.0, dt));
       break;
     case Waveform::Square: {
       value = phase_ < pulseWidth_ ? 1.0 : -1.0;

@@ -6,8 +6,9 @@
 
 namespace skyhop {
 
-// A band-limited oscillator: sine, triangle, and square and saw with their edges smoothed
-// (PolyBLEP) so that high notes do not fold back into harsh whistles; or white noise from its
+// A band-limited oscillator: sine, triangle with its corners rounded (PolyBLAMP), and square
+// and saw with their edges smoothed (PolyBLEP) so that high notes do not fold back into harsh
+// whistles; or white noise from its
 // own seeded generator, so a sound is the same every time it is made.
 class Oscillator {
  public:

@@ -43,6 +43,14 @@ double DrySeconds(const SoundRecipe& sound) {
   return end;
 }
 
+std::size_t DryFrameCount(const SoundRecipe& sound) {
+  return static_cast<std::size_t>(std::round(DrySeconds(sound) * kSynthSampleRate));
+}
+
+std::size_t EchoStep(const SoundRecipe& sound) {
+  return static_cast<std::size_t>(std::round(sound.echo.delay * kSynthSampleRate));
+}
+
 }  // namespace
 
 std::uint32_t NoiseSeed(std::string_view name, std::size_t layer) {
@@ -58,10 +66,14 @@ double SoundDuration(const SoundRecipe& sound) {
   return DrySeconds(sound) + EchoCount(sound.echo) * static_cast<double>(sound.echo.delay);
 }
 
+std::size_t SoundFrameCount(const SoundRecipe& sound) {
+  return DryFrameCount(sound) + static_cast<std::size_t>(EchoCount(sound.echo)) * EchoStep(sound);
+}
+
 std::shared_ptr<const AudioClip> SynthesiseSound(const SoundRecipe& sound) {
-  const auto dryCount = static_cast<std::size_t>(std::round(DrySeconds(sound) * kSynthSampleRate));
+  const std::size_t dryCount = DryFrameCount(sound);
   const int echoes = EchoCount(sound.echo);
-  const auto echoStep = static_cast<std::size_t>(std::round(sound.echo.delay * kSynthSampleRate));
+  const std::size_t echoStep = EchoStep(sound);
   std::vector<float> dry(dryCount, 0.0F);
   for (std::size_t layer = 0; layer < sound.tones.size(); ++layer) {
     const ToneRecipe& tone = sound.tones[layer];

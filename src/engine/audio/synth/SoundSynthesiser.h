@@ -17,6 +17,8 @@ std::shared_ptr<const AudioClip> SynthesiseSound(const SoundRecipe& sound);
 
 // How long the finished clip of `sound` will be, in seconds, its echo included.
 double SoundDuration(const SoundRecipe& sound);
+// Sample frames of the finished clip of `sound`, found without making it.
+std::size_t SoundFrameCount(const SoundRecipe& sound);
 
 // A seed for the noise of a named sound's layer: the same name gives the same noise.
 std::uint32_t NoiseSeed(std::string_view name, std::size_t layer);

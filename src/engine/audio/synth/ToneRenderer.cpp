@@ -20,6 +20,26 @@ constexpr float kGrainShortest = 0.001F;
 constexpr float kGrainLongest = 0.006F;
 // Between grains a crackle keeps a little of its noise, so it reads as one sound.
 constexpr float kGrainFloor = 0.3F;
+// A gentle two-pole roll-off on every rich voice, the recipe's own filter aside: noise keeps
+// the sizzle of a hat without the hiss of static, and the harmonics of a bright tone thin out
+// well before they would fold back from the Nyquist limit.
+constexpr float kNoiseRollOffHz = 9000.0F;
+constexpr float kToneRollOffHz = 11000.0F;
+constexpr float kRollOffQ = 0.6F;
+
+float RollOffFor(Waveform waveform) {
+  switch (waveform) {
+    case Waveform::Sine:
+      return 0.0F;
+    case Waveform::Noise:
+      return kNoiseRollOffHz;
+    case Waveform::Triangle:
+    case Waveform::Square:
+    case Waveform::Saw:
+      break;
+  }
+  return kToneRollOffHz;
+}
 
 // x^(fraction) glide from `from` to `to`; a zero or negative end falls back to a straight hold.
 double Glide(double from, double to, double fraction) {
@@ -53,6 +73,9 @@ std::vector<float> RenderTone(const ToneRecipe& tone, const ToneContext& context
   Oscillator chance(Waveform::Noise, 0.5F, context.seed * 40503U + 7U);
   StateVariableFilter filter(tone.filter.kind);
   const bool filtered = tone.filter.kind != FilterKind::None;
+  const float rollOffHz = RollOffFor(tone.waveform);
+  StateVariableFilter rollOff(rollOffHz > 0.0F ? FilterKind::LowPass : FilterKind::None);
+  rollOff.Tune(rollOffHz > 0.0F ? rollOffHz : 1000.0F, kRollOffQ);
   const double twinRatio = std::pow(2.0, tone.detune / 1200.0);
   const bool hasTwin = tone.detune != 0.0F && tone.waveform != Waveform::Noise;
 
@@ -112,6 +135,10 @@ std::vector<float> RenderTone(const ToneRecipe& tone, const ToneContext& context
     }
     if (tone.tremoloDepth > 0.0F) {
       value *= 1.0F - tone.tremoloDepth * (0.5F + 0.5F * SineOfCycles(tone.tremoloRate * seconds));
+    }
+    // Last, so that the edges of crackle grains are rounded too.
+    if (rollOffHz > 0.0F) {
+      value = rollOff.Process(value);
     }
     const auto index = static_cast<float>(i);
     float envelope = static_cast<float>(sustain + (1.0 - sustain) * decayLevel);

@@ -61,7 +61,8 @@ TEST(SynthesiserTest, ALowPassTakesTheBrightnessOutOfNoise) {
   noise.filter.kind = FilterKind::LowPass;
   noise.filter.cutoffFrom = noise.filter.cutoffTo = 400.0F;
   const auto filtered = SynthesiseSound(OneTone(noise));
-  EXPECT_GT(CrossingRate(*open, 0.1, 0.9), 15000.0);
+  // Noise is never full-band (a gentle roll-off sits near 9 kHz), but still bright.
+  EXPECT_GT(CrossingRate(*open, 0.1, 0.9), 8000.0);
   EXPECT_LT(CrossingRate(*filtered, 0.1, 0.9), 1500.0);
 }
 
@@ -112,6 +113,38 @@ TEST(LoopSequencerTest, ANoteRingingPastTheEndIsHeardAtTheStartAndTheLoopHasNoSe
   for (const auto& channel : Measure(*clip)) {
     EXPECT_LE(channel.loopStep, channel.largestStep);
   }
+}
+
+TEST(LoopSequencerTest, AFormPlaysEachSectionWhereItsLetterStandsAndHoldsItOnce) {
+  MusicRecipe music;
+  music.name = "form";
+  music.bpm = 120.0F;  // two sections of 16 steps: 2 s each
+  music.totalSteps = 32;
+  music.form = "AABA";
+  MusicPart part;
+  part.name = "bridge";
+  part.instrument.push_back(Tone(Waveform::Sine, 0.0F, 1.0F, 1.0F));
+  part.notes.push_back({.step = 20, .lengthSteps = 4.0F, .pitch = 440.0F});  // B only
+  music.parts.push_back(part);
+  const auto clip = SynthesiseMusic(music);
+  EXPECT_NEAR(clip->Duration(), 8.0, 1e-4);
+  EXPECT_EQ(clip->FrameCount(), MusicFrameCount(music));
+  const auto rate = static_cast<std::size_t>(clip->SampleRate());
+  EXPECT_EQ(clip->Int16Samples().size(), 2 * 2 * 2 * rate) << "two sections held, once each";
+  const auto laidOut = AudioClip::LaidOut(clip);
+  const auto heard = laidOut->Int16Samples();
+  const auto loudest = [&](double from, double to) {
+    int peak = 0;
+    for (auto i = static_cast<std::size_t>(2 * from * rate);
+         i < static_cast<std::size_t>(2 * to * rate); ++i) {
+      peak = std::max(peak, std::abs(static_cast<int>(heard[i])));
+    }
+    return peak;
+  };
+  for (const double section : {0.0, 2.0, 6.0}) {
+    EXPECT_LT(loudest(section, section + 2.0), 100) << "A at " << section << " s";
+  }
+  EXPECT_GT(loudest(4.5, 5.0), 8000) << "the note of B";
 }
 
 }  // namespace
