@@ -344,10 +344,10 @@ void UiBatchBuilder::Emit(const Quad& quad) {
       sprites_.push_back(*quad.sprite);
     }
   }
-  const glm::vec2 corners[] = {quad.area.min,
-                               {quad.area.max.x, quad.area.min.y},
-                               quad.area.max,
-                               {quad.area.min.x, quad.area.max.y}};
+  const std::array<glm::vec2, 4> corners = {quad.area.min,
+                                            {quad.area.max.x, quad.area.min.y},
+                                            quad.area.max,
+                                            {quad.area.min.x, quad.area.max.y}};
   const glm::vec2 mappedSize = glm::max(quad.mapped.Size(), glm::vec2(1e-6F));
   const glm::vec2 centre = quad.shapeArea.Center();
   const float shapeHeight = std::max(quad.shapeArea.Height(), 1e-6F);
@@ -370,7 +370,7 @@ void UiBatchBuilder::Emit(const Quad& quad) {
     vertex.color = Pack(Mix(quad.bottom, quad.top, up));
     vertex.mode = mode;
     out.vertices.push_back(vertex);
-    if (&corner == &corners[0]) {
+    if (&corner == corners.data()) {
       key.bounds = {vertex.position, vertex.position};
     }
     key.bounds.min = glm::min(key.bounds.min, vertex.position);
