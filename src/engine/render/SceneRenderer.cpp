@@ -229,7 +229,9 @@ struct SceneRenderer::Gpu {
     return DrawBatch(opaqueProgram, opaque, uniforms, batch);
   }
 
-  // Behind everything: only where the opaque pass left the far plane.
+  // The whole screen, first, with neither depth nor blending: a software rasteriser then takes
+  // it for what it is, a plain fill of every tile, and it stands in for clearing the colour.
+  // Testing depth against the world instead (sky last) costs a read of every pixel's depth.
   bool DrawSky(const glm::vec3& top, const glm::vec3& bottom) {
     if (Sky() == nullptr) {
       return false;
@@ -237,8 +239,7 @@ struct SceneRenderer::Gpu {
     sky->Use();
     glUniform3fv(skyTop, 1, glm::value_ptr(top));
     glUniform3fv(skyBottom, 1, glm::value_ptr(bottom));
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -281,14 +282,14 @@ struct SceneRenderer::Gpu {
   // Draws once with every program and state a frame can use. A driver may compile for each
   // state at the first draw that uses it (a software rasteriser does, for tens of milliseconds
   // each): done here, at start-up, instead of in whichever frame first shows a sign or a spark.
-  // The triangle has no area, so it covers no pixel; the sky does, before the frame's clear.
+  // The triangle has no area, so it covers no pixel; the sky does, before the frame paints its own.
   bool WarmUp() {
     warmedUp = true;
     VertexBatch speck;
     speck.vertices.resize(3);
     speck.indices = {0, 1, 2};
     const SceneUniforms uniforms;
-    return DrawOpaque(uniforms, speck) && DrawSky(glm::vec3(0.0F), glm::vec3(0.0F)) &&
+    return DrawSky(glm::vec3(0.0F), glm::vec3(0.0F)) && DrawOpaque(uniforms, speck) &&
            DrawBlended(uniforms, speck);
   }
 
@@ -355,9 +356,17 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
   const Camera* camera = scene.MainCamera();
   const SkyBackground* sky = scene.Sky();
   SceneBatcher& batcher = scene.Batcher();
-  const Color clear = camera != nullptr ? camera->backgroundColor : kNoCameraColor;
-  glClearColor(clear.r, clear.g, clear.b, 1.0F);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The sky covers every pixel the world leaves, so only depth needs clearing under it.
+  if (sky != nullptr) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!gpu_->DrawSky(Rgb(sky->TopColor()), Rgb(sky->BottomColor()))) {
+      return false;
+    }
+  } else {
+    const Color clear = camera != nullptr ? camera->backgroundColor : kNoCameraColor;
+    glClearColor(clear.r, clear.g, clear.b, 1.0F);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
 
   SceneUniforms uniforms;
   if (camera != nullptr) {
@@ -367,9 +376,6 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
     if (!batcher.Opaque().indices.empty() && !gpu_->DrawOpaque(uniforms, batcher.Opaque())) {
       return false;
     }
-  }
-  if (sky != nullptr && !gpu_->DrawSky(Rgb(sky->TopColor()), Rgb(sky->BottomColor()))) {
-    return false;
   }
   if (camera != nullptr && !batcher.Blended().indices.empty() &&
       !gpu_->DrawBlended(uniforms, batcher.Blended())) {
