@@ -239,7 +239,8 @@ TEST(UiShaderEsTest, EveryProgramBuildsAsGlslEs300) {
   if (gl == nullptr) {
     GTEST_SKIP() << "no GLES 3.0 context: " << why;
   }
-  for (const UiShaderKind kind : {UiShaderKind::Shapes, UiShaderKind::Textured}) {
+  for (const UiShaderKind kind :
+       {UiShaderKind::Shapes, UiShaderKind::Textured, UiShaderKind::Flat}) {
     EXPECT_NE(ShaderProgram::Create("UI", UiShaders::Vertex(), UiShaders::Fragment(kind)), nullptr)
         << "kind " << static_cast<int>(kind) << " (the compiler's message is logged above)";
   }
