@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/GlOffset.h"
 #include "engine/gfx/GlStateScope.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/render/Camera.h"
@@ -45,7 +46,7 @@ struct StreamedBatch {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     constexpr auto kStride = static_cast<GLsizei>(sizeof(RenderVertex));
-    const auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
+    const auto offset = [](std::size_t bytes) { return GlOffset(bytes); };
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
                           offset(offsetof(RenderVertex, position)));
@@ -85,9 +86,8 @@ struct StreamedBatch {
     if (count == 0) {
       return;
     }
-    glDrawElements(
-        GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   GlOffset(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
   }
 };
 
@@ -377,11 +377,8 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
       return false;
     }
   }
-  if (camera != nullptr && !batcher.Blended().indices.empty() &&
-      !gpu_->DrawBlended(uniforms, batcher.Blended())) {
-    return false;
-  }
-  return true;
+  return camera == nullptr || batcher.Blended().indices.empty() ||
+         gpu_->DrawBlended(uniforms, batcher.Blended());
 }
 
 }  // namespace skyhop
