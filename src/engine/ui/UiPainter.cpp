@@ -45,16 +45,6 @@ void Attribute(GLuint location, GLint components, GLenum type, bool normalised,
                         sizeof(UiVertex), GlOffset(offset));
 }
 
-// Whether any quad of the command is cut by a radial fill, which only the shapes program does.
-bool HasRadialFill(const UiDrawList& list, const UiDrawCommand& command) {
-  for (std::uint32_t i = 0; i < command.indexCount; i += 6) {
-    if (list.vertices[list.indices[command.firstIndex + i]].fill.w > 0.0F) {
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 struct UiPainter::Gpu {
@@ -87,7 +77,6 @@ struct UiPainter::Gpu {
   };
   Program shapes{UiShaderKind::Shapes, "UI shapes"};
   Program textured{UiShaderKind::Textured, "UI textured"};
-  Program flat{UiShaderKind::Flat, "UI flat"};
   GLuint vao = 0;
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
@@ -171,7 +160,7 @@ int UiPainter::ProgramsBuilt() const {
     return 0;
   }
   int built = 0;
-  for (const Gpu::Program* program : {&gpu_->shapes, &gpu_->textured, &gpu_->flat}) {
+  for (const Gpu::Program* program : {&gpu_->shapes, &gpu_->textured}) {
     built += program->tried ? 1 : 0;
   }
   return built;
@@ -213,7 +202,7 @@ void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width
 }
 
 void UiPainter::WarmUp(const GlyphAtlas& atlas, int width, int height) {
-  // One quad for each program and texture format, all four
+  // One quad for each program and texture format (flat quads draw like rounded ones), all four
   // corners on one point so that it covers no pixel: a driver that compiles per program and
   // texture format at first use does it now, at start-up, not in the frame that first shows a
   // panel, a word or a picture.
@@ -221,7 +210,7 @@ void UiPainter::WarmUp(const GlyphAtlas& atlas, int width, int height) {
   const std::shared_ptr<const Sprite> white = Sprite::FromRgba(1, 1, whitePixel, "white");
   UiDrawList specks;
   for (const UiPaintMode mode :
-       {UiPaintMode::Flat, UiPaintMode::RoundedBox, UiPaintMode::Glyph, UiPaintMode::Sprite}) {
+       {UiPaintMode::RoundedBox, UiPaintMode::Glyph, UiPaintMode::Sprite}) {
     const auto first = static_cast<std::uint32_t>(specks.vertices.size());
     UiVertex corner;
     corner.mode = static_cast<float>(mode);
@@ -262,9 +251,7 @@ void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width,
       continue;
     }
     Gpu::Program* program = &gpu.textured;
-    if (command.mode == UiPaintMode::Flat && !HasRadialFill(list, command)) {
-      program = &gpu.flat;
-    } else if (command.mode == UiPaintMode::Flat || command.mode == UiPaintMode::RoundedBox) {
+    if (command.mode == UiPaintMode::Flat || command.mode == UiPaintMode::RoundedBox) {
       program = &gpu.shapes;
     } else if (command.mode == UiPaintMode::Sprite && command.sprite != nullptr) {
       glBindTexture(GL_TEXTURE_2D, gpu.TextureFor(command.sprite));

@@ -48,10 +48,6 @@ in vec4 vColor;
 flat in float vMode;
 out vec4 fragColor;
 void main() {
-#if KIND == 2
-  // A flat quad without a fill covers all of itself: a full-screen dim pays for nothing more.
-  fragColor = vColor;
-#else
   vec4 color = vColor;
 #if KIND == 1
   vec4 texel = textureLod(uTexture, vUv, 0.0);
@@ -71,7 +67,6 @@ void main() {
   float swept = mix(ahead * before, max(ahead, before), vFill.z);
   coverage *= mix(1.0, swept, vFill.w);
   fragColor = vec4(color.rgb, color.a * coverage);
-#endif
 }
 )";
 }  // namespace

@@ -4,12 +4,11 @@
 
 namespace skyhop {
 
-// The UI's three shader programs, sharing one vertex shader: shapes (rounded quads, and flat ones
-// with a radial fill) and textured quads (glyph distance fields and sprites), which both do
-// radial fills, and flat quads without one. The full-screen dims are flat: at a phone's pixels on
-// a software rasteriser the operations a pixel they save are worth the program's few
-// milliseconds at start-up. Bodies only: ShaderProgram puts the version line in front.
-enum class UiShaderKind { Shapes, Textured, Flat };
+// The UI's two shader programs, sharing one vertex shader: shapes (flat quads and rounded ones)
+// and textured quads (glyph distance fields and sprites); both do radial fills. Flat quads have
+// no program of their own: one program fewer to compile is worth more at start-up than the
+// few operations a pixel they save. Bodies only: ShaderProgram puts the version line in front.
+enum class UiShaderKind { Shapes, Textured };
 
 struct UiShaders {
   [[nodiscard]] static std::string Vertex();

@@ -224,7 +224,7 @@ TEST_F(SceneRenderingTest, TheFirstFrameBuildsEveryProgramWithoutATrace) {
   Engine& engine = GetEngine();
   const FrameImage first = window_.RenderFrame();
   EXPECT_EQ(engine.Rendering().ProgramsBuilt(), 3);
-  EXPECT_EQ(engine.Ui().ProgramsBuilt(), 3);
+  EXPECT_EQ(engine.Ui().ProgramsBuilt(), 2);
   const Color32 corner = first.At(0, 0);
   int differing = 0;
   for (int y = 0; y < first.height; ++y) {
@@ -239,7 +239,7 @@ TEST_F(SceneRenderingTest, TheFirstFrameBuildsEveryProgramWithoutATrace) {
   text.text = "HOP";
   (void)window_.RenderFrame();
   EXPECT_EQ(engine.Rendering().ProgramsBuilt(), 3);
-  EXPECT_EQ(engine.Ui().ProgramsBuilt(), 3);
+  EXPECT_EQ(engine.Ui().ProgramsBuilt(), 2);
 }
 
 TEST(SceneRenderingEsTest, SceneDrawsTheSameOnAnOpenGlEsContext) {

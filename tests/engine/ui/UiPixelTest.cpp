@@ -239,8 +239,7 @@ TEST(UiShaderEsTest, EveryProgramBuildsAsGlslEs300) {
   if (gl == nullptr) {
     GTEST_SKIP() << "no GLES 3.0 context: " << why;
   }
-  for (const UiShaderKind kind :
-       {UiShaderKind::Shapes, UiShaderKind::Textured, UiShaderKind::Flat}) {
+  for (const UiShaderKind kind : {UiShaderKind::Shapes, UiShaderKind::Textured}) {
     EXPECT_NE(ShaderProgram::Create("UI", UiShaders::Vertex(), UiShaders::Fragment(kind)), nullptr)
         << "kind " << static_cast<int>(kind) << " (the compiler's message is logged above)";
   }
