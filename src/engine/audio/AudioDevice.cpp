@@ -18,10 +18,6 @@ AudioDevice::AudioDevice(bool silent) {
 
 AudioDevice::~AudioDevice() = default;
 
-void AudioDevice::Feed() {
-  output_->Feed();
-}
-
 bool AudioDevice::IsSilent() const {
   return output_->IsSilent();
 }

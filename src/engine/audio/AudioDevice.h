@@ -38,8 +38,6 @@ class AudioDevice {
   // the sources keep their own state throughout.
   void SetPaused(bool paused);
   [[nodiscard]] bool IsPaused() const { return paused_; }
-  // Once a frame: tops up the long clips (the music) that are streamed to the output.
-  void Feed();
   // Voices the output is sounding right now (0 when silent).
   [[nodiscard]] int SoundingVoiceCount() const;
 

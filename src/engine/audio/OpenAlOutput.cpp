@@ -1,14 +1,12 @@
 #include "engine/audio/OpenAlOutput.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <map>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,7 +17,6 @@
 #include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioStream.h"
 
 namespace skyhop {
 
@@ -62,18 +59,6 @@ std::int16_t ToInt16(float sample) {
   return static_cast<std::int16_t>(std::lround(std::min(sample, 1.0F) * 32767.0F));
 }
 
-// A clip longer than this many chunks streams: only these are queued at a time, refilled as
-// they are played (each frame), so starting the music hands OpenAL a few hundred kilobytes
-// instead of megabytes. Together they outlast the longest frame of a scene load.
-constexpr std::size_t kQueuedChunks = 4;
-
-// One voice's stream: the clip's reader and the buffers that take turns in its queue.
-struct VoiceStream {
-  explicit VoiceStream(AudioStream reader) : stream(std::move(reader)) {}
-  AudioStream stream;
-  bool ended = false;  // the reader gave its last chunk
-};
-
 }  // namespace
 
 struct OpenAlOutput::Device {
@@ -93,11 +78,6 @@ struct OpenAlOutput::Device {
       for (const auto& [clip, buffer] : buffers) {
         if (buffer != 0) {
           alDeleteBuffers(1, &buffer);
-        }
-      }
-      for (const auto& voiceBuffers : streamBuffers) {
-        if (voiceBuffers[0] != 0) {
-          alDeleteBuffers(static_cast<ALsizei>(voiceBuffers.size()), voiceBuffers.data());
         }
       }
       if (alcGetCurrentContext() == context) {
@@ -142,104 +122,41 @@ struct OpenAlOutput::Device {
     if (clip.IsEmpty()) {
       return 0;
     }
-    alGetError();
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    if (alGetError() != AL_NO_ERROR) {
-      return 0;
-    }
-    const std::size_t samples =
-        clip.IsFloat() ? clip.FloatSamples().size() : clip.Int16Samples().size();
-    if (!Fill(buffer, clip, {0, samples})) {
-      alDeleteBuffers(1, &buffer);
-      return 0;
-    }
-    return buffer;
-  }
-
-  // Puts the chunk's samples of `clip` into `buffer`, in a format the device takes; false when
-  // the device refuses them.
-  bool Fill(ALuint buffer, const AudioClip& clip, AudioStream::Chunk chunk) const {
     const bool stereo = clip.Channels() == 2;
     std::vector<std::int16_t> converted;
     const void* data = nullptr;
     std::size_t bytes = 0;
     ALenum format = stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
     if (!clip.IsFloat()) {
-      const auto part = clip.Int16Samples().subspan(chunk.firstSample, chunk.sampleCount);
-      data = part.data();
-      bytes = part.size_bytes();
+      data = clip.Int16Samples().data();
+      bytes = clip.Int16Samples().size_bytes();
     } else if (floatFormats) {
       format = stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
-      const auto part = clip.FloatSamples().subspan(chunk.firstSample, chunk.sampleCount);
-      data = part.data();
-      bytes = part.size_bytes();
+      data = clip.FloatSamples().data();
+      bytes = clip.FloatSamples().size_bytes();
     } else {
-      const auto part = clip.FloatSamples().subspan(chunk.firstSample, chunk.sampleCount);
-      converted.reserve(part.size());
-      for (const float sample : part) {
+      converted.reserve(clip.FloatSamples().size());
+      for (const float sample : clip.FloatSamples()) {
         converted.push_back(ToInt16(sample));
       }
       data = converted.data();
       bytes = converted.size() * sizeof(std::int16_t);
     }
     if (bytes > static_cast<std::size_t>(std::numeric_limits<ALsizei>::max())) {
-      return false;
+      return 0;
     }
     alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) {
+      return 0;
+    }
     alBufferData(buffer, format, data, static_cast<ALsizei>(bytes), clip.SampleRate());
-    return alGetError() == AL_NO_ERROR;
-  }
-
-  // The voice's stream buffers, made on its first stream; zeros when the device refuses them.
-  const std::array<ALuint, kQueuedChunks>& StreamBuffersFor(std::size_t voice) {
-    std::array<ALuint, kQueuedChunks>& own = streamBuffers[voice];
-    if (own[0] == 0) {
-      alGetError();
-      alGenBuffers(static_cast<ALsizei>(own.size()), own.data());
-      if (alGetError() != AL_NO_ERROR) {
-        own.fill(0);
-      }
+    if (alGetError() != AL_NO_ERROR) {
+      alDeleteBuffers(1, &buffer);
+      return 0;
     }
-    return own;
-  }
-
-  // Fills `buffer` with the stream's next chunk and queues it; false when the stream has no
-  // more to give or the device refuses it.
-  bool QueueNext(ALuint source, VoiceStream& voice, ALuint buffer) const {
-    const std::optional<AudioStream::Chunk> chunk = voice.stream.Next();
-    if (!chunk || !Fill(buffer, voice.stream.Clip(), *chunk)) {
-      voice.ended = true;
-      return false;
-    }
-    alSourceQueueBuffers(source, 1, &buffer);
-    return true;
-  }
-
-  // Takes back the chunks the voice has played and queues the next ones in their buffers. A
-  // voice whose queue ran dry while it should be sounding (a frame longer than the queue) goes
-  // on with what was just queued.
-  void Feed(std::size_t voice) {
-    std::optional<VoiceStream>& stream = streams[voice];
-    if (!stream) {
-      return;
-    }
-    const ALuint source = sources[voice];
-    ALint processed = 0;
-    alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
-    bool queued = false;
-    for (; processed > 0; --processed) {
-      ALuint buffer = 0;
-      alSourceUnqueueBuffers(source, 1, &buffer);
-      if (!stream->ended) {
-        queued = QueueNext(source, *stream, buffer) || queued;
-      }
-    }
-    ALint state = AL_STOPPED;
-    alGetSourcei(source, AL_SOURCE_STATE, &state);
-    if (queued && state == AL_STOPPED) {
-      alSourcePlay(source);
-    }
+    return buffer;
   }
 
   ALCdevice* device = nullptr;
@@ -253,18 +170,15 @@ struct OpenAlOutput::Device {
   std::vector<ALuint> sources;
   std::vector<std::shared_ptr<const AudioClip>> attached;  // per voice: keeps its buffer in use
   std::map<std::weak_ptr<const AudioClip>, ALuint, std::owner_less<>> buffers;
-  // Per voice: the stream it plays (long clips only), and its buffers once it had one.
-  std::vector<std::optional<VoiceStream>> streams;
-  std::vector<std::array<ALuint, kQueuedChunks>> streamBuffers;
 };
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int voices) {
   // Someone who set the log level wants to see what the library says.
   const bool userAsksForLogs = std::getenv("ALSOFT_LOGLEVEL") != nullptr;
-  std::unique_ptr<QuietStderr> quiet;  // (an optional here trips a false alarm of GCC's)
+  std::optional<QuietStderr> quiet;
   if (!userAsksForLogs) {
     setenv("ALSOFT_LOGLEVEL", "0", 0);
-    quiet = std::make_unique<QuietStderr>();
+    quiet.emplace();
   }
   auto device = std::make_unique<Device>();
   device->device = alcOpenDevice(nullptr);
@@ -301,8 +215,6 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int voices) {
     return nullptr;
   }
   device->attached.resize(device->sources.size());
-  device->streams.resize(device->sources.size());
-  device->streamBuffers.resize(device->sources.size(), {});
   return std::unique_ptr<OpenAlOutput>(new OpenAlOutput(std::move(device)));
 }
 
@@ -320,13 +232,7 @@ void OpenAlOutput::Start(int voice, const std::shared_ptr<const AudioClip>& clip
   const ALuint source = device_->sources[static_cast<std::size_t>(voice)];
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, 0);
-  const auto slot = static_cast<std::size_t>(voice);
-  device_->attached[slot].reset();
-  device_->streams[slot].reset();
-  if (clip != nullptr && AudioStream::IsWorthStreaming(*clip, kQueuedChunks)) {
-    StartStream(voice, clip, loop, gain);
-    return;
-  }
+  device_->attached[static_cast<std::size_t>(voice)].reset();
   const ALuint buffer = clip != nullptr ? device_->BufferFor(clip) : 0;
   if (buffer == 0) {
     return;
@@ -336,35 +242,6 @@ void OpenAlOutput::Start(int voice, const std::shared_ptr<const AudioClip>& clip
   alSourcef(source, AL_GAIN, gain);
   alSourcePlay(source);
   device_->attached[static_cast<std::size_t>(voice)] = clip;
-}
-
-void OpenAlOutput::StartStream(int voice, const std::shared_ptr<const AudioClip>& clip, bool loop,
-                               float gain) {
-  Device& out = *device_;
-  const auto slot = static_cast<std::size_t>(voice);
-  const ALuint source = out.sources[slot];
-  const std::array<ALuint, kQueuedChunks>& buffers = out.StreamBuffersFor(slot);
-  if (buffers[0] == 0) {
-    return;
-  }
-  VoiceStream& stream = out.streams[slot].emplace(AudioStream(clip, loop));
-  for (const ALuint buffer : buffers) {
-    if (!out.QueueNext(source, stream, buffer)) {
-      break;
-    }
-  }
-  // The stream loops by itself; OpenAL's own looping would replay the queue.
-  alSourcei(source, AL_LOOPING, AL_FALSE);
-  alSourcef(source, AL_GAIN, gain);
-  alSourcePlay(source);
-  out.attached[slot] = clip;
-}
-
-void OpenAlOutput::Feed() {
-  device_->Bind();
-  for (std::size_t voice = 0; voice < device_->sources.size(); ++voice) {
-    device_->Feed(voice);
-  }
 }
 
 void OpenAlOutput::SetDevicePaused(bool paused) {
@@ -417,7 +294,6 @@ void OpenAlOutput::Stop(int voice) {
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, 0);
   device_->attached[static_cast<std::size_t>(voice)].reset();
-  device_->streams[static_cast<std::size_t>(voice)].reset();
 }
 
 void OpenAlOutput::SetGain(int voice, float gain) {
@@ -426,10 +302,6 @@ void OpenAlOutput::SetGain(int voice, float gain) {
 }
 
 void OpenAlOutput::SetLoop(int voice, bool loop) {
-  if (std::optional<VoiceStream>& stream = device_->streams[static_cast<std::size_t>(voice)]) {
-    stream->stream.SetLoop(loop);
-    return;
-  }
   device_->Bind();
   alSourcei(device_->sources[static_cast<std::size_t>(voice)], AL_LOOPING,
             loop ? AL_TRUE : AL_FALSE);

@@ -7,8 +7,7 @@
 namespace skyhop {
 
 // Sound through OpenAL Soft on the system's default device: one OpenAL source per voice, and
-// one buffer per clip, made the first time the clip plays and kept while the clip lives. A long
-// clip (the music) streams instead: a few chunks queued at a time and refilled by Feed.
+// one buffer per clip, made the first time the clip plays and kept while the clip lives.
 class OpenAlOutput final : public AudioOutput {
  public:
   // Opens the default device with up to `voices` voices; null where there is no device. The
@@ -29,12 +28,10 @@ class OpenAlOutput final : public AudioOutput {
   void SetLoop(int voice, bool loop) override;
   [[nodiscard]] bool IsSounding(int voice) const override;
   void SetDevicePaused(bool paused) override;
-  void Feed() override;
 
  private:
   struct Device;
   explicit OpenAlOutput(std::unique_ptr<Device> device);
-  void StartStream(int voice, const std::shared_ptr<const AudioClip>& clip, bool loop, float gain);
   std::unique_ptr<Device> device_;
 };
 

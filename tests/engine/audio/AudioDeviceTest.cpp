@@ -8,7 +8,6 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioStream.h"
 #include "engine/audio/AudioTestClips.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Backend.h"
@@ -88,34 +87,6 @@ TEST(AudioDeviceTest, PlaysAClipThroughOpenAlUntilItEnds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   EXPECT_FALSE(source.IsSounding());
-}
-
-// A clip longer than the queue streams: a looping one sounds on past its own length, and one
-// that does not loop ends with its last chunk.
-TEST(AudioDeviceTest, ALongClipStreamsThroughItsLoopAndEnds) {
-  if (!UseOpenAlDrivers("null")) {
-    GTEST_SKIP() << "OpenAL was configured by an earlier test in this process";
-  }
-  Engine engine(EngineConfig{}, std::make_unique<RealTimeBackend>());
-  ASSERT_FALSE(engine.Audio().IsSilent()) << "OpenAL's null driver did not open";
-  const auto clip = Tone(3.0);  // four and a half chunks at 12 kHz
-  ASSERT_TRUE(AudioStream::IsWorthStreaming(*clip, 4));
-  auto& music = engine.CreateObject("Music").AddComponent<AudioSource>();
-  music.SetClip(clip);
-  music.SetLoop(true);
-  engine.RunFrame();
-  music.Play();
-  for (int frame = 0; frame < 4 * 60; ++frame) {
-    engine.RunFrame();
-  }
-  EXPECT_TRUE(music.IsSounding()) << "the loop went on past the clip's end";
-
-  music.SetLoop(false);
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (music.IsSounding() && std::chrono::steady_clock::now() < giveUp) {
-    engine.RunFrame();
-  }
-  EXPECT_FALSE(music.IsSounding()) << "the stream ended with its last pass";
 }
 
 // While paused nothing is mixed: a short clip held across a long pause has not run out when
