@@ -80,4 +80,4 @@ game_cpu_median=$(printf '%s\n' "${game_cpu[@]}" | median)
 echo "floor (firstframe.cpp):             median ${floor_median} ms   (${floor_ms[*]}), CPU ${floor_cpu_median} ms"
 echo "skyhop --scene Ingame --frames 2:   median ${game_median} ms   (${game_ms[*]}), CPU ${game_cpu_median} ms"
 awk -v g="$game_median" -v f="$floor_median" -v r="$rss_peak" 'BEGIN {
-  printf "ratio %.2fx the floor (goal 1.5x); peak RSS %.1f MB (goal 120 MB)\n", g / f, r / 1024 }'
+  printf "ratio %.2fx the floor (goal 1.25x); peak RSS %.1f MB (goal 100 MB)\n", g / f, r / 1024 }'

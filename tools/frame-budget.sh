@@ -1,26 +1,36 @@
 #!/usr/bin/env bash
 # The frame budget of the whole game in a window: the autopilot plays level after level through
-# every screen (intro, home, loading, level, result, character shop) at 540 × 960 on Mesa's
+# every screen (intro, home, loading, level, result, character shop) in a W × H window on Mesa's
 # software rasteriser with two threads, the slowest machine the game must run on, for M minutes.
 # Prints the median, 99th percentile and slowest frames with what ran in them, and fails when
-# the median is over 8 ms or any frame over 16.7 ms (one refresh at 60 Hz).
-# Usage: tools/frame-budget.sh [--minutes M] [SKYHOP_BINARY]   (defaults: 5, build/ci/skyhop)
+# the median is over its limit or any frame over the frame limit.
+# Usage: tools/frame-budget.sh [--minutes M] [--window WxH] [--limit-ms MS] [--median-limit-ms MS] [SKYHOP_BINARY]
+# Defaults: 5 minutes, 540x960, frames up to 16.7 ms (one refresh at 60 Hz), a median up to 8 ms,
+# build/ci/skyhop. A phone's pixels at 120 Hz: --window 1080x1920 --limit-ms 8.3 --median-limit-ms 4.2
 # Frame times depend on the machine's load: run it on cores nothing else uses (taskset -c ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage() { sed -n '7p' "$0" | sed 's/^# //' >&2; }
+usage() { sed -n '7,9p' "$0" | sed 's/^# //' >&2; }
 
 minutes=5
+window=540x960
+frame_limit_ms=16.7
+median_limit_ms=8
 binary=build/ci/skyhop
 while [ $# -gt 0 ]; do
   case $1 in
-    --minutes)
+    --minutes | --window | --limit-ms | --median-limit-ms)
       if [ $# -lt 2 ]; then
-        echo "frame-budget: --minutes needs a number of minutes" >&2
+        echo "frame-budget: $1 needs a value" >&2
         exit 2
       fi
-      minutes=$2
+      case $1 in
+        --minutes) minutes=$2 ;;
+        --window) window=$2 ;;
+        --limit-ms) frame_limit_ms=$2 ;;
+        --median-limit-ms) median_limit_ms=$2 ;;
+      esac
       shift 2
       ;;
     --help | -h)
@@ -42,13 +52,26 @@ if ! [[ $minutes =~ ^[0-9]+([.][0-9]+)?$ ]] || awk -v m="$minutes" 'BEGIN { exit
   echo "frame-budget: --minutes takes a positive number of minutes (got '$minutes')" >&2
   exit 2
 fi
+positive() { [[ $1 =~ ^[0-9]+([.][0-9]+)?$ ]] && awk -v v="$1" 'BEGIN { exit !(v > 0) }'; }
+if ! positive "$frame_limit_ms"; then
+  echo "frame-budget: --limit-ms takes a positive number of milliseconds (got '$frame_limit_ms')" >&2
+  exit 2
+fi
+if ! positive "$median_limit_ms"; then
+  echo "frame-budget: --median-limit-ms takes a positive number of milliseconds (got '$median_limit_ms')" >&2
+  exit 2
+fi
+if ! [[ $window =~ ^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$ ]]; then
+  echo "frame-budget: --window takes a size WxH such as 1080x1920 (got '$window')" >&2
+  exit 2
+fi
+readonly window_width=${BASH_REMATCH[1]} window_height=${BASH_REMATCH[2]}
 if [ ! -x "$binary" ]; then
   echo "frame-budget: no skyhop binary at $binary; build first (cmake --build --preset ci)" >&2
   exit 2
 fi
 
-readonly median_limit_ms=8
-readonly frame_limit_ms=16.7
+readonly median_limit_ms frame_limit_ms window
 
 work=$(mktemp -d)
 server=
@@ -63,7 +86,10 @@ cleanup() {
 trap cleanup EXIT
 
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# A screen the window fits in whole, so every pixel of it is drawn.
+screen_width=$((window_width > 1280 ? window_width : 1280))
+screen_height=$((window_height > 1024 ? window_height : 1024))
+Xvfb -displayfd "$display_fd" -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
 server=$!
 if ! read -r -t 15 -u "$display_fd" number; then
   echo "frame-budget: the X server Xvfb did not start; install xvfb" >&2
@@ -79,7 +105,7 @@ export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 
 stats=$work/frames.json
 # More levels than the minutes can hold: the run ends on the stop signal, saving as a player's.
-"$binary" --autoplay --levels 100000 --seed 1 --window 540x960 --data-dir "$work/save" \
+"$binary" --autoplay --levels 100000 --seed 1 --window "$window" --data-dir "$work/save" \
   --frame-stats "$stats" --report - >"$work/levels.txt" 2>"$work/errors.txt" &
 game=$!
 seconds=$(awk -v m="$minutes" 'BEGIN { printf "%.0f", m * 60 }')
@@ -111,7 +137,7 @@ p99=$(field p99_ms)
 max=$(field max_ms)
 levels=$(grep -c '^{"level":' "$work/levels.txt" || true)
 
-echo "frame budget: $frames frames over $minutes min, $levels levels, 540x960, LP_NUM_THREADS=2"
+echo "frame budget: $frames frames over $minutes min, $levels levels, $window, LP_NUM_THREADS=2"
 echo "  median ${median} ms (limit ${median_limit_ms}), p99 ${p99} ms, max ${max} ms (limit ${frame_limit_ms})"
 echo "  slowest frames:"
 grep -o '{"frame":[^}]*}' <<<"$json" | sed -E \

@@ -9,6 +9,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/GlOffset.h"
 #include "engine/gfx/GlStateScope.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/render/Camera.h"
@@ -45,7 +46,7 @@ struct StreamedBatch {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     constexpr auto kStride = static_cast<GLsizei>(sizeof(RenderVertex));
-    const auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
+    const auto offset = [](std::size_t bytes) { return GlOffset(bytes); };
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
                           offset(offsetof(RenderVertex, position)));
@@ -85,9 +86,8 @@ struct StreamedBatch {
     if (count == 0) {
       return;
     }
-    glDrawElements(
-        GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   GlOffset(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
   }
 };
 
@@ -229,7 +229,9 @@ struct SceneRenderer::Gpu {
     return DrawBatch(opaqueProgram, opaque, uniforms, batch);
   }
 
-  // Behind everything: only where the opaque pass left the far plane.
+  // The whole screen, first, with neither depth nor blending: a software rasteriser then takes
+  // it for what it is, a plain fill of every tile, and it stands in for clearing the colour.
+  // Testing depth against the world instead (sky last) costs a read of every pixel's depth.
   bool DrawSky(const glm::vec3& top, const glm::vec3& bottom) {
     if (Sky() == nullptr) {
       return false;
@@ -237,8 +239,7 @@ struct SceneRenderer::Gpu {
     sky->Use();
     glUniform3fv(skyTop, 1, glm::value_ptr(top));
     glUniform3fv(skyBottom, 1, glm::value_ptr(bottom));
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
@@ -281,14 +282,14 @@ struct SceneRenderer::Gpu {
   // Draws once with every program and state a frame can use. A driver may compile for each
   // state at the first draw that uses it (a software rasteriser does, for tens of milliseconds
   // each): done here, at start-up, instead of in whichever frame first shows a sign or a spark.
-  // The triangle has no area, so it covers no pixel; the sky does, before the frame's clear.
+  // The triangle has no area, so it covers no pixel; the sky does, before the frame paints its own.
   bool WarmUp() {
     warmedUp = true;
     VertexBatch speck;
     speck.vertices.resize(3);
     speck.indices = {0, 1, 2};
     const SceneUniforms uniforms;
-    return DrawOpaque(uniforms, speck) && DrawSky(glm::vec3(0.0F), glm::vec3(0.0F)) &&
+    return DrawSky(glm::vec3(0.0F), glm::vec3(0.0F)) && DrawOpaque(uniforms, speck) &&
            DrawBlended(uniforms, speck);
   }
 
@@ -355,9 +356,17 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
   const Camera* camera = scene.MainCamera();
   const SkyBackground* sky = scene.Sky();
   SceneBatcher& batcher = scene.Batcher();
-  const Color clear = camera != nullptr ? camera->backgroundColor : kNoCameraColor;
-  glClearColor(clear.r, clear.g, clear.b, 1.0F);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The sky covers every pixel the world leaves, so only depth needs clearing under it.
+  if (sky != nullptr) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!gpu_->DrawSky(Rgb(sky->TopColor()), Rgb(sky->BottomColor()))) {
+      return false;
+    }
+  } else {
+    const Color clear = camera != nullptr ? camera->backgroundColor : kNoCameraColor;
+    glClearColor(clear.r, clear.g, clear.b, 1.0F);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
 
   SceneUniforms uniforms;
   if (camera != nullptr) {
@@ -368,14 +377,8 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
       return false;
     }
   }
-  if (sky != nullptr && !gpu_->DrawSky(Rgb(sky->TopColor()), Rgb(sky->BottomColor()))) {
-    return false;
-  }
-  if (camera != nullptr && !batcher.Blended().indices.empty() &&
-      !gpu_->DrawBlended(uniforms, batcher.Blended())) {
-    return false;
-  }
-  return true;
+  return camera == nullptr || batcher.Blended().indices.empty() ||
+         gpu_->DrawBlended(uniforms, batcher.Blended());
 }
 
 }  // namespace skyhop

@@ -1,5 +1,6 @@
 #include "engine/ui/UiPainter.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/gfx/GlOffset.h"
 #include "engine/gfx/GlStateScope.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/text/GlyphAtlas.h"
@@ -40,7 +42,7 @@ void Attribute(GLuint location, GLint components, GLenum type, bool normalised,
                std::size_t offset) {
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, components, type, normalised ? GL_TRUE : GL_FALSE,
-                        sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+                        sizeof(UiVertex), GlOffset(offset));
 }
 
 }  // namespace
@@ -94,8 +96,8 @@ struct UiPainter::Gpu {
       glDeleteTextures(1, &entry.texture);
     }
     glDeleteTextures(1, &atlas);
-    const GLuint buffers[] = {vertexBuffer, indexBuffer};
-    glDeleteBuffers(2, buffers);
+    const std::array<GLuint, 2> buffers = {vertexBuffer, indexBuffer};
+    glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
     glDeleteVertexArrays(1, &vao);
   }
 
@@ -266,8 +268,7 @@ void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width,
       current = program;
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(command.firstIndex) *
-                                                 sizeof(std::uint32_t)));
+                   GlOffset(static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t)));
   }
   glBindVertexArray(0);
   glUseProgram(0);
