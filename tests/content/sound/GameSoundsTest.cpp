@@ -280,6 +280,40 @@ TEST(SoundBankTest, AHeadlessGameSynthesisesNothingAndItsClipsLastAsLongAsTheRea
   }
 }
 
+// A bank that says which tracks were asked for, and when.
+class AskedForBank final : public SoundBank {
+ public:
+  explicit AskedForBank(std::shared_ptr<const SoundBank> inner) : inner_(std::move(inner)) {}
+  [[nodiscard]] const EffectClips& Effects() const override { return inner_->Effects(); }
+  [[nodiscard]] std::shared_ptr<const AudioClip> Music(std::string_view track) const override {
+    asked.push_back("read " + std::string(track));
+    return inner_->Music(track);
+  }
+  void Prepare(std::string_view track) const override {
+    asked.push_back("prepare " + std::string(track));
+  }
+  mutable std::vector<std::string> asked;
+
+ private:
+  std::shared_ptr<const SoundBank> inner_;
+};
+
+TEST(SoundBankTest, ALevelAsksForItsTrackAsItStartsAndReadsItWhenPlayStarts) {
+  GameHarness game;
+  game.Load("Home");
+  game.RunFrames(2);
+  SoundManager& sound = ServicesManager::Instance(game.GetEngine())->GetSoundManager();
+  const auto bank = std::make_shared<AskedForBank>(sound.clips);
+  sound.clips = bank;
+  game.Load("Ingame");
+  game.RunFrames(2);
+  const std::string track = GameHarness::Data().levels.front().BackgroundMusicClip();
+  EXPECT_EQ(bank->asked, std::vector<std::string>{"prepare " + track}) << "nothing read yet";
+  game.RunFrames(600);
+  ASSERT_EQ(bank->asked.size(), 2U);
+  EXPECT_EQ(bank->asked.back(), "read " + track);
+}
+
 TEST(SoundBankTest, CanBeDroppedWhileItsMusicIsStillBeingMade) {
   // The program quits (or a test ends) right after start-up: the rest of the music is left.
   const auto bank = std::make_unique<SynthesisedSoundBank>(GameHarness::Data());
