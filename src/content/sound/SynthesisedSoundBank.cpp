@@ -34,7 +34,8 @@ void SynthesisedSoundBank::Begin() const {
   std::call_once(begun_, [this] { begin_.set_value(); });
 }
 
-void SynthesisedSoundBank::Work(std::shared_future<void> begun, std::vector<SoundRecipe> sounds,
+void SynthesisedSoundBank::Work(const std::shared_future<void>& begun,
+                                const std::vector<SoundRecipe>& sounds,
                                 std::promise<EffectClips> effects) {
   LowerThisThreadsPriority();  // seconds of work that no frame waits for
   begun.wait();

@@ -51,7 +51,7 @@ class SynthesisedSoundBank final : public SoundBank {
   };
   // Asks for track `index` and lets the others go; with the lock held.
   void Want(std::size_t index) const;
-  void Work(std::shared_future<void> begun, std::vector<SoundRecipe> sounds,
+  void Work(const std::shared_future<void>& begun, const std::vector<SoundRecipe>& sounds,
             std::promise<EffectClips> effects);
 
   std::shared_future<EffectClips> effects_;
