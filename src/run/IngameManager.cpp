@@ -98,6 +98,10 @@ Routine IngameManager::CRStartLevel() {
     co_return;
   }
   const LevelConfiguration& level = *currentLevelConfigs_;
+  if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
+    // Made while the first platforms are laid, so the music is ready when play starts.
+    services->GetSoundManager().PrepareMusic(level.BackgroundMusicClip());
+  }
 
   if (backgroundMaterial != nullptr) {
     backgroundMaterial->SetColor("_TopColor", level.BackgroundTopColor());

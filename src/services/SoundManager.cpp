@@ -145,6 +145,12 @@ std::shared_ptr<const AudioClip> SoundManager::MusicClip(std::string_view track)
   return clips != nullptr ? clips->Music(track) : nullptr;
 }
 
+void SoundManager::PrepareMusic(std::string_view track) const {
+  if (clips != nullptr) {
+    clips->Prepare(track);
+  }
+}
+
 const EffectClips& SoundManager::Effects() const {
   static const EffectClips kNone;
   return clips != nullptr ? clips->Effects() : kNone;

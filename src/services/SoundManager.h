@@ -47,6 +47,8 @@ class SoundManager final : public Cloneable<SoundManager> {
 
   // The music loop of a band's track name; null for an unknown name.
   [[nodiscard]] std::shared_ptr<const AudioClip> MusicClip(std::string_view track) const;
+  // The track a level is about to play: its music is made ahead of the first read.
+  void PrepareMusic(std::string_view track) const;
 
   // The effects, by role.
   [[nodiscard]] const std::shared_ptr<const AudioClip>& Button() const;

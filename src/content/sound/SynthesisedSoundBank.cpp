@@ -1,50 +1,31 @@
 #include "content/sound/SynthesisedSoundBank.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "content/art/EffectSlots.h"
 #include "content/data/GameData.h"
-#include "engine/audio/synth/LoopSequencer.h"
+#include "engine/audio/synth/MusicSynthesis.h"
 #include "engine/audio/synth/SoundSynthesiser.h"
 #include "engine/core/ThreadPriority.h"
 
 namespace skyhop {
 
-namespace {
-
-// The tracks in the order a player meets them: by the first band that names each.
-std::vector<MusicRecipe> InOrderOfUse(const GameData& data) {
-  std::vector<MusicRecipe> ordered;
-  std::vector<MusicRecipe> rest = data.music;
-  for (const LevelConfiguration& band : data.levels) {
-    const auto found = std::find_if(rest.begin(), rest.end(), [&band](const MusicRecipe& track) {
-      return track.name == band.BackgroundMusicClip();
-    });
-    if (found != rest.end()) {
-      ordered.push_back(std::move(*found));
-      rest.erase(found);
-    }
-  }
-  std::move(rest.begin(), rest.end(), std::back_inserter(ordered));
-  return ordered;
-}
-
-}  // namespace
-
 SynthesisedSoundBank::SynthesisedSoundBank(const GameData& data) {
-  std::vector<MusicRecipe> music = InOrderOfUse(data);
+  for (const MusicRecipe& recipe : data.music) {
+    tracks_.push_back({recipe, nullptr, nullptr});
+  }
   std::promise<EffectClips> effects;
   effects_ = effects.get_future().share();
-  std::vector<std::promise<std::shared_ptr<const AudioClip>>> tracks(music.size());
-  for (std::size_t i = 0; i < music.size(); ++i) {
-    music_.emplace_back(music[i].name, tracks[i].get_future().share());
-  }
   worker_ = std::thread(&SynthesisedSoundBank::Work, this, begin_.get_future().share(), data.sounds,
-                        std::move(music), std::move(effects), std::move(tracks));
+                        std::move(effects));
 }
 
 SynthesisedSoundBank::~SynthesisedSoundBank() {
-  abandoned_ = true;
+  {
+    const std::lock_guard lock(mutex_);
+    abandoned_ = true;
+  }
+  changed_.notify_all();
   Begin();
   worker_.join();
 }
@@ -53,10 +34,9 @@ void SynthesisedSoundBank::Begin() const {
   std::call_once(begun_, [this] { begin_.set_value(); });
 }
 
-void SynthesisedSoundBank::Work(
-    std::shared_future<void> begun, std::vector<SoundRecipe> sounds, std::vector<MusicRecipe> music,
-    std::promise<EffectClips> effects,
-    std::vector<std::promise<std::shared_ptr<const AudioClip>>> tracks) {
+void SynthesisedSoundBank::Work(const std::shared_future<void>& begun,
+                                const std::vector<SoundRecipe>& sounds,
+                                std::promise<EffectClips> effects) {
   LowerThisThreadsPriority();  // seconds of work that no frame waits for
   begun.wait();
   try {
@@ -75,13 +55,47 @@ void SynthesisedSoundBank::Work(
   } catch (...) {
     effects.set_exception(std::current_exception());
   }
-  for (std::size_t i = 0; i < music.size() && !abandoned_; ++i) {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    changed_.wait(lock, [this] {
+      return abandoned_ ||
+             (wanted_ && tracks_[*wanted_].clip == nullptr && tracks_[*wanted_].failure == nullptr);
+    });
+    if (abandoned_) {
+      return;
+    }
+    const std::size_t index = *wanted_;
+    making_ = index;
+    MusicSynthesis synthesis(tracks_[index].recipe);
+    lock.unlock();
+    std::exception_ptr failure;
     try {
-      tracks[i].set_value(SynthesiseMusic(music[i], &abandoned_));
+      while (synthesis.Step(&abandoned_)) {
+      }
     } catch (...) {
-      tracks[i].set_exception(std::current_exception());
+      failure = std::current_exception();
+    }
+    lock.lock();
+    making_.reset();
+    ++made_;
+    // A track asked for after this one began replaces it.
+    if (wanted_ == index) {
+      tracks_[index].clip = synthesis.Clip();
+      tracks_[index].failure = failure;
+    }
+    changed_.notify_all();
+  }
+}
+
+void SynthesisedSoundBank::Want(std::size_t index) const {
+  wanted_ = index;
+  for (std::size_t other = 0; other < tracks_.size(); ++other) {
+    if (other != index) {
+      tracks_[other].clip = nullptr;
+      tracks_[other].failure = nullptr;
     }
   }
+  changed_.notify_all();
 }
 
 const EffectClips& SynthesisedSoundBank::Effects() const {
@@ -91,20 +105,43 @@ const EffectClips& SynthesisedSoundBank::Effects() const {
 
 std::shared_ptr<const AudioClip> SynthesisedSoundBank::Music(std::string_view track) const {
   Begin();
-  for (const auto& [name, clip] : music_) {
-    if (name == track) {
-      return clip.get();
+  std::unique_lock lock(mutex_);
+  for (std::size_t i = 0; i < tracks_.size(); ++i) {
+    if (tracks_[i].recipe.name != track) {
+      continue;
     }
+    Want(i);
+    changed_.wait(lock, [this, i] {
+      return abandoned_ || tracks_[i].clip != nullptr || tracks_[i].failure != nullptr;
+    });
+    if (tracks_[i].failure != nullptr) {
+      std::rethrow_exception(tracks_[i].failure);
+    }
+    return tracks_[i].clip;
   }
   return nullptr;
 }
 
+void SynthesisedSoundBank::Prepare(std::string_view track) const {
+  const std::lock_guard lock(mutex_);
+  for (std::size_t i = 0; i < tracks_.size(); ++i) {
+    if (tracks_[i].recipe.name == track) {
+      Want(i);
+    }
+  }
+}
+
 std::vector<std::string> SynthesisedSoundBank::TrackNames() const {
   std::vector<std::string> names;
-  for (const auto& entry : music_) {
-    names.push_back(entry.first);
+  for (const Track& entry : tracks_) {
+    names.push_back(entry.recipe.name);
   }
   return names;
+}
+
+int SynthesisedSoundBank::TracksMade() const {
+  const std::lock_guard lock(mutex_);
+  return made_;
 }
 
 }  // namespace skyhop

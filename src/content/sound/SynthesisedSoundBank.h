@@ -1,12 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
+#include <exception>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 #include "engine/audio/synth/MusicRecipe.h"
@@ -17,11 +19,13 @@ namespace skyhop {
 
 struct GameData;
 
-// The game's sounds, synthesised from the recipes of the data files on a worker thread: the
-// effects first, then the music in the order the level bands first use it. The worker waits
-// for Begin() (or the first read), so that it takes neither time nor memory from the start-up
-// before the first frame is on screen, which plays no sound. A read waits only for the clip it
-// asks for. Destroying the bank abandons what is not made yet.
+// The game's sounds, synthesised from the recipes of the data files on a worker thread. The
+// effects are made once Begin() is called (or at the first read), so they take neither time
+// nor memory from the start-up before the first frame is on screen, which plays no sound. A
+// track is made only when a scene asks for it (Prepare ahead, or the read itself), a section
+// at a time, and the bank keeps only the last track asked for: a level hears one, and the
+// others' samples would only sit in memory. A read waits only for the clip it asks for.
+// Destroying the bank abandons what is not made yet.
 class SynthesisedSoundBank final : public SoundBank {
  public:
   explicit SynthesisedSoundBank(const GameData& data);
@@ -29,21 +33,34 @@ class SynthesisedSoundBank final : public SoundBank {
   SynthesisedSoundBank(const SynthesisedSoundBank&) = delete;
   SynthesisedSoundBank& operator=(const SynthesisedSoundBank&) = delete;
 
-  // Lets the worker start; once is enough, more do nothing.
+  // Lets the worker start on the effects; once is enough, more do nothing.
   void Begin() const;
   [[nodiscard]] const EffectClips& Effects() const override;
   [[nodiscard]] std::shared_ptr<const AudioClip> Music(std::string_view track) const override;
-  // Every track name, in the order they are made.
+  void Prepare(std::string_view track) const override;
+  // Every track name the bank can make.
   [[nodiscard]] std::vector<std::string> TrackNames() const;
+  // How many tracks have been synthesised so far, counting one made again.
+  [[nodiscard]] int TracksMade() const;
 
  private:
-  using ClipFuture = std::shared_future<std::shared_ptr<const AudioClip>>;
-  void Work(std::shared_future<void> begun, std::vector<SoundRecipe> sounds,
-            std::vector<MusicRecipe> music, std::promise<EffectClips> effects,
-            std::vector<std::promise<std::shared_ptr<const AudioClip>>> tracks);
+  struct Track {
+    MusicRecipe recipe;
+    std::shared_ptr<const AudioClip> clip;
+    std::exception_ptr failure;
+  };
+  // Asks for track `index` and lets the others go; with the lock held.
+  void Want(std::size_t index) const;
+  void Work(const std::shared_future<void>& begun, const std::vector<SoundRecipe>& sounds,
+            std::promise<EffectClips> effects);
 
   std::shared_future<EffectClips> effects_;
-  std::vector<std::pair<std::string, ClipFuture>> music_;
+  mutable std::mutex mutex_;
+  mutable std::condition_variable changed_;
+  mutable std::vector<Track> tracks_;
+  mutable std::optional<std::size_t> wanted_;  // the last track asked for
+  mutable std::optional<std::size_t> making_;
+  int made_ = 0;
   std::atomic<bool> abandoned_{false};
   mutable std::promise<void> begin_;
   mutable std::once_flag begun_;

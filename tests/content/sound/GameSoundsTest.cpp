@@ -2,6 +2,8 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -92,11 +94,13 @@ TEST_P(TrackCheckTest, LoopsWithoutASeamPeaksBelowOneDbAndHasNoOffset) {
   ASSERT_EQ(arranged->Channels(), 2);
   const double bars = track->totalSteps / 16.0;
   EXPECT_GE(bars, 8.0);
-  EXPECT_LE(bars, 16.0) << "the sections held in memory";
+  // One track is held at a time; a loop of 45 s of sections stays under 8 MB.
+  EXPECT_LE(arranged->Int16Samples().size() * sizeof(std::int16_t), 8U << 20U)
+      << "the sections held in memory";
   const double heardBars = bars / static_cast<double>(track->SectionLetters().size()) *
                            static_cast<double>(track->form.size());
   EXPECT_NEAR(arranged->Duration(), heardBars * 4.0 * 60.0 / track->bpm, 1e-3);
-  EXPECT_GE(arranged->Duration(), 30.0) << "a level of 40 to 60 s hears the loop once or so";
+  EXPECT_GE(arranged->Duration(), 40.0) << "a level of 40 to 60 s hears the loop once or so";
   const auto clip = AudioClip::LaidOut(arranged);
   const auto samples = clip->Int16Samples();
   const std::size_t section = SectionFrameCount(*track);
@@ -108,10 +112,63 @@ TEST_P(TrackCheckTest, LoopsWithoutASeamPeaksBelowOneDbAndHasNoOffset) {
     EXPECT_LE(m.loopStep, 0.05);
   }
   // So is the step from one section into the next.
+  const std::vector<ChannelMeasures> channels = Measure(*clip);
   for (std::size_t at = section; at < clip->FrameCount(); at += section) {
     for (std::size_t c = 0; c < 2; ++c) {
-      EXPECT_LE(std::abs(samples[2 * at + c] - samples[2 * (at - 1) + c]) / 32768.0, 0.05)
-          << "into the section at " << static_cast<double>(at) / clip->SampleRate() << " s";
+      const double step = std::abs(samples[2 * at + c] - samples[2 * (at - 1) + c]) / 32768.0;
+      EXPECT_LE(step, 0.05) << "into the section at "
+                            << static_cast<double>(at) / clip->SampleRate() << " s";
+      EXPECT_LE(step, channels[c].largestStep);
+    }
+  }
+}
+
+// What one bar of a track plays: every note of every part that starts in it, placed in the bar.
+using BarNotes = std::vector<std::tuple<std::size_t, int, float, float, float>>;
+
+BarNotes NotesOfBar(const MusicRecipe& track, int bar) {
+  BarNotes notes;
+  for (std::size_t p = 0; p < track.parts.size(); ++p) {
+    for (const NoteEvent& note : track.parts[p].notes) {
+      if (note.step / 16 == bar) {
+        notes.emplace_back(p, note.step % 16, note.lengthSteps, note.pitch, note.velocity);
+      }
+    }
+  }
+  std::sort(notes.begin(), notes.end());
+  return notes;
+}
+
+TEST_P(TrackCheckTest, NoBarIsHeardMoreThanTwiceInAMinute) {
+  const auto& tracks = GameHarness::Data().music;
+  const auto track = std::find_if(tracks.begin(), tracks.end(), [](const MusicRecipe& candidate) {
+    return candidate.name == GetParam();
+  });
+  ASSERT_NE(track, tracks.end());
+  // The bars in the order the loop plays them, as what they play: two bars that play the same
+  // notes count as one bar heard twice, wherever they stand.
+  const std::string letters = track->SectionLetters();
+  const int sectionBars = track->SectionSteps() / 16;
+  std::vector<BarNotes> heard;
+  for (const char letter : track->form) {
+    const int first = static_cast<int>(letters.find(letter)) * sectionBars;
+    for (int bar = first; bar < first + sectionBars; ++bar) {
+      heard.push_back(NotesOfBar(*track, bar));
+    }
+  }
+  const double barSeconds = 4.0 * 60.0 / track->bpm;
+  EXPECT_GE(static_cast<double>(heard.size()) * barSeconds, 40.0) << "the loop as heard";
+  // A level of up to a minute, starting at any bar of the loop and playing on round it.
+  const auto minute = static_cast<std::size_t>(std::ceil(60.0 / barSeconds));
+  for (std::size_t start = 0; start < heard.size(); ++start) {
+    for (std::size_t a = 0; a < minute; ++a) {
+      const BarNotes& bar = heard[(start + a) % heard.size()];
+      int times = 0;
+      for (std::size_t b = 0; b < minute; ++b) {
+        times += heard[(start + b) % heard.size()] == bar ? 1 : 0;
+      }
+      ASSERT_LE(times, 2) << "bar " << (start + a) % heard.size() + 1 << " of the loop, in the "
+                          << "minute from bar " << start + 1;
     }
   }
 }
@@ -188,6 +245,21 @@ TEST(SoundBankTest, HoldsEveryEffectAndOneLoopPerBandTrack) {
   EXPECT_EQ(bank.Music("music_unknown"), nullptr);
 }
 
+TEST(SoundBankTest, MakesATrackOnlyWhenAskedAndKeepsOnlyTheLastOneAskedFor) {
+  const SynthesisedSoundBank bank(GameHarness::Data());
+  EXPECT_NE(bank.Effects().button, nullptr);
+  EXPECT_EQ(bank.TracksMade(), 0) << "no music before a scene asks for it";
+  const std::weak_ptr<const AudioClip> calm = bank.Music("music_calm");
+  EXPECT_EQ(bank.TracksMade(), 1);
+  bank.Prepare("music_drive");
+  EXPECT_TRUE(calm.expired()) << "the track before is let go";
+  const auto drive = bank.Music("music_drive");
+  ASSERT_NE(drive, nullptr);
+  EXPECT_EQ(drive->Name(), "music_drive");
+  EXPECT_EQ(bank.Music("music_drive"), drive) << "the last one is kept";
+  EXPECT_EQ(bank.TracksMade(), 2);
+}
+
 TEST(SoundBankTest, AHeadlessGameSynthesisesNothingAndItsClipsLastAsLongAsTheRealOnes) {
   GameHarness game;
   game.Load("Ingame");
@@ -206,6 +278,40 @@ TEST(SoundBankTest, AHeadlessGameSynthesisesNothingAndItsClipsLastAsLongAsTheRea
     EXPECT_FALSE(clip->HasSamples()) << track.name;
     EXPECT_EQ(clip->FrameCount(), MusicFrameCount(track)) << track.name;
   }
+}
+
+// A bank that says which tracks were asked for, and when.
+class AskedForBank final : public SoundBank {
+ public:
+  explicit AskedForBank(std::shared_ptr<const SoundBank> inner) : inner_(std::move(inner)) {}
+  [[nodiscard]] const EffectClips& Effects() const override { return inner_->Effects(); }
+  [[nodiscard]] std::shared_ptr<const AudioClip> Music(std::string_view track) const override {
+    asked.push_back("read " + std::string(track));
+    return inner_->Music(track);
+  }
+  void Prepare(std::string_view track) const override {
+    asked.push_back("prepare " + std::string(track));
+  }
+  mutable std::vector<std::string> asked;
+
+ private:
+  std::shared_ptr<const SoundBank> inner_;
+};
+
+TEST(SoundBankTest, ALevelAsksForItsTrackAsItStartsAndReadsItWhenPlayStarts) {
+  GameHarness game;
+  game.Load("Home");
+  game.RunFrames(2);
+  SoundManager& sound = ServicesManager::Instance(game.GetEngine())->GetSoundManager();
+  const auto bank = std::make_shared<AskedForBank>(sound.clips);
+  sound.clips = bank;
+  game.Load("Ingame");
+  game.RunFrames(2);
+  const std::string track = GameHarness::Data().levels.front().BackgroundMusicClip();
+  EXPECT_EQ(bank->asked, std::vector<std::string>{"prepare " + track}) << "nothing read yet";
+  game.RunFrames(600);
+  ASSERT_EQ(bank->asked.size(), 2U);
+  EXPECT_EQ(bank->asked.back(), "read " + track);
 }
 
 TEST(SoundBankTest, CanBeDroppedWhileItsMusicIsStillBeingMade) {

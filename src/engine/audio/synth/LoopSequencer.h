@@ -11,9 +11,10 @@ class AudioClip;
 
 // Plays a music loop's parts off their step grid into one stereo clip (16-bit,
 // kSynthSampleRate) that loops without a seam: each section is made once, and whatever rings on
-// past a section's end (a held note, an echo) is folded back over its start, just as it would
-// sound when the section plays again; the clip's play order spells the form.
-// Once `abandon` (when given) reads true, it stops between notes and gives null.
+// past a section's end (a held note, an echo) is heard where it would be when the loop plays
+// on (see MusicSynthesis); the clip's play order spells the form. All the steps of a
+// MusicSynthesis at once. Once `abandon` (when given) reads true, it stops between notes and
+// gives null.
 std::shared_ptr<const AudioClip> SynthesiseMusic(const MusicRecipe& music,
                                                  const std::atomic<bool>* abandon = nullptr);
 

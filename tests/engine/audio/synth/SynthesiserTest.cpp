@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -7,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/synth/LoopSequencer.h"
+#include "engine/audio/synth/MusicSynthesis.h"
 #include "engine/audio/synth/SoundSynthesiser.h"
 #include "support/ClipAnalysis.h"
 
@@ -145,6 +147,68 @@ TEST(LoopSequencerTest, AFormPlaysEachSectionWhereItsLetterStandsAndHoldsItOnce)
     EXPECT_LT(loudest(section, section + 2.0), 100) << "A at " << section << " s";
   }
   EXPECT_GT(loudest(4.5, 5.0), 8000) << "the note of B";
+}
+
+// Three sections of 2 s, each heard once: "ABC".
+MusicRecipe ThreeSections() {
+  MusicRecipe music;
+  music.name = "straight";
+  music.bpm = 120.0F;
+  music.totalSteps = 48;
+  music.form = "ABC";
+  MusicPart part;
+  part.name = "held";
+  ToneRecipe held = Tone(Waveform::Sine, 0.0F, 1.0F, 1.0F);  // as long as the note
+  held.release = 0.2F;
+  part.instrument.push_back(held);
+  part.notes.push_back({.step = 12, .lengthSteps = 8.0F, .pitch = 330.0F});  // 1.5 s to 2.5 s
+  music.parts.push_back(part);
+  return music;
+}
+
+TEST(LoopSequencerTest, WhenEachSectionPlaysOnceANoteRingingPastOneIsHeardInTheNext) {
+  const auto clip = AudioClip::LaidOut(SynthesiseMusic(ThreeSections()));
+  ASSERT_NE(clip, nullptr);
+  EXPECT_NEAR(clip->Duration(), 6.0, 1e-4);
+  const auto samples = clip->Int16Samples();
+  const auto rate = static_cast<std::size_t>(clip->SampleRate());
+  const auto loudest = [&](double from, double to) {
+    int peak = 0;
+    for (auto i = static_cast<std::size_t>(2 * from * rate);
+         i < static_cast<std::size_t>(2 * to * rate); ++i) {
+      peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+    }
+    return peak;
+  };
+  EXPECT_GT(loudest(2.0, 2.25), 8000) << "the tail at the start of B";
+  EXPECT_LT(loudest(0.0, 0.25), 100) << "not folded back over A";
+  const std::size_t join = 2 * rate;
+  for (std::size_t c = 0; c < 2; ++c) {
+    const int step = std::abs(samples[2 * join + c] - samples[2 * (join - 1) + c]);
+    EXPECT_LE(step / 32768.0, Measure(*clip)[c].largestStep) << "a click into B";
+  }
+}
+
+TEST(LoopSequencerTest, MakesOneSectionAStepAndTheClipInTheStepAfterTheLast) {
+  MusicSynthesis synthesis(ThreeSections());
+  int steps = 0;
+  while (synthesis.Step()) {
+    ++steps;
+    EXPECT_EQ(synthesis.Clip(), nullptr) << "after step " << steps;
+  }
+  EXPECT_EQ(steps + 1, 4) << "three sections, then the mastering";
+  ASSERT_TRUE(synthesis.Done());
+  ASSERT_NE(synthesis.Clip(), nullptr);
+  const auto whole = SynthesiseMusic(ThreeSections());
+  EXPECT_TRUE(std::ranges::equal(synthesis.Clip()->Int16Samples(), whole->Int16Samples()));
+}
+
+TEST(LoopSequencerTest, AnAbandonedSynthesisStopsAndGivesNoClip) {
+  MusicSynthesis synthesis(ThreeSections());
+  const std::atomic<bool> abandon{true};
+  EXPECT_FALSE(synthesis.Step(&abandon));
+  EXPECT_TRUE(synthesis.Done());
+  EXPECT_EQ(synthesis.Clip(), nullptr);
 }
 
 }  // namespace
