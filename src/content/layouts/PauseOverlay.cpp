@@ -27,11 +27,13 @@ constexpr Color kText{1.0F, 1.0F, 1.0F, 1.0F};
 constexpr Color kShadow{0.0F, 0.0F, 0.0F, 0.35F};
 // A switch that is off shows its icon in the disabled grey.
 constexpr Color kSwitchOff = ui_palette::Hex(0x9AA5B8);
-// Heights from the centre; all of it fits a landscape screen's 1080 units inside the margins.
-constexpr float kTitleY = 330.0F;
-constexpr float kHintY = 160.0F;
-constexpr float kResumeY = -130.0F;
-constexpr float kRowY = -370.0F;
+// Heights from the centre; all of it fits a landscape screen's 1080 units inside the margins,
+// and the title stays under the HUD's level pill and progress bar there (they reach down to
+// about 300 units above the centre).
+constexpr float kTitleY = 190.0F;
+constexpr float kHintY = 40.0F;
+constexpr float kResumeY = -150.0F;
+constexpr float kRowY = -380.0F;
 constexpr float kRowStep = 200.0F;
 
 RectTransform& Stretched(Engine& engine, GameObject& parent, std::string name) {
@@ -77,8 +79,8 @@ PauseController& MakePauseOverlay(Engine& engine) {
   overlay.AddComponent<Image>().SetColor(kDim);
   controller.overlayTrans = overlay;
   // The centre of the screen is left free: a tap there, on the dimmed game, resumes.
-  controller.titleTrans = AddText(engine, overlay, "PauseTitle", {0.0F, kTitleY}, {1000.0F, 280.0F},
-                                  UiFont::Bold, 220.0F);
+  controller.titleTrans = AddText(engine, overlay, "PauseTitle", {0.0F, kTitleY}, {1000.0F, 220.0F},
+                                  UiFont::Bold, 170.0F);
   controller.hintTrans = AddText(engine, overlay, "PauseHint", {0.0F, kHintY}, {1000.0F, 120.0F},
                                  UiFont::Regular, 60.0F);
 
