@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include <btBulletDynamicsCommon.h>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -87,6 +90,19 @@ RaycastHit MakeHit(const btCollisionObject& object, const btVector3& point, btVe
 bool Overlaps(const Bounds& a, const Bounds& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
          a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+// The world box around an oriented box, grown by more than Bullet's rounding could differ
+// from ours, so a collider whose box misses it cannot touch the oriented box.
+Bounds LooseWorldBox(const glm::vec3& center, const glm::vec3& halfExtents,
+                     const glm::quat& rotation) {
+  const glm::mat3 axes = glm::mat3_cast(rotation);
+  const glm::vec3 reach = glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y +
+                          glm::abs(axes[2]) * halfExtents.z;
+  const float size = std::max(
+      {std::abs(center.x), std::abs(center.y), std::abs(center.z), reach.x, reach.y, reach.z});
+  const glm::vec3 slack = reach + glm::vec3(1e-3F + size * 1e-4F);
+  return Bounds{center - slack, center + slack};
 }
 
 std::optional<RaycastHit> Sweep(btCollisionWorld& world, const btConvexShape& shape,
@@ -226,9 +242,13 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center,
     return {};
   }
   SyncTransforms();
-  const BoxOverlapTest test(center, halfExtents,
-                            glm::quat(rotation->w(), rotation->x(), rotation->y(), rotation->z()),
-                            mask);
+  const glm::quat unit(rotation->w(), rotation->x(), rotation->y(), rotation->z());
+  const Bounds around = LooseWorldBox(center, halfExtents, unit);
+  if (std::none_of(slots_.begin(), slots_.end(),
+                   [&](const Slot& slot) { return slot.proxy->MayMeet(around, mask); })) {
+    return {};  // most boxes are nowhere near what they look for: spare Bullet the probe
+  }
+  const BoxOverlapTest test(center, halfExtents, unit, mask);
   std::vector<ColliderProxy*> touching;
   for (const btCollisionObject* object : test.Run(scene_->World())) {
     touching.push_back(&ProxyOf(*object));
