@@ -1,6 +1,6 @@
 # The Debian package (scripts/package runs CPack on the release build): everything
 # cmake --install puts under /usr, depending on the runtime libraries the binary links
-# (found by dpkg-shlibdeps), Mesa's drivers and the two font packages. dpkg tracks every file,
+# (found by dpkg-shlibdeps), SDL, Mesa's drivers and the two font packages. dpkg tracks every file,
 # so removing the package removes them all; the game writes nothing outside the player's home.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skyhop)
@@ -18,5 +18,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SKYHOP_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-font-awesome, libgl1-mesa-dri")
+# SDL is opened at run time (engine/platform/SdlOnDemand.cpp), so dpkg-shlibdeps cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-comfortaa, fonts-font-awesome, libgl1-mesa-dri, libsdl2-2.0-0")
 include(CPack)
