@@ -241,12 +241,19 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center,
   if (!rotation || !IsFinite(center) || !IsUsableHalfExtents(halfExtents) || mask.IsEmpty()) {
     return {};
   }
-  SyncTransforms();
   const glm::quat unit(rotation->w(), rotation->x(), rotation->y(), rotation->z());
   const Bounds around = LooseWorldBox(center, halfExtents, unit);
-  if (std::none_of(slots_.begin(), slots_.end(),
-                   [&](const Slot& slot) { return slot.proxy->MayMeet(around, mask); })) {
-    return {};  // most boxes are nowhere near what they look for: spare Bullet the probe
+  // SyncTransforms, looking on the way for a collider the box could meet: most boxes are
+  // nowhere near what they look for, and Bullet's probe costs many times this walk.
+  bool anyNear = false;
+  for (Slot& slot : slots_) {
+    if (slot.object->GetTransform().ChangeStamp() != slot.stamp) {
+      SyncSlot(slot);
+    }
+    anyNear = anyNear || (mask.Contains(slot.object->Layer()) && slot.proxy->MayMeet(around, mask));
+  }
+  if (!anyNear) {
+    return {};
   }
   const BoxOverlapTest test(center, halfExtents, unit, mask);
   std::vector<ColliderProxy*> touching;
