@@ -1,7 +1,7 @@
 # The Debian package (scripts/package runs CPack on the release build): everything
 # cmake --install puts under /usr, depending on the runtime libraries the binary links
-# (found by dpkg-shlibdeps), the two it opens itself (SDL, Theora), Mesa's drivers and the two
-# font packages. dpkg tracks every file, so removing the package removes them all; the game
+# (found by dpkg-shlibdeps), those it opens itself (SDL, OpenAL, FreeType, Theora), Mesa's
+# drivers and the two font packages. dpkg tracks every file, so removing the package removes them all; the game
 # writes nothing outside the player's home.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME skyhop)
@@ -19,8 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SKYHOP_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL and the Theora decoder are opened at run time (engine/platform/SdlOnDemand.cpp,
-# engine/video/TheoraOnDemand.cpp), so dpkg-shlibdeps cannot see them.
+# The libraries opened at run time (engine/platform/*OnDemand.cpp,
+# engine/video/TheoraOnDemand.cpp): dpkg-shlibdeps cannot see them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-comfortaa, fonts-font-awesome, libgl1-mesa-dri, libsdl2-2.0-0, libtheora0")
+    "fonts-comfortaa, fonts-font-awesome, libgl1-mesa-dri, libsdl2-2.0-0, libopenal1, "
+    "libfreetype6, libtheora0")
 include(CPack)
