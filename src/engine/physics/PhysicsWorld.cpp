@@ -234,6 +234,23 @@ std::optional<RaycastHit> PhysicsWorld::BoxCast(const glm::vec3& center,
   return Sweep(scene_->World(), box, btTransform(*rotation, ToBullet(center)), *travel, mask);
 }
 
+std::optional<Bounds> PhysicsWorld::BoundsOf(LayerMask mask) {
+  std::optional<Bounds> around;
+  for (Slot& slot : slots_) {
+    if (slot.object->GetTransform().ChangeStamp() != slot.stamp) {
+      SyncSlot(slot);
+    }
+    if (!mask.Contains(slot.object->Layer())) {
+      continue;
+    }
+    if (const std::optional<Bounds> box = slot.proxy->WorldBounds()) {
+      around =
+          around ? Bounds{glm::min(around->min, box->min), glm::max(around->max, box->max)} : *box;
+    }
+  }
+  return around;
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center,
                                                 const glm::vec3& halfExtents,
                                                 const glm::quat& orientation, LayerMask mask) {
