@@ -15,22 +15,23 @@ const skyhop::SharedLibrary& Theora() {
 
 }  // namespace
 
-// Without the library no stream reads as Theora, and the clip is reported as unplayable.
-SKYHOP_FORWARD_VOID(Theora(), th_info_init, (th_info * info), (info))
-SKYHOP_FORWARD_VOID(Theora(), th_info_clear, (th_info * info), (info))
-SKYHOP_FORWARD_VOID(Theora(), th_comment_init, (th_comment * comment), (comment))
-SKYHOP_FORWARD_VOID(Theora(), th_comment_clear, (th_comment * comment), (comment))
+// Without the library no stream reads as Theora, and the clip is reported as unplayable. The
+// parameters keep the header's names.
+SKYHOP_FORWARD_VOID(Theora(), th_info_init, (th_info * _info), (_info))
+SKYHOP_FORWARD_VOID(Theora(), th_info_clear, (th_info * _info), (_info))
+SKYHOP_FORWARD_VOID(Theora(), th_comment_init, (th_comment * _tc), (_tc))
+SKYHOP_FORWARD_VOID(Theora(), th_comment_clear, (th_comment * _tc), (_tc))
 SKYHOP_FORWARD(Theora(), int, th_decode_headerin, TH_ENOTFORMAT,
-               (th_info * info, th_comment* comment, th_setup_info** setup, ogg_packet* packet),
-               (info, comment, setup, packet))
-SKYHOP_FORWARD_VOID(Theora(), th_setup_free, (th_setup_info * setup), (setup))
+               (th_info * _info, th_comment* _tc, th_setup_info** _setup, ogg_packet* _op),
+               (_info, _tc, _setup, _op))
+SKYHOP_FORWARD_VOID(Theora(), th_setup_free, (th_setup_info * _setup), (_setup))
 SKYHOP_FORWARD(Theora(), th_dec_ctx*, th_decode_alloc, nullptr,
-               (const th_info* info, const th_setup_info* setup), (info, setup))
-SKYHOP_FORWARD_VOID(Theora(), th_decode_free, (th_dec_ctx * decoder), (decoder))
+               (const th_info* _info, const th_setup_info* _setup), (_info, _setup))
+SKYHOP_FORWARD_VOID(Theora(), th_decode_free, (th_dec_ctx * _dec), (_dec))
 SKYHOP_FORWARD(Theora(), int, th_decode_packetin, TH_EFAULT,
-               (th_dec_ctx * decoder, const ogg_packet* packet, ogg_int64_t* granule),
-               (decoder, packet, granule))
+               (th_dec_ctx * _dec, const ogg_packet* _op, ogg_int64_t* _granpos),
+               (_dec, _op, _granpos))
 SKYHOP_FORWARD(Theora(), int, th_decode_ycbcr_out, TH_EFAULT,
-               (th_dec_ctx * decoder, th_ycbcr_buffer buffer), (decoder, buffer))
-SKYHOP_FORWARD(Theora(), ogg_int64_t, th_granule_frame, -1, (void* codec, ogg_int64_t granule),
-               (codec, granule))
+               (th_dec_ctx * _dec, th_ycbcr_buffer _ycbcr), (_dec, _ycbcr))
+SKYHOP_FORWARD(Theora(), ogg_int64_t, th_granule_frame, -1, (void* _encdec, ogg_int64_t _granpos),
+               (_encdec, _granpos))
