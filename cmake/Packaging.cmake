@@ -21,7 +21,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SKYHOP_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The libraries opened at run time (engine/platform/*OnDemand.cpp,
 # engine/video/TheoraOnDemand.cpp): dpkg-shlibdeps cannot see them.
+set(SKYHOP_OPENED_AT_RUN_TIME "libsdl2-2.0-0, libopenal1, libfreetype6, libtheora0")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-comfortaa, fonts-font-awesome, libgl1-mesa-dri, libsdl2-2.0-0, libopenal1, "
-    "libfreetype6, libtheora0")
+    "fonts-comfortaa, fonts-font-awesome, libgl1-mesa-dri, ${SKYHOP_OPENED_AT_RUN_TIME}")
 include(CPack)
