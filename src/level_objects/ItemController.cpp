@@ -1,5 +1,10 @@
 #include "level_objects/ItemController.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "effects/EffectManager.h"
@@ -14,9 +19,38 @@ namespace skyhop {
 namespace {
 // Nearer than this the direction to the player is meaningless: the coin stays put.
 constexpr float kSamePlace = 0.00001F;
+
+// A box around everything the pick-up box can hold, from the render object's matrix and its
+// mesh's reach (|centre| + extents): the render box lies within the origin +- r, so the turned
+// pick-up box, as wide as the render box, lies within twice |r|. Grown by far more than float
+// rounding, so a player box it misses cannot touch the pick-up box.
+Bounds ReachOf(const glm::mat4& toWorld, const glm::vec3& meshReach) {
+  glm::vec3 reach(0.0F);
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      reach[row] += std::abs(toWorld[column][row]) * meshReach[column];
+    }
+  }
+  const glm::vec3 origin(toWorld[3]);
+  const float size = std::max({std::abs(origin.x), std::abs(origin.y), std::abs(origin.z)});
+  const float radius = 2.0F * glm::length(reach) * 1.001F + 1e-2F + size * 1e-3F;
+  return {origin - glm::vec3(radius), origin + glm::vec3(radius)};
+}
+
+bool Overlaps(const Bounds& a, const Bounds& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
+         a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
 }  // namespace
 
 void ItemController::OnEnable() {
+  meshReach_ = glm::vec3(0.0F);
+  if (const MeshRenderer* renderer = meshRenderer.Get()) {
+    if (const std::shared_ptr<const Mesh> mesh = renderer->GetSharedMesh()) {
+      const Bounds bounds = mesh->ComputeBounds();
+      meshReach_ = glm::abs(bounds.Center()) + bounds.Extents();
+    }
+  }
   rotatingSpeed = GetEngine().CosmeticRng().Range(minRotateSpeed, maxRotateSpeed);
   if (itemType == ItemType::COIN) {
     (void)StartRoutine(CRMoveToPlayer());
@@ -45,9 +79,15 @@ bool ItemController::TouchesPlayer() const {
   if (renderer == nullptr) {
     return false;
   }
+  PhysicsWorld& physics = GetEngine().Physics();
+  // Nearly every frame of every item the player is far off: that much is plain from the
+  // player's box alone, before the render box and the physics query.
+  const std::optional<Bounds> player = physics.BoundsOf(playerLayerMask);
+  if (!player || !Overlaps(ReachOf(renderer->GetTransform().LocalToWorld(), meshReach_), *player)) {
+    return false;
+  }
   const Bounds bounds = renderer->WorldBounds();
-  return !GetEngine()
-              .Physics()
+  return !physics
               .OverlapBox(bounds.Center(), bounds.Extents(), GetTransform().Rotation(),
                           playerLayerMask)
               .empty();

@@ -43,6 +43,10 @@ class ItemController final : public Cloneable<ItemController> {
   void Collect();
   // A coin waits for the magnet to reach it, then flies to the player.
   Routine CRMoveToPlayer();
+
+  // |centre| + extents of the render mesh's own box, taken when laid out (an item keeps its
+  // mesh): bounds the pick-up box before it is worked out.
+  glm::vec3 meshReach_{0.0F};
 };
 
 }  // namespace skyhop

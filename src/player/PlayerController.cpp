@@ -192,15 +192,16 @@ void PlayerController::DressInSelectedCharacter() {
   const auto last = static_cast<int>(listCharacterLook.size()) - 1;
   const CharacterLook& look =
       listCharacterLook[static_cast<std::size_t>(std::clamp(selected, 0, last))];
+  const std::shared_ptr<const Mesh> body = look.body != nullptr ? look.body->Get() : nullptr;
   if (MeshFilter* filter = meshFilter.Get()) {
-    filter->SetSharedMesh(look.mesh);
+    filter->SetSharedMesh(body);
   }
   if (MeshRenderer* renderer = meshRenderer.Get()) {
     renderer->SetSharedMaterial(look.material);
     (void)renderer->Material();  // from here on colour changes touch only this body
   }
   if (MeshCollider* collider = meshCollider.Get()) {
-    collider->SetMesh(look.mesh);
+    collider->SetMesh(body);
   }
 }
 

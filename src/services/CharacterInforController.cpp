@@ -14,8 +14,26 @@ constexpr float kPriceCountDelay = 0.15F;
 }  // namespace
 
 std::shared_ptr<const skyhop::Mesh> CharacterInforController::Mesh() const {
-  const MeshFilter* filter = meshFilter.Get();
-  return filter != nullptr ? filter->SharedMesh() : nullptr;
+  MeshFilter* filter = meshFilter.Get();
+  if (filter == nullptr) {
+    return nullptr;
+  }
+  if (filter->SharedMesh() == nullptr && body != nullptr) {
+    if (const std::shared_ptr<const skyhop::Mesh>& built = body->Get()) {
+      filter->SetSharedMesh(built);
+      Transform& model = filter->GetTransform();
+      // Feet on the stand, whatever the body's own origin.
+      model.SetLocalPosition({0.0F, -built->ComputeBounds().min.y * model.LocalScale().y, 0.0F});
+    }
+  }
+  return filter->SharedMesh();
+}
+
+std::shared_ptr<CharacterBody> CharacterInforController::Body() const {
+  if (body != nullptr) {
+    return body;
+  }
+  return std::make_shared<CharacterBody>(Mesh());
 }
 
 std::shared_ptr<skyhop::Material> CharacterInforController::Material() const {

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/gfx/Mesh.h"
 #include "engine/render/Material.h"
+#include "services/CharacterBody.h"
 
 namespace skyhop {
 
@@ -26,9 +27,15 @@ class CharacterInforController final : public Cloneable<CharacterInforController
   Color unlockedColor{1.0F, 1.0F, 1.0F, 1.0F};
   Ref<MeshFilter> meshFilter;
   Ref<MeshRenderer> meshRenderer;
+  // Builds the mesh the filter shows, the first time it is asked for; none when the filter
+  // was given its mesh.
+  std::shared_ptr<CharacterBody> body;
 
-  // The body's shared mesh and material, which the player and the home preview wear.
+  // The body's shared mesh and material, which the player and the home preview wear. The
+  // first call builds the body and stands the model on its feet.
   [[nodiscard]] std::shared_ptr<const skyhop::Mesh> Mesh() const;
+  // The body as the player wears it, built when first worn.
+  [[nodiscard]] std::shared_ptr<CharacterBody> Body() const;
   [[nodiscard]] std::shared_ptr<skyhop::Material> Material() const;
   [[nodiscard]] int CharacterPrice() const { return characterPrice; }
   // True exactly when the save store holds 1 under the character's name.

@@ -46,6 +46,7 @@ void CharacterManager::Start() {
     if (source == nullptr) {
       continue;
     }
+    (void)source->Mesh();  // the clone shows the body the template builds on first use
     GameObject& clone =
         engine.Objects().Clone(source->Owner(), glm::vec3(0.0F), glm::quat(1.0F, 0.0F, 0.0F, 0.0F));
     auto* character = clone.GetComponent<CharacterInforController>();

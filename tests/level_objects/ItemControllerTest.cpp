@@ -104,6 +104,39 @@ INSTANTIATE_TEST_SUITE_P(
                                &EffectManager::ListCollectShieldItemEffect, false, true}),
     [](const testing::TestParamInfo<PickupCase>& param) { return param.param.name; });
 
+// A coin grown four times over, set down so that its grown box overlaps the player's body by
+// half its depth: grown it is collected, at its own size the same place is out of its reach.
+struct ReachCase {
+  const char* name;
+  float scale;
+  bool collected;
+};
+
+class ItemReachTest : public ItemTest, public testing::WithParamInterface<ReachCase> {};
+
+TEST_P(ItemReachTest, AnItemIsCollectedAsFarAsItsOwnBoxReaches) {
+  constexpr float kBodyFront = 0.45F;  // the player's body box ends here along z
+  constexpr float kGrown = 4.0F;
+  ItemController& item = Place(ItemType::COIN, glm::vec3(0.0F));
+  item.GetTransform().SetLocalScale(glm::vec3(kGrown));
+  // The look floats above the item's origin: the grown box's centre goes level with the body.
+  const Bounds grown = item.meshRenderer->WorldBounds();
+  item.GetTransform().SetPosition({-grown.Center().x, 0.5F - grown.Center().y,
+                                   kBodyFront + grown.Extents().z * 0.5F - grown.Center().z});
+  item.GetTransform().SetLocalScale(glm::vec3(GetParam().scale));
+
+  engine.RunFrame();
+  EXPECT_EQ(!item.Owner().ActiveSelf(), GetParam().collected);
+  EXPECT_EQ(coins->CollectedCoins(), GetParam().collected ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ItemReachTest,
+                         testing::Values(ReachCase{"Grown", 4.0F, true},
+                                         ReachCase{"OwnSize", 1.0F, false}),
+                         [](const testing::TestParamInfo<ReachCase>& param) {
+                           return param.param.name;
+                         });
+
 TEST_F(ItemTest, OnlyTheLayersOfThePlayerCollect) {
   GameObject& rock = engine.CreateObject("rock");
   rock.SetLayer(GameLayers::kObstacle);

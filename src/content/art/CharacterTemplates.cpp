@@ -24,12 +24,10 @@ std::vector<Ref<CharacterInforController>> MakeCharacters(
   for (const CharacterDescription& description : roster) {
     GameObject& root = engine.CreateObject("Character " + description.name, &holder);
     GameObject& model = engine.CreateObject("Model", &root);
-    const std::shared_ptr<const Mesh> body = character_art::BuildBody(description);
     model.GetTransform().SetLocalScale(glm::vec3(kShowcaseScale));
     model.GetTransform().SetLocalEulerAngles({0.0F, kShowcaseYaw, 0.0F});
-    model.GetTransform().SetLocalPosition(
-        {0.0F, -body->ComputeBounds().min.y * kShowcaseScale, 0.0F});
-    auto& filter = model.AddComponent<MeshFilter>(body);
+    // The model stands on its feet once the body is built (CharacterInforController::Mesh).
+    auto& filter = model.AddComponent<MeshFilter>();
     // White, so the vertex colours show as painted; the carousel tints its own copies.
     auto material = std::make_shared<Material>(Color{});
     material->SetName(description.name);
@@ -42,6 +40,8 @@ std::vector<Ref<CharacterInforController>> MakeCharacters(
     record.lockedColor = description.lockedColor;
     record.unlockedColor = description.unlockedColor;
     record.meshFilter = filter;
+    record.body = std::make_shared<CharacterBody>(
+        [description] { return character_art::BuildBody(description); });
     record.meshRenderer = renderer;
     records.emplace_back(record);
   }
@@ -52,7 +52,7 @@ std::vector<CharacterLook> LooksOf(const CharacterContainer& roster) {
   std::vector<CharacterLook> looks;
   for (const Ref<CharacterInforController>& entry : roster.CharacterInforControllers()) {
     if (const CharacterInforController* character = entry.Get()) {
-      looks.push_back({character->Mesh(), character->Material()});
+      looks.push_back({character->Body(), character->Material()});
     }
   }
   return looks;

@@ -76,7 +76,8 @@ PlayerController& MakePlayer(Engine& engine) {
   player.platformLayerMask = GameLayers::kPlatformMask;
   player.obstacleLayerMask = GameLayers::kObstacleMask;
   player.finishLayerMask = GameLayers::kFinishMask;
-  player.listCharacterLook.push_back({mesh, std::make_shared<Material>(Color{})});
+  player.listCharacterLook.push_back(
+      {std::make_shared<CharacterBody>(mesh), std::make_shared<Material>(Color{})});
   return player;
 }
 

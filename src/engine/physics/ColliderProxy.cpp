@@ -63,6 +63,20 @@ bool ColliderProxy::IsSeenBy(const btCollisionObject& object, LayerMask mask) {
       static_cast<const ColliderProxy*>(object.getUserPointer())->Object().Layer());
 }
 
+bool ColliderProxy::MayMeet(const Bounds& box, LayerMask mask) const {
+  if (!inWorld_ || !IsSeenBy(*object_, mask)) {
+    return false;
+  }
+  const btBroadphaseProxy* handle = object_->getBroadphaseHandle();
+  if (handle == nullptr) {
+    return false;
+  }
+  const btVector3& min = handle->m_aabbMin;
+  const btVector3& max = handle->m_aabbMax;
+  return box.min.x <= max.x() && min.x() <= box.max.x && box.min.y <= max.y() &&
+         min.y() <= box.max.y && box.min.z <= max.z() && min.z() <= box.max.z;
+}
+
 void ColliderProxy::Sync() {
   const Transform& transform = Object().GetTransform();
   // Refresh even while out of the world: a stale transform would not mark its next move.

@@ -40,6 +40,9 @@ class ColliderProxy {
   // True when `object` is a collider's query object whose object is now on a layer in `mask`.
   // Queries decide on the live layer, so a layer change needs no work in the Bullet world.
   static bool IsSeenBy(const btCollisionObject& object, LayerMask mask);
+  // False only when a query on `mask` with the world box `box` cannot find this collider:
+  // it is out of the world, on another layer, or Bullet's box around it misses `box`.
+  [[nodiscard]] bool MayMeet(const Bounds& box, LayerMask mask) const;
 
   // Places the query object where the collider's object is now; rebuilds the shape when the
   // scale changed.

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include <btBulletDynamicsCommon.h>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -87,6 +90,19 @@ RaycastHit MakeHit(const btCollisionObject& object, const btVector3& point, btVe
 bool Overlaps(const Bounds& a, const Bounds& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y &&
          a.min.z <= b.max.z && b.min.z <= a.max.z;
+}
+
+// The world box around an oriented box, grown by more than Bullet's rounding could differ
+// from ours, so a collider whose box misses it cannot touch the oriented box.
+Bounds LooseWorldBox(const glm::vec3& center, const glm::vec3& halfExtents,
+                     const glm::quat& rotation) {
+  const glm::mat3 axes = glm::mat3_cast(rotation);
+  const glm::vec3 reach = glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y +
+                          glm::abs(axes[2]) * halfExtents.z;
+  const float size = std::max(
+      {std::abs(center.x), std::abs(center.y), std::abs(center.z), reach.x, reach.y, reach.z});
+  const glm::vec3 slack = reach + glm::vec3(1e-3F + size * 1e-4F);
+  return Bounds{center - slack, center + slack};
 }
 
 std::optional<RaycastHit> Sweep(btCollisionWorld& world, const btConvexShape& shape,
@@ -218,6 +234,23 @@ std::optional<RaycastHit> PhysicsWorld::BoxCast(const glm::vec3& center,
   return Sweep(scene_->World(), box, btTransform(*rotation, ToBullet(center)), *travel, mask);
 }
 
+std::optional<Bounds> PhysicsWorld::BoundsOf(LayerMask mask) {
+  std::optional<Bounds> around;
+  for (Slot& slot : slots_) {
+    if (slot.object->GetTransform().ChangeStamp() != slot.stamp) {
+      SyncSlot(slot);
+    }
+    if (!mask.Contains(slot.object->Layer())) {
+      continue;
+    }
+    if (const std::optional<Bounds> box = slot.proxy->WorldBounds()) {
+      around =
+          around ? Bounds{glm::min(around->min, box->min), glm::max(around->max, box->max)} : *box;
+    }
+  }
+  return around;
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center,
                                                 const glm::vec3& halfExtents,
                                                 const glm::quat& orientation, LayerMask mask) {
@@ -225,10 +258,21 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const glm::vec3& center,
   if (!rotation || !IsFinite(center) || !IsUsableHalfExtents(halfExtents) || mask.IsEmpty()) {
     return {};
   }
-  SyncTransforms();
-  const BoxOverlapTest test(center, halfExtents,
-                            glm::quat(rotation->w(), rotation->x(), rotation->y(), rotation->z()),
-                            mask);
+  const glm::quat unit(rotation->w(), rotation->x(), rotation->y(), rotation->z());
+  const Bounds around = LooseWorldBox(center, halfExtents, unit);
+  // SyncTransforms, looking on the way for a collider the box could meet: most boxes are
+  // nowhere near what they look for, and Bullet's probe costs many times this walk.
+  bool anyNear = false;
+  for (Slot& slot : slots_) {
+    if (slot.object->GetTransform().ChangeStamp() != slot.stamp) {
+      SyncSlot(slot);
+    }
+    anyNear = anyNear || (mask.Contains(slot.object->Layer()) && slot.proxy->MayMeet(around, mask));
+  }
+  if (!anyNear) {
+    return {};
+  }
+  const BoxOverlapTest test(center, halfExtents, unit, mask);
   std::vector<ColliderProxy*> touching;
   for (const btCollisionObject* object : test.Run(scene_->World())) {
     touching.push_back(&ProxyOf(*object));

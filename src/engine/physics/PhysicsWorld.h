@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/gfx/Mesh.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RaycastHit.h"
 
@@ -20,7 +21,6 @@ class ColliderProxy;
 class GameObject;
 class MeshShapeCache;
 class Rigidbody;
-struct Bounds;
 
 // Collision queries over the scene's colliders, and the simulation of its rigid bodies.
 // Queries see every object where it is at the moment of the call: each query first compares
@@ -56,6 +56,9 @@ class PhysicsWorld {
                                                   const glm::quat& orientation,
                                                   const glm::vec3& direction, float distance,
                                                   LayerMask mask = LayerMask::All());
+  // The world box around every collider on `mask` as the queries see them now, or nothing
+  // when none is in the world: whatever a query on `mask` finds lies inside it.
+  [[nodiscard]] std::optional<Bounds> BoundsOf(LayerMask mask);
   // Colliders on `mask` touching or inside the oriented box, in the order they entered the
   // world.
   [[nodiscard]] std::vector<Collider*> OverlapBox(const glm::vec3& center,

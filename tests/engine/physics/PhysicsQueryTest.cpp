@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -548,6 +549,52 @@ INSTANTIATE_TEST_SUITE_P(
                      return !p.OverlapBox({0, 0, 5}, {kNaN, 1, 1}, glm::quat(1, 0, 0, 0)).empty();
                    }}),
     physics_test::CaseName());
+
+// Two platforms and an obstacle, each a 2-unit cube.
+class BoundsOfTest : public testing::Test {
+ protected:
+  BoundsOfTest()
+      : left_(AddBox(engine_, "Left", {0, 0, 0}, glm::vec3(2.0F), GameLayers::kPlatform)),
+        right_(AddBox(engine_, "Right", {5, 0, 0}, glm::vec3(2.0F), GameLayers::kPlatform)) {
+    AddBox(engine_, "Obstacle", {0, 10, 0}, glm::vec3(2.0F), GameLayers::kObstacle);
+    engine_.RunFrame();
+  }
+
+  Engine engine_{EngineConfig{}};
+  GameObject& left_;
+  GameObject& right_;
+};
+
+// Holds the box from min to max, and not much more: Bullet keeps a moved collider's box a
+// little wider than its shape.
+void ExpectBounds(const std::optional<Bounds>& bounds, const glm::vec3& min, const glm::vec3& max) {
+  constexpr float kSlack = 0.05F;
+  ASSERT_TRUE(bounds.has_value());
+  for (int axis = 0; axis < 3; ++axis) {
+    EXPECT_LE(bounds->min[axis], min[axis] + kTolerance) << "axis " << axis;
+    EXPECT_GE(bounds->min[axis], min[axis] - kSlack) << "axis " << axis;
+    EXPECT_GE(bounds->max[axis], max[axis] - kTolerance) << "axis " << axis;
+    EXPECT_LE(bounds->max[axis], max[axis] + kSlack) << "axis " << axis;
+  }
+}
+
+TEST_F(BoundsOfTest, HoldsEveryColliderOnTheMaskAndNoOther) {
+  ExpectBounds(engine_.Physics().BoundsOf(kPlatforms), {-1, -1, -1}, {6, 1, 1});
+  ExpectBounds(engine_.Physics().BoundsOf(kObstacles), {-1, 9, -1}, {1, 11, 1});
+  ExpectBounds(engine_.Physics().BoundsOf(kAll), {-1, -1, -1}, {6, 11, 1});
+}
+
+TEST_F(BoundsOfTest, IsNothingWhenNoColliderOnTheMaskIsInTheWorld) {
+  EXPECT_FALSE(engine_.Physics().BoundsOf(GameLayers::kFinishMask).has_value());
+  left_.SetActive(false);
+  right_.GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_FALSE(engine_.Physics().BoundsOf(kPlatforms).has_value());
+}
+
+TEST_F(BoundsOfTest, SeesAMoveMadeEarlierInTheFrame) {
+  right_.GetTransform().SetPosition({10, 0, 3});
+  ExpectBounds(engine_.Physics().BoundsOf(kPlatforms), {-1, -1, -1}, {11, 1, 4});
+}
 
 }  // namespace
 }  // namespace skyhop
