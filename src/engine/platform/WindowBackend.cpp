@@ -28,7 +28,7 @@ namespace skyhop {
 namespace {
 
 // How long a suspended window sleeps waiting for events before the loop looks again.
-constexpr int kSuspendedWaitMs = 100;
+[[maybe_unused]] constexpr int kSuspendedWaitMs = 100;
 // Gamepads start this long after the first frame is on screen: looking for them takes a part of
 // the start-up nobody waits for, and pads already plugged in arrive as added all the same.
 constexpr std::chrono::milliseconds kGamepadSettle{250};
@@ -99,7 +99,8 @@ struct WindowBackend::Impl {
   bool vsync = false;
   bool quit = false;
   bool screenshotRequested = false;
-  DesktopRect windowed;  // the last rectangle the window had out of full screen
+  bool fixedStep = false;  // every frame 1/60 s of game time, however long it took
+  DesktopRect windowed;    // the last rectangle the window had out of full screen
 
   [[nodiscard]] bool IsFullscreen() const {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
@@ -268,8 +269,9 @@ struct WindowBackend::Impl {
       case SDL_WINDOWEVENT_MAXIMIZED:
         activity.Restored();
         break;
-      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_HIDDEN:  // in a browser: the page was hidden
         activity.Hidden();
+        pointer->Cancel();
         break;
       case SDL_WINDOWEVENT_SHOWN:
         activity.Shown();
@@ -504,8 +506,14 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
              "renderer, or run with --headless");
     return nullptr;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's animation frames pace the loop; there is no swap interval to set before it runs.
+  impl->vsync = true;
+#else
   // Adaptive vsync where offered, plain vsync next; otherwise EndFrame paces by sleeping.
   impl->vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+#endif
+  impl->fixedStep = config.fixedStep;
   impl->windowed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
   impl->RememberWindowedRect();
   return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(impl)));
@@ -545,9 +553,12 @@ bool WindowBackend::PumpEvents(Pointer& input, Keyboard& keys) {
   const bool wasSuspended = impl.activity.IsSuspended();
   const PointerFeed::Space space = impl.PointerSpace();
   SDL_Event event;
+#ifndef __EMSCRIPTEN__
+  // A page must not wait: it gets its events between the browser's frames.
   if (wasSuspended && SDL_WaitEventTimeout(&event, kSuspendedWaitMs) == 1) {
     impl.Handle(event, space);
   }
+#endif
   while (SDL_PollEvent(&event) == 1) {
     impl.Handle(event, space);
   }
@@ -563,11 +574,16 @@ std::optional<Screen> WindowBackend::DrawableSize() const {
 }
 
 double WindowBackend::NextFrameDelta(int targetFrameRate) {
-  return impl_->pacer.NextDelta(targetFrameRate);
+  const double measured = impl_->pacer.NextDelta(targetFrameRate);
+  return impl_->fixedStep ? FramePacer::FrameSeconds(targetFrameRate) : measured;
 }
 
 void WindowBackend::EndFrame(int targetFrameRate) {
+#ifdef __EMSCRIPTEN__
+  static_cast<void>(targetFrameRate);  // the browser calls each frame when it is time for it
+#else
   impl_->pacer.EndFrame(targetFrameRate, impl_->vsync);
+#endif
 }
 
 void WindowBackend::Render(const FrameDraw& draw) {
@@ -640,7 +656,11 @@ void WindowBackend::ApplyPlacement(const WindowPlacement& saved) {
 }
 
 std::unique_ptr<Backend> CreateWindowBackend(const EngineConfig& config) {
+#ifdef __EMSCRIPTEN__
+  return WindowBackend::Create(config, GraphicsApi::Es30);  // WebGL2
+#else
   return WindowBackend::Create(config);
+#endif
 }
 
 }  // namespace skyhop

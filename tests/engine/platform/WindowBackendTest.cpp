@@ -1,5 +1,6 @@
 // The windowed backend on a real (private, virtual) X display.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -153,6 +154,22 @@ INSTANTIATE_TEST_SUITE_P(Presses, FullScreenAndBackTest, testing::Values(0, 1, 1
                          [](const testing::TestParamInfo<int>& param) {
                            return std::to_string(param.param) + "FramesApart";
                          });
+
+// A browser's run that must print a headless run's report: however long its frames take (one
+// sleeps 50 ms here), each is 1/60 s of game time, as headless.
+TEST(WindowBackendTest, AtAFixedStepEveryFrameIsOneSixtiethOfASecond) {
+  const testing_support::XvfbDisplay display;
+  ASSERT_TRUE(display.Ok()) << display.Error();
+  testing_support::PinSoftwareGlDriver();
+  EngineConfig config = RememberingWindow({});
+  config.fixedStep = true;
+  std::unique_ptr<WindowBackend> window = WindowBackend::Create(config);
+  ASSERT_NE(window, nullptr);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(window->NextFrameDelta(60), 1.0 / 60.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
 
 // The player moves and resizes the window, quits, and starts again: it comes back as it was.
 TEST(WindowBackendTest, PlacementIsRememberedBetweenStarts) {
