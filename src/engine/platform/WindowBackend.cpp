@@ -99,8 +99,9 @@ struct WindowBackend::Impl {
   bool vsync = false;
   bool quit = false;
   bool screenshotRequested = false;
-  bool fixedStep = false;  // every frame 1/60 s of game time, however long it took
-  DesktopRect windowed;    // the last rectangle the window had out of full screen
+  bool fixedStep = false;   // every frame 1/60 s of game time, however long it took
+  bool awayUnseen = false;  // went away and came back within one pump of the events
+  DesktopRect windowed;     // the last rectangle the window had out of full screen
 
   [[nodiscard]] bool IsFullscreen() const {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
@@ -524,7 +525,8 @@ WindowBackend::WindowBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)
 WindowBackend::~WindowBackend() = default;
 
 bool WindowBackend::IsSuspended() const {
-  return impl_->activity.IsSuspended();
+  // Away and back since the last look counts as away once, so the run pauses all the same.
+  return impl_->activity.IsSuspended() || impl_->awayUnseen;
 }
 
 void WindowBackend::SwitchFullscreen() {
@@ -551,6 +553,8 @@ bool WindowBackend::PumpEvents(Pointer& input, Keyboard& keys) {
   }
   impl.StartGamepadsWhenSettled();
   const bool wasSuspended = impl.activity.IsSuspended();
+  const bool cameBack = impl.awayUnseen;
+  impl.awayUnseen = false;
   const PointerFeed::Space space = impl.PointerSpace();
   SDL_Event event;
 #ifndef __EMSCRIPTEN__
@@ -562,9 +566,10 @@ bool WindowBackend::PumpEvents(Pointer& input, Keyboard& keys) {
   while (SDL_PollEvent(&event) == 1) {
     impl.Handle(event, space);
   }
-  if (wasSuspended && !impl.activity.IsSuspended()) {
+  if ((wasSuspended || cameBack) && !impl.activity.IsSuspended()) {
     impl.pacer.Reset();  // the time away is not game time
   }
+  impl.awayUnseen = impl.activity.TakeWentAway() && !impl.activity.IsSuspended();
   return !impl.quit;
 }
 
