@@ -43,9 +43,9 @@ std::string ScreenshotName() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
-  char text[64] = {};
-  std::strftime(text, sizeof(text), "skyhop-%Y%m%d-%H%M%S.png", &local);
-  return text;
+  std::array<char, 64> text{};
+  std::strftime(text.data(), text.size(), "skyhop-%Y%m%d-%H%M%S.png", &local);
+  return text.data();
 }
 
 // Edge samples per pixel asked of a GPU.
@@ -129,7 +129,7 @@ struct WindowBackend::Impl {
     }
   }
 
-  void SetFullscreen(bool full) {
+  void SetFullscreen(bool full) const {
     if (SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       LogError("cannot switch full screen (" + SdlError() + ")");
     }
@@ -137,7 +137,7 @@ struct WindowBackend::Impl {
 
   // F11. Leaving puts the window back where the player had it: without a window manager
   // nothing else would, and the window would stay as large as the display.
-  void SwitchFullscreen() {
+  void SwitchFullscreen() const {
     if (!IsFullscreen()) {
       SetFullscreen(true);
       return;
@@ -336,7 +336,7 @@ struct WindowBackend::Impl {
     });
   }
 
-  void HandleGamepadButton(Uint8 button) {
+  void HandleGamepadButton(Uint8 button) const {
     static constexpr std::array<std::pair<Uint8, PadButton>, 7> kButtons{{
         {SDL_CONTROLLER_BUTTON_A, PadButton::A},
         {SDL_CONTROLLER_BUTTON_B, PadButton::B},
