@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -101,7 +102,24 @@ struct WindowBackend::Impl {
   bool screenshotRequested = false;
   bool fixedStep = false;   // every frame 1/60 s of game time, however long it took
   bool awayUnseen = false;  // went away and came back within one pump of the events
-  DesktopRect windowed;     // the last rectangle the window had out of full screen
+  std::function<void()> goingAway;
+#ifdef __EMSCRIPTEN__
+  bool watching = false;
+
+  // SDL's browser backend turns the page's blur and visibilitychange into window events as they
+  // happen; a watch sees them then, not at the next frame, which a hidden page never gets.
+  static int WatchForAway(void* self, SDL_Event* event) {
+    const Impl& impl = *static_cast<const Impl*>(self);
+    if (event->type == SDL_WINDOWEVENT &&
+        (event->window.event == SDL_WINDOWEVENT_HIDDEN ||
+         event->window.event == SDL_WINDOWEVENT_FOCUS_LOST) &&
+        impl.goingAway) {
+      impl.goingAway();
+    }
+    return 1;
+  }
+#endif
+  DesktopRect windowed;  // the last rectangle the window had out of full screen
 
   [[nodiscard]] bool IsFullscreen() const {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
@@ -148,6 +166,11 @@ struct WindowBackend::Impl {
   }
 
   ~Impl() {
+#ifdef __EMSCRIPTEN__
+    if (watching) {
+      SDL_DelEventWatch(&Impl::WatchForAway, this);
+    }
+#endif
     for (const Gamepad& pad : gamepads) {
       SDL_GameControllerClose(pad.controller);
     }
@@ -523,6 +546,16 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
 WindowBackend::WindowBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 WindowBackend::~WindowBackend() = default;
+
+void WindowBackend::OnGoingAway(const std::function<void()>& away) {
+  impl_->goingAway = away;
+#ifdef __EMSCRIPTEN__
+  if (!impl_->watching) {
+    SDL_AddEventWatch(&Impl::WatchForAway, impl_.get());
+    impl_->watching = true;
+  }
+#endif
+}
 
 bool WindowBackend::IsSuspended() const {
   // Away and back since the last look counts as away once, so the run pauses all the same.
