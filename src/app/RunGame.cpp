@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "app/SessionRecording.h"
 #include "app/StopSignals.h"
@@ -55,19 +56,21 @@ int FinishGame(Engine& engine, const Options& options, StopSignals& stopSignals,
 
 }  // namespace
 
-int RunGame(Engine& engine, const Options& options, StopSignals& stopSignals,
-            SessionRecording& recording) {
-  FrameStats frameStats;
-  if (options.frameStats) {
-    engine.RecordFrameStats(&frameStats);
+int RunGame(const std::shared_ptr<Engine>& engine, const std::shared_ptr<const Options>& options,
+            const std::shared_ptr<StopSignals>& stopSignals,
+            const std::shared_ptr<SessionRecording>& recording) {
+  auto frameStats = std::make_shared<FrameStats>();
+  if (options->frameStats) {
+    engine->RecordFrameStats(frameStats.get());
   }
-  Engine::RunLimit run{options.frames, [&stopSignals] { return stopSignals.Requested(); }};
-  // Named, so that they outlive a browser's loop, which leaves this stack in place.
-  const std::function<bool()> turn = [&engine, &run] { return engine.RunTurn(run); };
-  const std::function<int()> finish = [&] {
-    return FinishGame(engine, options, stopSignals, recording, frameStats);
-  };
-  return DriveMainLoop(turn, finish);
+  auto run = std::make_shared<Engine::RunLimit>();
+  run->frames = options->frames;
+  run->shouldStop = [stopSignals] { return stopSignals->Requested(); };
+  return DriveMainLoop([engine, run] { return engine->RunTurn(*run); },
+                       [engine, options, stopSignals, recording, frameStats] {
+                         return FinishGame(*engine, *options, *stopSignals, *recording,
+                                           *frameStats);
+                       });
 }
 
 }  // namespace skyhop
