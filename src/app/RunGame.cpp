@@ -56,20 +56,22 @@ int FinishGame(Engine& engine, const Options& options, StopSignals& stopSignals,
 
 }  // namespace
 
-int RunGame(const std::shared_ptr<Engine>& engine, const std::shared_ptr<const Options>& options,
-            const std::shared_ptr<StopSignals>& stopSignals,
-            const std::shared_ptr<SessionRecording>& recording) {
-  auto frameStats = std::make_shared<FrameStats>();
-  if (options->frameStats) {
-    engine->RecordFrameStats(frameStats.get());
+int RunGame(Engine& engine, const Options& options, StopSignals& stopSignals,
+            SessionRecording& recording) {
+  // Held by the two steps, not by this call's stack: a browser's loop runs them after it.
+  struct Session {
+    FrameStats frameStats;
+    Engine::RunLimit run;
+  };
+  const auto session = std::make_shared<Session>();
+  session->run = {options.frames, [&stopSignals] { return stopSignals.Requested(); }};
+  if (options.frameStats) {
+    engine.RecordFrameStats(&session->frameStats);
   }
-  auto run = std::make_shared<Engine::RunLimit>();
-  run->frames = options->frames;
-  run->shouldStop = [stopSignals] { return stopSignals->Requested(); };
-  return DriveMainLoop([engine, run] { return engine->RunTurn(*run); },
-                       [engine, options, stopSignals, recording, frameStats] {
-                         return FinishGame(*engine, *options, *stopSignals, *recording,
-                                           *frameStats);
+  return DriveMainLoop([&engine, session] { return engine.RunTurn(session->run); },
+                       [&engine, &options, &stopSignals, &recording, session] {
+                         return FinishGame(engine, options, stopSignals, recording,
+                                           session->frameStats);
                        });
 }
 

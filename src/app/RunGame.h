@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "app/CommandLine.h"
 
 namespace skyhop {
@@ -13,11 +11,8 @@ class StopSignals;
 // Runs the frames until the game ends (quit, --frames, the window closing or a stop signal),
 // then writes what the session writes at exit (the flow's summary, the screenshot, the save,
 // the recording's end, the frame times). The program's exit status. The frames run in the
-// platform's main loop: in a browser the page's animation frames, and this never returns; the
-// loop shares what it uses, since the page unwinds the callers' stacks.
-[[nodiscard]] int RunGame(const std::shared_ptr<Engine>& engine,
-                          const std::shared_ptr<const Options>& options,
-                          const std::shared_ptr<StopSignals>& stopSignals,
-                          const std::shared_ptr<SessionRecording>& recording);
+// platform's main loop: in a browser the page's animation frames, and this never returns.
+[[nodiscard]] int RunGame(Engine& engine, const Options& options, StopSignals& stopSignals,
+                          SessionRecording& recording);
 
 }  // namespace skyhop

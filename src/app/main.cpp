@@ -77,7 +77,7 @@ std::string StartScene(const skyhop::Options& options, skyhop::Engine& engine) {
 int main(int argc, char** argv) {
   using namespace skyhop;
   // First of all: a stop asked for while the game starts must end in a save, not a kill.
-  const auto stopSignals = std::make_shared<StopSignals>(kStopGrace, LeaveDuringAStuckFrame);
+  StopSignals stopSignals(kStopGrace, LeaveDuringAStuckFrame);
 
   // Every option is checked before anything is opened or written.
   ExitOr<Options> read = ReadOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -107,25 +107,23 @@ int main(int argc, char** argv) {
   if (!backend.value) {
     return backend.status;
   }
-  // Shared with the frame loop, which in a browser outlives this function's stack.
-  const auto recording = std::make_shared<SessionRecording>();
-  if (!recording->Start(options, settings.engine, *backend.value)) {
+  SessionRecording recording;
+  if (!recording.Start(options, settings.engine, *backend.value)) {
     return kUsageError;
   }
 
-  const auto engine = std::make_shared<Engine>(settings.engine, std::move(*backend.value));
-  RegisterScenes(engine->Scenes(), data, settings.game);
-  const std::string startScene = StartScene(options, *engine);
-  recording->NoteStart(*engine, startScene);
-  if (startScene != engine->Scenes().NameAt(0)) {
+  Engine engine(settings.engine, std::move(*backend.value));
+  RegisterScenes(engine.Scenes(), data, settings.game);
+  const std::string startScene = StartScene(options, engine);
+  recording.NoteStart(engine, startScene);
+  if (startScene != engine.Scenes().NameAt(0)) {
     // Started past the intro: make the long-lived objects the boot and home scenes would.
-    PrepareDirectStart(*engine, *data);
+    PrepareDirectStart(engine, *data);
   }
-  AttachTools(*engine, std::move(settings.tools));
+  AttachTools(engine, std::move(settings.tools));
   // Every name that gets here was checked against the scene list (IsKnownScene).
-  if (engine->Scenes().LoadNow(*engine, startScene) != SceneLoadStatus::Scheduled) {
+  if (engine.Scenes().LoadNow(engine, startScene) != SceneLoadStatus::Scheduled) {
     return kUsageError;
   }
-  return RunGame(engine, std::make_shared<const Options>(std::move(options)), stopSignals,
-                 recording);
+  return RunGame(engine, options, stopSignals, recording);
 }

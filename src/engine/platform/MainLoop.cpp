@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
-#include <utility>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -27,12 +26,8 @@ void Turn(void* arg) {
     return;
   }
   emscripten_cancel_main_loop();
-  int status = 1;
-  {
-    // The loop's own from here: what the game needed goes with it.
-    const std::unique_ptr<Loop> loop(static_cast<Loop*>(arg));
-    status = loop->finish();
-  }
+  const std::unique_ptr<Loop> loop(static_cast<Loop*>(arg));  // the last turn: the loop ends here
+  const int status = loop->finish();
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
@@ -43,7 +38,8 @@ void Turn(void* arg) {
 }  // namespace
 
 int DriveMainLoop(std::function<bool()> turn, std::function<int()> finish) {
-  // Handed to the page's loop, which gives it back to Turn on the last frame.
+  // Off the stack: starting the page's loop unwinds this call, and with C++ exceptions on, the
+  // stack pointer goes back and the next frames write over what lay here. The last turn frees it.
   auto loop = std::make_unique<Loop>(Loop{std::move(turn), std::move(finish)});
   emscripten_set_main_loop_arg(Turn, loop.release(), 0, 1);
   return 0;  // not reached: the call above hands the thread to the page's frames
