@@ -47,6 +47,8 @@ int DriveMainLoop(std::function<bool()> turn, std::function<int()> finish) {
 
 #else
 
+// By value for the browser's loop, which keeps them; here they only run.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 int DriveMainLoop(std::function<bool()> turn, std::function<int()> finish) {
   while (turn()) {
   }
