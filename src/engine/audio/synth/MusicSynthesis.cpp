@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <utility>
 
 #include "engine/audio/AudioClip.h"
@@ -109,6 +110,7 @@ bool MusicSynthesis::StepPiece(const std::atomic<bool>* abandon) {
 
 void MusicSynthesis::Abandon() {
   loop_ = {};
+  mastered_ = {};
   clip_ = nullptr;
   done_ = true;
 }
@@ -177,8 +179,21 @@ void MusicSynthesis::MasterPass() {
     default:
       break;
   }
+  if (mastered_.size() < loop_.size()) {
+    const std::size_t at = mastered_.size();
+    const std::vector<std::int16_t> chunk = mastering::ToInt16(
+        std::span<const float>(loop_).subspan(at, std::min(kInt16Chunk, loop_.size() - at)));
+    if (at == 0) {
+      mastered_.reserve(loop_.size());
+    }
+    mastered_.insert(mastered_.end(), chunk.begin(), chunk.end());
+    if (mastered_.size() < loop_.size()) {
+      return;
+    }
+  }
   done_ = true;
-  std::vector<std::int16_t> samples = mastering::ToInt16(loop_);
+  std::vector<std::int16_t> samples = std::move(mastered_);
+  mastered_ = {};
   loop_ = {};
   if (music_.form.size() <= 1) {
     clip_ = AudioClip::FromInt16(music_.name, 2, kSynthSampleRate, std::move(samples));

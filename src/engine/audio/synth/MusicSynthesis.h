@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -21,13 +22,16 @@ class AudioClip;
 // pass of the mastering; the clip is the same, sample for sample.
 class MusicSynthesis {
  public:
+  // Samples the last pass of the mastering turns to 16 bits a piece.
+  static constexpr std::size_t kInt16Chunk = std::size_t{1} << 18;
+
   explicit MusicSynthesis(MusicRecipe music);
 
   // Does the next piece of work; false once there is none left. Once `abandon` (when given)
   // reads true it stops between notes, and the clip stays null.
   bool Step(const std::atomic<bool>* abandon = nullptr);
-  // Does the next piece of a step: one note, the end of a section without more, or one pass of
-  // the mastering; false once there is none left.
+  // Does the next piece of a step: one note, the end of a section without more, one pass of
+  // the mastering or a kInt16Chunk of its last; false once there is none left.
   bool StepPiece(const std::atomic<bool>* abandon = nullptr);
   [[nodiscard]] bool Done() const { return done_; }
   // The finished loop; null until the last step, or when abandoned.
@@ -50,6 +54,7 @@ class MusicSynthesis {
   int masterPass_ = 0;
   bool done_ = false;
   std::vector<float> loop_;  // interleaved stereo, the sections one after the other
+  std::vector<std::int16_t> mastered_;
   std::shared_ptr<const AudioClip> clip_;
 };
 

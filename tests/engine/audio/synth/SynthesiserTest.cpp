@@ -222,8 +222,13 @@ TEST(LoopSequencerTest, PiecesMakeASectionANoteAtATimeAndTheSameClip) {
     ++pieces;
     EXPECT_EQ(synthesis.Clip(), nullptr) << "after piece " << pieces;
   }
-  // A: three notes; B: one; C: none but its end; then four passes of the mastering.
-  EXPECT_EQ(pieces + 1, 3 + 1 + 1 + 4);
+  // A: three notes; B: one; C: none but its end; then three passes of the mastering and the
+  // last in chunks.
+  const std::size_t samples = SectionFrameCount(music) * 2 * 3;
+  const auto chunks =
+      static_cast<int>((samples + MusicSynthesis::kInt16Chunk - 1) / MusicSynthesis::kInt16Chunk);
+  EXPECT_GT(chunks, 1);
+  EXPECT_EQ(pieces + 1, 3 + 1 + 1 + 3 + chunks);
   ASSERT_NE(synthesis.Clip(), nullptr);
   const auto whole = SynthesiseMusic(music);
   const auto a = synthesis.Clip()->Int16Samples();
