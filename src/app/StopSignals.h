@@ -12,7 +12,8 @@ namespace skyhop {
 // saves and exits. The signals are blocked from the start of main in every thread and taken by
 // a thread of their own, so one sent while the game is still starting is not lost. A frame
 // still running `grace` after the request (one that never ends) is not waited for: `overdue`
-// is called, on that thread, with the signal.
+// is called, on that thread, with the signal. Where the platform has no process signals (the
+// browser) no stop is ever requested this way.
 class StopSignals {
  public:
   using Overdue = std::function<void(int signal)>;
@@ -32,8 +33,8 @@ class StopSignals {
  private:
   void Wait(std::chrono::milliseconds grace, const Overdue& overdue);
 
-  sigset_t signals_{};
-  sigset_t previousMask_{};
+  [[maybe_unused]] sigset_t signals_{};  // unused where there are no signals
+  [[maybe_unused]] sigset_t previousMask_{};
   std::atomic<int> signal_{0};
   std::atomic<bool> finished_{false};
   std::atomic<bool> closing_{false};

@@ -61,7 +61,7 @@ TEST(HomeViewTest, AStoredLevelOutOfRangeShowsTheFirstLevelAndIsSaidOnce) {
 
 TEST(HomeViewTest, TheSettingButtonFoldsTheSwitchesOutAndBackEachBehindTheOneBelow) {
   Home home;
-  const auto x = [&home](const Ref<RectTransform>& panel) { return panel->AnchoredPosition().x; };
+  const auto x = [](const Ref<RectTransform>& panel) { return panel->AnchoredPosition().x; };
   home.Tap("BottomPanel/SettingButton");
   EXPECT_EQ(home.view->settingButtonTurn, -1);
   home.harness.RunSeconds(0.04);

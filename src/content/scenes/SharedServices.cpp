@@ -44,7 +44,7 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   if (engine.Audio().IsSilent()) {
     sound.clips = std::make_shared<const UnheardSoundBank>(data);
   } else {
-    auto bank = std::make_shared<const SynthesisedSoundBank>(data);
+    auto bank = std::make_shared<const SynthesisedSoundBank>(data, engine.Config().workerThreads);
     services.AddComponent<SynthesisStart>().bank = bank;
     sound.clips = bank;
   }

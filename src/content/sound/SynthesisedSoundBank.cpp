@@ -4,18 +4,26 @@
 
 #include "content/art/EffectSlots.h"
 #include "content/data/GameData.h"
-#include "engine/audio/synth/MusicSynthesis.h"
 #include "engine/audio/synth/SoundSynthesiser.h"
 #include "engine/core/ThreadPriority.h"
 
 namespace skyhop {
 
-SynthesisedSoundBank::SynthesisedSoundBank(const GameData& data) {
+SynthesisedSoundBank::SynthesisedSoundBank(const GameData& data, bool workerThread) {
   for (const MusicRecipe& recipe : data.music) {
     tracks_.push_back({recipe, nullptr, nullptr});
   }
   std::promise<EffectClips> effects;
   effects_ = effects.get_future().share();
+  if (!workerThread) {
+    pending_ = std::make_unique<Pending>();
+    pending_->sounds = data.sounds;
+    pending_->effects = std::move(effects);
+    if (data.sounds.empty()) {
+      pending_->effects.set_value({});
+    }
+    return;
+  }
   worker_ = std::thread(&SynthesisedSoundBank::Work, this, begin_.get_future().share(), data.sounds,
                         std::move(effects));
 }
@@ -27,11 +35,76 @@ SynthesisedSoundBank::~SynthesisedSoundBank() {
   }
   changed_.notify_all();
   Begin();
-  worker_.join();
+  if (worker_.joinable()) {
+    worker_.join();
+  }
 }
 
 void SynthesisedSoundBank::Begin() const {
-  std::call_once(begun_, [this] { begin_.set_value(); });
+  std::call_once(begun_, [this] {
+    started_ = true;
+    begin_.set_value();
+  });
+}
+
+bool SynthesisedSoundBank::Pump(std::chrono::steady_clock::duration slice) const {
+  if (pending_ == nullptr || !started_) {
+    return pending_ != nullptr;
+  }
+  const auto until = std::chrono::steady_clock::now() + slice;
+  bool left = Step();
+  while (left && std::chrono::steady_clock::now() < until) {
+    left = Step();
+  }
+  return left;
+}
+
+bool SynthesisedSoundBank::Ready(std::size_t index) const {
+  return tracks_[index].clip != nullptr || tracks_[index].failure != nullptr;
+}
+
+bool SynthesisedSoundBank::Step() const {
+  Pending& work = *pending_;
+  const std::size_t sounds = work.sounds.size();
+  if (work.next < sounds) {
+    if (!work.failed) {
+      try {
+        const SoundRecipe& sound = work.sounds[work.next];
+        for (const auto& [name, slot] : kEffectSlots) {
+          if (name == sound.name) {
+            work.made.*slot = SynthesiseSound(sound);
+          }
+        }
+      } catch (...) {
+        work.failed = true;
+        work.effects.set_exception(std::current_exception());
+      }
+    }
+    if (++work.next == sounds && !work.failed) {
+      work.effects.set_value(std::move(work.made));
+    }
+    return true;
+  }
+  const std::lock_guard lock(mutex_);
+  if (!wanted_ || Ready(*wanted_)) {
+    return false;
+  }
+  // A track asked for while another was being made replaces it: only the last one is kept.
+  if (!work.synthesis || work.making != *wanted_) {
+    work.synthesis.emplace(tracks_[*wanted_].recipe);
+    work.making = *wanted_;
+  }
+  try {
+    if (work.synthesis->StepPiece()) {
+      return true;
+    }
+    tracks_[work.making].clip = work.synthesis->Clip();
+  } catch (...) {
+    tracks_[work.making].failure = std::current_exception();
+  }
+  work.synthesis.reset();
+  ++made_;
+  return false;
 }
 
 void SynthesisedSoundBank::Work(const std::shared_future<void>& begun,
@@ -100,6 +173,9 @@ void SynthesisedSoundBank::Want(std::size_t index) const {
 
 const EffectClips& SynthesisedSoundBank::Effects() const {
   Begin();
+  while (pending_ != nullptr && pending_->next < pending_->sounds.size()) {
+    Step();
+  }
   return effects_.get();
 }
 
@@ -111,6 +187,13 @@ std::shared_ptr<const AudioClip> SynthesisedSoundBank::Music(std::string_view tr
       continue;
     }
     Want(i);
+    if (pending_ != nullptr) {
+      // As the worker would: the effects first, then the track.
+      lock.unlock();
+      while (Step()) {
+      }
+      lock.lock();
+    }
     changed_.wait(lock, [this, i] {
       return abandoned_ || tracks_[i].clip != nullptr || tracks_[i].failure != nullptr;
     });

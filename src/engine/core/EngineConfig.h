@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/WorkerThreads.h"
+
 namespace skyhop {
 
 // How the engine starts: which backend, the random seed, where the save store lives.
@@ -19,11 +21,15 @@ struct EngineConfig {
   bool restoreWindowPlacement = false;
   bool mute = false;
   // In a window: every frame counts exactly 1/60 s of game time however long it takes to draw,
-  // as headless, so a picture of frame N shows the same moment on any machine and at any size.
+  // as headless, so a picture of frame N shows the same moment on any machine and at any size,
+  // and a browser's run prints the report lines of the same run headless.
   bool fixedStep = false;
   // The local calendar day to play on (days since 1970-01-01); empty follows the wall clock in a
   // window, and stays on kHeadlessDay headless so those runs replay alike.
   std::optional<std::int32_t> today;
+  // Off runs the work the engine would give its worker threads on the main thread instead, as
+  // the browser build always does.
+  bool workerThreads = kWorkerThreadsBuilt;
   static constexpr std::int32_t kHeadlessDay = 20454;  // 2026-01-01
 };
 

@@ -1,10 +1,14 @@
 #include "engine/platform/InputRecording.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <type_traits>
+
+#include "engine/core/CharConv.h"
 
 namespace skyhop {
 
@@ -47,8 +51,13 @@ std::vector<std::string_view> Words(std::string_view line) {
 template <class Number>
 bool ReadNumber(std::string_view text, Number& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, out);
-  return error == std::errc() && ptr == end;
+  std::from_chars_result read{};
+  if constexpr (std::is_floating_point_v<Number>) {
+    read = charconv::FromChars(text.data(), end, out);
+  } else {
+    read = std::from_chars(text.data(), end, out);
+  }
+  return read.ec == std::errc() && read.ptr == end;
 }
 
 class Reader {
@@ -129,12 +138,8 @@ class Reader {
   static bool Side(int value) { return value >= 1 && value <= kMostScreenSide; }
 
   static bool IsPointerWord(std::string_view word) {
-    for (const std::string_view known : kPointerWords) {
-      if (word == known) {
-        return true;
-      }
-    }
-    return false;
+    return std::any_of(kPointerWords.begin(), kPointerWords.end(),
+                       [word](std::string_view known) { return word == known; });
   }
 
   static bool ReadInput(const std::vector<std::string_view>& words, InputRecording::Frames& frame) {

@@ -4,18 +4,19 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include "engine/core/EngineConfig.h"
 #include "engine/core/Keyboard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Pointer.h"
+#include "engine/gfx/GlApi.h"
 #include "engine/gfx/PngWriter.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/InputMap.h"
@@ -28,7 +29,7 @@ namespace skyhop {
 namespace {
 
 // How long a suspended window sleeps waiting for events before the loop looks again.
-constexpr int kSuspendedWaitMs = 100;
+[[maybe_unused]] constexpr int kSuspendedWaitMs = 100;
 // The game time of a frame with a fixed step: the headless backend's.
 constexpr double kFixedStepSeconds = 1.0 / 60.0;
 // Gamepads start this long after the first frame is on screen: looking for them takes a part of
@@ -102,6 +103,24 @@ struct WindowBackend::Impl {
   bool quit = false;
   bool fixedStep = false;  // every frame one step of game time, however long it lasted
   bool screenshotRequested = false;
+  bool awayUnseen = false;  // went away and came back within one pump of the events
+  std::function<void()> goingAway;
+#ifdef __EMSCRIPTEN__
+  bool watching = false;
+
+  // SDL's browser backend turns the page's blur and visibilitychange into window events as they
+  // happen; a watch sees them then, not at the next frame, which a hidden page never gets.
+  static int WatchForAway(void* self, SDL_Event* event) {
+    const Impl& impl = *static_cast<const Impl*>(self);
+    if (event->type == SDL_WINDOWEVENT &&
+        (event->window.event == SDL_WINDOWEVENT_HIDDEN ||
+         event->window.event == SDL_WINDOWEVENT_FOCUS_LOST) &&
+        impl.goingAway) {
+      impl.goingAway();
+    }
+    return 1;
+  }
+#endif
   DesktopRect windowed;  // the last rectangle the window had out of full screen
 
   [[nodiscard]] bool IsFullscreen() const {
@@ -149,6 +168,11 @@ struct WindowBackend::Impl {
   }
 
   ~Impl() {
+#ifdef __EMSCRIPTEN__
+    if (watching) {
+      SDL_DelEventWatch(&Impl::WatchForAway, this);
+    }
+#endif
     for (const Gamepad& pad : gamepads) {
       SDL_GameControllerClose(pad.controller);
     }
@@ -271,8 +295,9 @@ struct WindowBackend::Impl {
       case SDL_WINDOWEVENT_MAXIMIZED:
         activity.Restored();
         break;
-      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_HIDDEN:  // in a browser: the page was hidden
         activity.Hidden();
+        pointer->Cancel();
         break;
       case SDL_WINDOWEVENT_SHOWN:
         activity.Shown();
@@ -501,15 +526,20 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
     return nullptr;
   }
   const int needed = es ? 30 : 33;
-  if (impl->context == nullptr || epoxy_gl_version() < needed || epoxy_is_desktop_gl() == es) {
+  if (impl->context == nullptr || GlVersion() < needed || GlIsDesktop() == es) {
     LogError(std::string("this display offers no ") + (es ? "OpenGL ES 3.0" : "OpenGL 3.3") + " (" +
              (impl->context == nullptr ? SdlError() : "the driver is too old") +
              "); update the graphics driver, set LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software "
              "renderer, or run with --headless");
     return nullptr;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's animation frames pace the loop; there is no swap interval to set before it runs.
+  impl->vsync = true;
+#else
   // Adaptive vsync where offered, plain vsync next; otherwise EndFrame paces by sleeping.
   impl->vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+#endif
   impl->windowed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
   impl->RememberWindowedRect();
   return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(impl)));
@@ -519,8 +549,19 @@ WindowBackend::WindowBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)
 
 WindowBackend::~WindowBackend() = default;
 
+void WindowBackend::OnGoingAway(const std::function<void()>& away) {
+  impl_->goingAway = away;
+#ifdef __EMSCRIPTEN__
+  if (!impl_->watching) {
+    SDL_AddEventWatch(&Impl::WatchForAway, impl_.get());
+    impl_->watching = true;
+  }
+#endif
+}
+
 bool WindowBackend::IsSuspended() const {
-  return impl_->activity.IsSuspended();
+  // Away and back since the last look counts as away once, so the run pauses all the same.
+  return impl_->activity.IsSuspended() || impl_->awayUnseen;
 }
 
 void WindowBackend::SwitchFullscreen() {
@@ -547,17 +588,23 @@ bool WindowBackend::PumpEvents(Pointer& input, Keyboard& keys) {
   }
   impl.StartGamepadsWhenSettled();
   const bool wasSuspended = impl.activity.IsSuspended();
+  const bool cameBack = impl.awayUnseen;
+  impl.awayUnseen = false;
   const PointerFeed::Space space = impl.PointerSpace();
   SDL_Event event;
+#ifndef __EMSCRIPTEN__
+  // A page must not wait: it gets its events between the browser's frames.
   if (wasSuspended && SDL_WaitEventTimeout(&event, kSuspendedWaitMs) == 1) {
     impl.Handle(event, space);
   }
+#endif
   while (SDL_PollEvent(&event) == 1) {
     impl.Handle(event, space);
   }
-  if (wasSuspended && !impl.activity.IsSuspended()) {
+  if ((wasSuspended || cameBack) && !impl.activity.IsSuspended()) {
     impl.pacer.Reset();  // the time away is not game time
   }
+  impl.awayUnseen = impl.activity.TakeWentAway() && !impl.activity.IsSuspended();
   return !impl.quit;
 }
 
@@ -572,7 +619,11 @@ double WindowBackend::NextFrameDelta(int targetFrameRate) {
 }
 
 void WindowBackend::EndFrame(int targetFrameRate) {
+#ifdef __EMSCRIPTEN__
+  static_cast<void>(targetFrameRate);  // the browser calls each frame when it is time for it
+#else
   impl_->pacer.EndFrame(targetFrameRate, impl_->vsync);
+#endif
 }
 
 void WindowBackend::Render(const FrameDraw& draw) {
@@ -645,7 +696,11 @@ void WindowBackend::ApplyPlacement(const WindowPlacement& saved) {
 }
 
 std::unique_ptr<Backend> CreateWindowBackend(const EngineConfig& config) {
+#ifdef __EMSCRIPTEN__
+  return WindowBackend::Create(config, GraphicsApi::Es30);  // WebGL2
+#else
   return WindowBackend::Create(config);
+#endif
 }
 
 }  // namespace skyhop

@@ -31,7 +31,8 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
       world_(*this, scheduler_, systems_),
       scenes_(world_),
       backend_(backend != nullptr ? std::move(backend) : std::make_unique<HeadlessBackend>()),
-      store_(std::make_unique<KeyValueStore>(config.dataDir)),
+      store_(std::make_unique<KeyValueStore>(config.dataDir, config.workerThreads)),
+      saveSync_(config.dataDir),
       physics_(std::make_unique<PhysicsWorld>()),
       text_(std::make_unique<TextSystem>()),
       ui_(std::make_unique<UiSystem>(screen_, pointer_, *text_)),
@@ -58,12 +59,15 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
     }
   }
   systems_.Provide(frameWorkLog_);
+  // Nothing sounds while the window is away, even before the next frame sees it.
+  backend_->OnGoingAway([this] { audio_->SetPaused(true); });
 }
 
 Engine::~Engine() {
   Shutdown();
   // Objects go first: their destruction steps may still use the services.
   world_.DestroyAll();
+  backend_->OnGoingAway(nullptr);  // the sound goes before the backend
 }
 
 bool Engine::IsHeadless() const {
@@ -125,6 +129,7 @@ void Engine::RunFrameUnpaced() {
   backend_->Render(drawFrame_);
   if (store_->CommitFrame()) {
     frameWorkLog_.Mark(HeavyWork::StoreCommit);
+    SaveSync::Committed();
   }
   if (world_.ReleaseDestroyed()) {
     frameWorkLog_.Mark(HeavyWork::ReleaseDestroyed);
@@ -172,28 +177,36 @@ bool Engine::SaveScreenshot(const std::filesystem::path& file) {
 
 std::int64_t Engine::Run(std::optional<std::int64_t> frames,
                          const std::function<bool()>& shouldStop) {
-  std::int64_t ran = 0;
-  while (!quitRequested_ && (!frames || ran < *frames) && (!shouldStop || !shouldStop())) {
-    if (backend_->IsSuspended()) {
-      // Nothing sounds while the window is away, paused game or not.
-      suspended_ = true;
-      audio_->SetPaused(true);
-      if (!PumpEvents()) {
-        RequestQuit();
-      }
-      continue;
-    }
-    // Nothing follows the last frame of a counted run, so waiting out its frame time only
-    // delays the exit.
-    const bool last = frames && ran + 1 == *frames;
-    if (last) {
-      RunFrameUnpaced();
-    } else {
-      RunFrame();
-    }
-    ++ran;
+  RunLimit run{frames, shouldStop};
+  while (RunTurn(run)) {
   }
-  return ran;
+  return run.ran;
+}
+
+bool Engine::RunTurn(RunLimit& run) {
+  if (quitRequested_ || (run.frames && run.ran >= *run.frames) ||
+      (run.shouldStop && run.shouldStop())) {
+    return false;
+  }
+  if (backend_->IsSuspended()) {
+    // Nothing sounds while the window is away, paused game or not.
+    suspended_ = true;
+    audio_->SetPaused(true);
+    if (!PumpEvents()) {
+      RequestQuit();
+    }
+    return true;
+  }
+  // Nothing follows the last frame of a counted run, so waiting out its frame time only
+  // delays the exit.
+  const bool last = run.frames && run.ran + 1 == *run.frames;
+  if (last) {
+    RunFrameUnpaced();
+  } else {
+    RunFrame();
+  }
+  ++run.ran;
+  return true;
 }
 
 void Engine::Shutdown() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <utility>
 
 #include "engine/audio/AudioClip.h"
@@ -58,7 +59,23 @@ MusicSynthesis::MusicSynthesis(MusicRecipe music) : music_(std::move(music)) {
 }
 
 bool MusicSynthesis::Step(const std::atomic<bool>* abandon) {
+  if (sectionFrames_ != 0 && next_ < sections_) {
+    const std::size_t section = next_;
+    while (next_ == section && StepPiece(abandon)) {
+    }
+  } else {
+    while (StepPiece(abandon)) {
+    }
+  }
+  return !done_;
+}
+
+bool MusicSynthesis::StepPiece(const std::atomic<bool>* abandon) {
   if (done_) {
+    return false;
+  }
+  if (Abandoned(abandon)) {
+    Abandon();
     return false;
   }
   if (sectionFrames_ == 0) {
@@ -70,70 +87,113 @@ bool MusicSynthesis::Step(const std::atomic<bool>* abandon) {
     if (loop_.empty()) {
       loop_.assign(sectionFrames_ * 2 * sections_, 0.0F);
     }
-    RenderSection(next_++, abandon);
+    SeekNote();
+    if (part_ < music_.parts.size()) {
+      RenderNote(music_.parts[part_], note_);
+      ++note_;
+      SeekNote();
+    }
+    // Past the section's last note the section is done: a piece never spans two.
+    if (part_ == music_.parts.size()) {
+      ++next_;
+      part_ = 0;
+      note_ = 0;
+    }
   } else {
-    Master();
-    done_ = true;
+    MasterPass();
   }
   if (Abandoned(abandon)) {
-    loop_ = {};
-    clip_ = nullptr;
-    done_ = true;
+    Abandon();
   }
   return !done_;
 }
 
-void MusicSynthesis::RenderSection(std::size_t section, const std::atomic<bool>* abandon) {
+void MusicSynthesis::Abandon() {
+  loop_ = {};
+  mastered_ = {};
+  clip_ = nullptr;
+  done_ = true;
+}
+
+void MusicSynthesis::SeekNote() {
   const int steps = music_.SectionSteps();
-  const int firstStep = static_cast<int>(section) * steps;
-  const double samplesPerStep = static_cast<double>(sectionFrames_) / steps;
-  const double secondsPerStep = music_.SecondsPerStep();
-  // Where this section's notes may ring on into: the whole loop, or the section alone.
-  const std::size_t regionFrames = straight_ ? sectionFrames_ * sections_ : sectionFrames_;
-  float* region = loop_.data() + (straight_ ? 0 : section * sectionFrames_ * 2);
-  const std::size_t sectionStart = straight_ ? section * sectionFrames_ : 0;
-  for (const MusicPart& part : music_.parts) {
-    // Equal loudness across the field: cos and sin of the position.
-    const float angle =
-        (std::clamp(part.pan, -1.0F, 1.0F) + 1.0F) * std::numbers::pi_v<float> / 4.0F;
-    const float left = std::cos(angle) * std::numbers::sqrt2_v<float>;
-    const float right = std::sin(angle) * std::numbers::sqrt2_v<float>;
-    for (std::size_t n = 0; n < part.notes.size() && !Abandoned(abandon); ++n) {
-      const NoteEvent& note = part.notes[n];
-      if (note.step < firstStep || note.step >= firstStep + steps) {
-        continue;
-      }
-      const auto noteStart = static_cast<std::size_t>(
-          std::max(0.0, std::round((note.step - firstStep) * samplesPerStep)));
-      for (std::size_t layer = 0; layer < part.instrument.size(); ++layer) {
-        const ToneRecipe& tone = part.instrument[layer];
-        ToneContext context;
-        context.pitchScale = note.pitch;
-        context.noteSeconds = static_cast<float>(note.lengthSteps * secondsPerStep);
-        context.velocity = note.velocity * part.gain;
-        context.seed = NoiseSeed(part.name, n * 16 + layer);
-        const auto toneStart = static_cast<std::size_t>(
-            std::max(0.0, std::round(static_cast<double>(tone.start) * kSynthSampleRate)));
-        const std::vector<float> samples =
-            WithEcho(RenderTone(tone, context), part, samplesPerStep);
-        std::size_t at = (sectionStart + noteStart + toneStart) % regionFrames;
-        for (const float sample : samples) {
-          region[2 * at] += left * sample;
-          region[2 * at + 1] += right * sample;
-          if (++at == regionFrames) {
-            at = 0;
-          }
-        }
+  const int firstStep = static_cast<int>(next_) * steps;
+  for (; part_ < music_.parts.size(); ++part_, note_ = 0) {
+    const std::vector<NoteEvent>& notes = music_.parts[part_].notes;
+    for (; note_ < notes.size(); ++note_) {
+      if (notes[note_].step >= firstStep && notes[note_].step < firstStep + steps) {
+        return;
       }
     }
   }
 }
 
-void MusicSynthesis::Master() {
-  mastering::RemoveLoopDcOffset(loop_, 0, 2);
-  mastering::RemoveLoopDcOffset(loop_, 1, 2);
-  mastering::NormalisePeak(loop_, music_.peakDb);
-  std::vector<std::int16_t> samples = mastering::ToInt16(loop_);
+void MusicSynthesis::RenderNote(const MusicPart& part, std::size_t n) {
+  const int steps = music_.SectionSteps();
+  const int firstStep = static_cast<int>(next_) * steps;
+  const double samplesPerStep = static_cast<double>(sectionFrames_) / steps;
+  const double secondsPerStep = music_.SecondsPerStep();
+  // Where this section's notes may ring on into: the whole loop, or the section alone.
+  const std::size_t regionFrames = straight_ ? sectionFrames_ * sections_ : sectionFrames_;
+  float* region = loop_.data() + (straight_ ? 0 : next_ * sectionFrames_ * 2);
+  const std::size_t sectionStart = straight_ ? next_ * sectionFrames_ : 0;
+  // Equal loudness across the field: cos and sin of the position.
+  const float angle = (std::clamp(part.pan, -1.0F, 1.0F) + 1.0F) * std::numbers::pi_v<float> / 4.0F;
+  const float left = std::cos(angle) * std::numbers::sqrt2_v<float>;
+  const float right = std::sin(angle) * std::numbers::sqrt2_v<float>;
+  const NoteEvent& note = part.notes[n];
+  const auto noteStart =
+      static_cast<std::size_t>(std::max(0.0, std::round((note.step - firstStep) * samplesPerStep)));
+  for (std::size_t layer = 0; layer < part.instrument.size(); ++layer) {
+    const ToneRecipe& tone = part.instrument[layer];
+    ToneContext context;
+    context.pitchScale = note.pitch;
+    context.noteSeconds = static_cast<float>(note.lengthSteps * secondsPerStep);
+    context.velocity = note.velocity * part.gain;
+    context.seed = NoiseSeed(part.name, n * 16 + layer);
+    const auto toneStart = static_cast<std::size_t>(
+        std::max(0.0, std::round(static_cast<double>(tone.start) * kSynthSampleRate)));
+    const std::vector<float> samples = WithEcho(RenderTone(tone, context), part, samplesPerStep);
+    std::size_t at = (sectionStart + noteStart + toneStart) % regionFrames;
+    for (const float sample : samples) {
+      region[2 * at] += left * sample;
+      region[2 * at + 1] += right * sample;
+      if (++at == regionFrames) {
+        at = 0;
+      }
+    }
+  }
+}
+
+void MusicSynthesis::MasterPass() {
+  switch (masterPass_++) {
+    case 0:
+      mastering::RemoveLoopDcOffset(loop_, 0, 2);
+      return;
+    case 1:
+      mastering::RemoveLoopDcOffset(loop_, 1, 2);
+      return;
+    case 2:
+      mastering::NormalisePeak(loop_, music_.peakDb);
+      return;
+    default:
+      break;
+  }
+  if (mastered_.size() < loop_.size()) {
+    const std::size_t at = mastered_.size();
+    const std::vector<std::int16_t> chunk = mastering::ToInt16(
+        std::span<const float>(loop_).subspan(at, std::min(kInt16Chunk, loop_.size() - at)));
+    if (at == 0) {
+      mastered_.reserve(loop_.size());
+    }
+    mastered_.insert(mastered_.end(), chunk.begin(), chunk.end());
+    if (mastered_.size() < loop_.size()) {
+      return;
+    }
+  }
+  done_ = true;
+  std::vector<std::int16_t> samples = std::move(mastered_);
+  mastered_ = {};
   loop_ = {};
   if (music_.form.size() <= 1) {
     clip_ = AudioClip::FromInt16(music_.name, 2, kSynthSampleRate, std::move(samples));

@@ -75,7 +75,9 @@ TEST(SynthesiserTest, TheSameRecipeGivesTheSameSamplesNoiseIncluded) {
   const auto first = SynthesiseSound(sound);
   const auto second = SynthesiseSound(sound);
   ASSERT_EQ(first->FrameCount(), second->FrameCount());
-  EXPECT_TRUE(std::ranges::equal(first->Int16Samples(), second->Int16Samples()));
+  const auto a = first->Int16Samples();
+  const auto b = second->Int16Samples();
+  EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
 }
 
 TEST(SynthesiserTest, AnEchoAddsItsRepeatsToTheLength) {
@@ -200,7 +202,38 @@ TEST(LoopSequencerTest, MakesOneSectionAStepAndTheClipInTheStepAfterTheLast) {
   ASSERT_TRUE(synthesis.Done());
   ASSERT_NE(synthesis.Clip(), nullptr);
   const auto whole = SynthesiseMusic(ThreeSections());
-  EXPECT_TRUE(std::ranges::equal(synthesis.Clip()->Int16Samples(), whole->Int16Samples()));
+  const auto made = synthesis.Clip()->Int16Samples();
+  const auto expected = whole->Int16Samples();
+  EXPECT_TRUE(std::equal(made.begin(), made.end(), expected.begin(), expected.end()));
+}
+
+// A thread with a few milliseconds a frame takes a section a note at a time, and the mastering
+// a pass at a time.
+TEST(LoopSequencerTest, PiecesMakeASectionANoteAtATimeAndTheSameClip) {
+  MusicRecipe music = ThreeSections();
+  for (const int step : {0, 4, 20}) {
+    NoteEvent note = music.parts[0].notes[0];
+    note.step = step;
+    music.parts[0].notes.push_back(note);
+  }
+  MusicSynthesis synthesis(music);
+  int pieces = 0;
+  while (synthesis.StepPiece()) {
+    ++pieces;
+    EXPECT_EQ(synthesis.Clip(), nullptr) << "after piece " << pieces;
+  }
+  // A: three notes; B: one; C: none but its end; then three passes of the mastering and the
+  // last in chunks.
+  const std::size_t samples = SectionFrameCount(music) * 2 * 3;
+  const auto chunks =
+      static_cast<int>((samples + MusicSynthesis::kInt16Chunk - 1) / MusicSynthesis::kInt16Chunk);
+  EXPECT_GT(chunks, 1);
+  EXPECT_EQ(pieces + 1, 3 + 1 + 1 + 3 + chunks);
+  ASSERT_NE(synthesis.Clip(), nullptr);
+  const auto whole = SynthesiseMusic(music);
+  const auto a = synthesis.Clip()->Int16Samples();
+  const auto b = whole->Int16Samples();
+  EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
 }
 
 TEST(LoopSequencerTest, AnAbandonedSynthesisStopsAndGivesNoClip) {
