@@ -54,6 +54,7 @@ SKYHOP_FORWARD_VOID(Sdl(), SDL_GL_GetDrawableSize, (SDL_Window * window, int* w,
 SKYHOP_FORWARD(Sdl(), int, SDL_GL_SetSwapInterval, -1, (int interval), (interval))
 SKYHOP_FORWARD_VOID(Sdl(), SDL_GL_SwapWindow, (SDL_Window * window), (window))
 SKYHOP_FORWARD(Sdl(), int, SDL_PollEvent, 0, (SDL_Event * event), (event))
+SKYHOP_FORWARD(Sdl(), int, SDL_PushEvent, -1, (SDL_Event * event), (event))
 SKYHOP_FORWARD(Sdl(), int, SDL_WaitEventTimeout, 0, (SDL_Event * event, int timeout),
                (event, timeout))
 SKYHOP_FORWARD(Sdl(), SDL_GameController*, SDL_GameControllerOpen, nullptr, (int joystick),
