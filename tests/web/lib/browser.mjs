@@ -1,0 +1,113 @@
+// Debian's chromium, headless, with WebGL 2 on the CPU (SwiftShader), driven through puppeteer
+// and the DevTools protocol's touch events, as a phone would be.
+import { createRequire } from "node:module";
+import { resolve } from "node:path";
+
+const modules = resolve(process.env.SKYHOP_HARNESS_MODULES || "build/web-harness/node_modules");
+const puppeteer = createRequire(`${modules}/`)("puppeteer-core");
+
+export const kPortrait = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+export const kLandscape = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+
+export async function launch() {
+  return puppeteer.launch({
+    executablePath: process.env.SKYHOP_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader",
+           "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist", "--mute-audio"],
+  });
+}
+
+// A page at phone size that keeps every console line; lines() and waitForLine() read them.
+export async function open(browser, url, viewport = kPortrait) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const lines = [];
+  const waiters = [];
+  page.on("console", (message) => {
+    const text = message.text();
+    lines.push(text);
+    for (const waiter of [...waiters]) {
+      if (waiter.pattern.test(text)) {
+        waiters.splice(waiters.indexOf(waiter), 1);
+        waiter.resolve(text);
+      }
+    }
+  });
+  page.on("pageerror", (error) => lines.push(`pageerror: ${error.message}`));
+  const touch = await page.createCDPSession();
+  const game = {
+    page,
+    lines,
+    waitForLine(pattern, timeoutMs = 60000) {
+      const seen = lines.find((line) => pattern.test(line));
+      if (seen) return Promise.resolve(seen);
+      return new Promise((resolve, reject) => {
+        const waiter = { pattern, resolve };
+        waiters.push(waiter);
+        setTimeout(() => {
+          if (waiters.includes(waiter)) {
+            waiters.splice(waiters.indexOf(waiter), 1);
+            reject(new Error(`no console line matching ${pattern} in ${timeoutMs} ms; ` +
+                             `the page said:\n${lines.slice(-20).join("\n")}`));
+          }
+        }, timeoutMs);
+      });
+    },
+    // A finger down at (x, y) in CSS pixels, moved in steps to (toX, toY), lifted.
+    async drag(x, y, toX, toY, { steps = 6, stepMs = 16 } = {}) {
+      await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+      for (let i = 1; i <= steps; ++i) {
+        await sleep(stepMs);
+        const point = { x: x + ((toX - x) * i) / steps, y: y + ((toY - y) * i) / steps };
+        await touch.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [point] });
+      }
+      await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    },
+    async tap(x, y) {
+      await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+      await sleep(60);
+      await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    },
+    // A small grey picture of the page (16 x 32 cells), to tell screens apart.
+    async look() {
+      const png = await page.screenshot({ encoding: "base64" });
+      return cells(browser, png);
+    },
+  };
+  await page.goto(url);
+  return game;
+}
+
+export function sleep(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+async function cells(browser, png) {
+  const scratch = await browser.newPage();
+  try {
+    return await scratch.evaluate(async (data) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${data}`;
+      await image.decode();
+      const canvas = new OffscreenCanvas(16, 32);
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0, 16, 32);
+      const rgba = context.getImageData(0, 0, 16, 32).data;
+      const grey = [];
+      for (let i = 0; i < rgba.length; i += 4) grey.push((rgba[i] + rgba[i + 1] + rgba[i + 2]) / 3);
+      return grey;
+    }, png);
+  } finally {
+    await scratch.close();
+  }
+}
+
+// Mean difference of two looks, 0 (the same) to 255.
+export function distance(a, b) {
+  return a.reduce((sum, value, i) => sum + Math.abs(value - b[i]), 0) / a.length;
+}
+
+export function brightness(look) {
+  return look.reduce((sum, value) => sum + value, 0) / look.length;
+}
