@@ -8,7 +8,8 @@ endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)  # the build is single-threaded: these are the C library's stubs
 
-find_package(SDL2 CONFIG REQUIRED)
+# Ours, never the config emscripten's sysroot carries (it asks for a port, a download).
+find_package(SDL2 CONFIG REQUIRED PATHS "${SKYHOP_WEB_DEPS}/lib/cmake/SDL2" NO_DEFAULT_PATH)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET theoradec ogg)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
@@ -30,5 +31,5 @@ foreach(header_library glm::glm nlohmann_json::nlohmann_json)
 endforeach()
 
 if(SKYHOP_BUILD_TESTS)
-  find_package(GTest CONFIG REQUIRED)
+  find_package(GTest CONFIG REQUIRED PATHS "${SKYHOP_WEB_DEPS}/lib/cmake/GTest" NO_DEFAULT_PATH)
 endif()
