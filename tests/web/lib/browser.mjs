@@ -1,13 +1,17 @@
 // Debian's chromium, headless, with WebGL 2 on the CPU (SwiftShader), driven through puppeteer
 // and the DevTools protocol's touch events, as a phone would be.
 import { createRequire } from "node:module";
-import { resolve } from "node:path";
+import { readFileSync } from "node:fs";
+import { dirname, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 
 const modules = resolve(process.env.SKYHOP_HARNESS_MODULES || "build/web-harness/node_modules");
 const puppeteer = createRequire(`${modules}/`)("puppeteer-core");
 
 export const kPortrait = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 export const kLandscape = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
+
+const kInstrument = readFileSync(resolve(dirname(fileURLToPath(import.meta.url)), "instrument.js"), "utf8");
 
 export async function launch() {
   return puppeteer.launch({
@@ -75,6 +79,24 @@ export async function open(browser, url, viewport = kPortrait) {
       return cells(browser, png);
     },
   };
+  // How many frames the page has run, and when (performance.now) it first drew.
+  game.frames = () => page.evaluate(() => ({
+    count: window.__skyhopFrames.count,
+    firstDraw: window.__skyhopFrames.firstDraw,
+  }));
+  game.waitForFrames = async (count, timeoutMs = 60000) => {
+    const until = Date.now() + timeoutMs;
+    for (;;) {
+      const now = await game.frames();
+      if (now.count >= count) return now;
+      if (Date.now() > until) {
+        throw new Error(`the page ran ${now.count} frames of ${count} in ${timeoutMs} ms; ` +
+                        `it said:\n${lines.slice(-20).join("\n")}`);
+      }
+      await sleep(100);
+    }
+  };
+  await page.evaluateOnNewDocument(kInstrument);
   await page.goto(url);
   return game;
 }

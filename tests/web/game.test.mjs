@@ -1,0 +1,168 @@
+// The game in a real browser (headless Chromium on SwiftShader) at phone size, driven by touch
+// through the DevTools protocol. scripts/web --test runs it after building the page.
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { serve } from "./lib/server.mjs";
+import { brightness, distance, launch, open, sleep } from "./lib/browser.mjs";
+
+const root = resolve(import.meta.dirname ?? new URL(".", import.meta.url).pathname, "../..");
+const pagePath = process.env.SKYHOP_PAGE || join(root, "build/web/page");
+// The line the browser must print is the desktop build's, run here.
+const desktop = [process.env.SKYHOP_DESKTOP_BINARY, join(root, "build/ci/skyhop"),
+                 join(root, "build/release/skyhop")].find((path) => path && existsSync(path));
+
+let server;
+let browser;
+before(async () => {
+  server = await serve({ game: pagePath });
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Each test opens its own browser context: a fresh save (IndexedDB) unless it reloads itself.
+async function fresh(query = "") {
+  const context = await browser.createBrowserContext();
+  const game = await open(context, `${server.url("game")}${query}`);
+  game.close = () => context.close();
+  return game;
+}
+
+const kReportLine = /^\{"level":/;
+
+describe("the page", () => {
+  test("takes the command line's options from its address and prints the desktop's report line", async (t) => {
+    if (!desktop) {
+      t.skip("no desktop build to compare with: build the ci preset (scripts/test) first");
+      return;
+    }
+    const scratch = mkdtempSync(join(tmpdir(), "skyhop-web-"));
+    let expected;
+    try {
+      expected = execFileSync(desktop, ["--headless", "--autoplay", "--level", "1", "--seed", "11",
+                                        "--report", "-", "--data-dir", scratch], { encoding: "utf8" })
+        .split("\n").find((line) => kReportLine.test(line));
+    } finally {
+      rmSync(scratch, { recursive: true, force: true });
+    }
+    const game = await fresh("?autoplay&level=1&seed=11&fixed-step&report=-");
+    try {
+      assert.equal(await game.waitForLine(kReportLine, 240000), expected);
+    } finally {
+      await game.close();
+    }
+  });
+
+  test("keeps the level and the bank over a reload", async () => {
+    const context = await browser.createBrowserContext();
+    try {
+      const query = "?autoplay&levels=1&seed=3&fixed-step&report=-";
+      const first = await open(context, `${server.url("game")}${query}`);
+      const played = JSON.parse(await first.waitForLine(kReportLine, 240000));
+      await first.waitForLine(/^\{"levels":1,/, 60000);
+      assert.equal(played.result, "completed");
+      await first.page.close();
+      const again = await open(context, `${server.url("game")}${query}`);
+      const next = JSON.parse(await again.waitForLine(kReportLine, 240000));
+      assert.equal(next.level, played.level + 1, "the stored level moved on and was kept");
+      assert.ok(next.bank >= played.bank, `the bank was kept (${played.bank} then ${next.bank})`);
+    } finally {
+      await context.close();
+    }
+  });
+
+  test("fills the window at a capped pixel ratio and lets no browser gesture through", async () => {
+    const game = await fresh("?scene=Home");
+    try {
+      await game.waitForFrames(10);
+      const page = await game.page.evaluate(() => {
+        const canvas = document.getElementById("canvas");
+        const style = getComputedStyle(document.body);
+        const moved = new TouchEvent("touchmove", { cancelable: true, bubbles: true });
+        document.body.dispatchEvent(moved);
+        return { width: canvas.width, height: canvas.height, css: [innerWidth, innerHeight],
+                 touchAction: style.touchAction, overscroll: style.overscrollBehaviorY,
+                 moveBlocked: moved.defaultPrevented };
+      });
+      assert.deepEqual([page.width, page.height], [page.css[0] * 2, page.css[1] * 2]);
+      assert.equal(page.touchAction, "none");
+      assert.equal(page.overscroll, "none");
+      assert.ok(page.moveBlocked, "a touchmove never scrolls the page");
+    } finally {
+      await game.close();
+    }
+  });
+});
+
+describe("touch", () => {
+  // Screens are told apart by a small grey picture of the page (16 x 32 cells).
+  async function settledLook(game, frames) {
+    await game.waitForFrames(frames);
+    return game.look();
+  }
+
+  test("a tap skips the intro to home", async () => {
+    const home = await fresh("?scene=Home");
+    const homeLook = await settledLook(home, 180);
+    await home.close();
+
+    const game = await fresh();
+    try {
+      const intro = await settledLook(game, 20);
+      await game.tap(195, 422);
+      const { count } = await game.frames();
+      const skipped = await settledLook(game, count + 150);
+      assert.ok(distance(skipped, homeLook) < distance(intro, homeLook) / 2,
+                `after the tap the page looks like home (${distance(skipped, homeLook).toFixed(1)} ` +
+                `from home; the intro was ${distance(intro, homeLook).toFixed(1)})`);
+    } finally {
+      await game.close();
+    }
+  });
+
+  test("home's play button starts a level", async () => {
+    const game = await fresh("?scene=Home");
+    try {
+      const home = await settledLook(game, 180);
+      await game.tap(195, 700);
+      const { count } = await game.frames();
+      const playing = await settledLook(game, count + 240);
+      const ingame = await fresh("?scene=Ingame&level=1");
+      const ingameLook = await settledLook(ingame, 240);
+      await ingame.close();
+      assert.ok(distance(playing, ingameLook) < distance(home, ingameLook) / 2,
+                `after the tap the page looks like a run (${distance(playing, ingameLook).toFixed(1)} ` +
+                `from one; home was ${distance(home, ingameLook).toFixed(1)})`);
+    } finally {
+      await game.close();
+    }
+  });
+
+  test("hiding the page pauses the run", async () => {
+    const game = await fresh("?scene=Ingame&level=1");
+    try {
+      const running = await settledLook(game, 120);
+      // Another tab in front hides this one, as switching apps does on a phone.
+      const other = await game.page.browserContext().newPage();
+      await other.bringToFront();
+      await sleep(500);
+      assert.equal(await game.page.evaluate(() => document.visibilityState), "hidden");
+      await game.page.bringToFront();
+      await other.close();
+      const { count } = await game.frames();
+      const paused = await settledLook(game, count + 30);
+      const later = await settledLook(game, count + 90);
+      assert.ok(brightness(paused) < brightness(running) * 0.85,
+                `the paused run is dimmed (${brightness(paused).toFixed(0)} against ${brightness(running).toFixed(0)})`);
+      assert.ok(distance(paused, later) < 2, "nothing moves while paused");
+    } finally {
+      await game.close();
+    }
+  });
+});
