@@ -27,7 +27,7 @@ bool OutputFilesCanBeWritten(const Options& options) {
                               Output{options.screenshot, "--screenshot", "the screenshot"},
                               Output{options.record, "--record", "the recording"}};
   // Stops at the first bad path: one line, as for every other bad value.
-  return std::ranges::all_of(outputs, [](const Output& output) {
+  return std::all_of(outputs.begin(), outputs.end(), [](const Output& output) {
     if (!output.file) {
       return true;
     }

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+
+// Some C libraries (the browser build's among them) still define the old HUGE macro in
+// <math.h>; the platform size of that name wins. <cmath> is pulled in first so its guard holds
+// and no later include brings the macro back.
+#ifdef HUGE
+#undef HUGE
+#endif
 
 // The enumerations shared across the game's subsystems. Values are stored and compared as
 // signed 32-bit integers, so they are fixed here for good.

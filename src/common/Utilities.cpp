@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "engine/core/CharConv.h"
 #include "engine/core/Rounding.h"
 
 namespace skyhop {
@@ -19,7 +20,7 @@ std::string GeneralFormat(double value) {
     return "NaN";
   }
   std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value + 0.0);
+  const auto result = charconv::ToChars(buffer.data(), buffer.data() + buffer.size(), value + 0.0);
   return {buffer.data(), result.ptr};
 }
 
@@ -34,9 +35,11 @@ std::string TwoDecimals(float value) {
     return "Infinity";
   }
   std::array<char, 32> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                    static_cast<double>(value), std::chars_format::scientific, 6);
-  const std::string_view text(buffer.data(), result.ptr);  // d.dddddde+XX
+  const auto result = charconv::ToCharsScientific(buffer.data(), buffer.data() + buffer.size(),
+                                                  static_cast<double>(value), 6);
+  const std::string_view text(
+      buffer.data(),
+      static_cast<std::size_t>(result.ptr - buffer.data()));  // d.dddddde+XX
   const std::string digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, 6));
   const std::size_t exponentAt = text.find('e') + 1;
   const std::string_view exponentText = text.substr(exponentAt + (text[exponentAt] == '+'));

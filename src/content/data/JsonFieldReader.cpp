@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/CharConv.h"
+
 namespace skyhop {
 
 namespace {
@@ -97,7 +99,7 @@ std::string DescribeJsonType(const json& value) {
 
 std::string FormatDataNumber(float value) {
   std::array<char, 32> text{};
-  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, error] = charconv::ToChars(text.data(), text.data() + text.size(), value);
   return error == std::errc() ? std::string(text.data(), end) : std::string("?");
 }
 

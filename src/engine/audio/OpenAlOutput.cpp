@@ -12,7 +12,16 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#else
+// The browser's OpenAL offers the float formats and the device pause but ships no header naming
+// them; the values and signatures are the extensions' own.
+#define AL_FORMAT_MONO_FLOAT32 0x10010
+#define AL_FORMAT_STEREO_FLOAT32 0x10011
+using LPALCDEVICEPAUSESOFT = void (*)(ALCdevice*);
+using LPALCDEVICERESUMESOFT = void (*)(ALCdevice*);
+#endif
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include <epoxy/gl.h>
+#include "engine/gfx/GlApi.h"
 
 namespace skyhop {
 
@@ -36,7 +36,7 @@ GlStateScope::GlStateScope() {
   blend_ = glIsEnabled(GL_BLEND) == GL_TRUE;
   cullFace_ = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
   scissorTest_ = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
-  desktop_ = epoxy_is_desktop_gl();
+  desktop_ = GlIsDesktop();
   if (desktop_) {
     srgbWrites_ = glIsEnabled(GL_FRAMEBUFFER_SRGB) == GL_TRUE;
   }

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include <epoxy/gl.h>
-
 #include "engine/core/Log.h"
+#include "engine/gfx/GlApi.h"
 
 namespace skyhop {
 
@@ -54,7 +53,7 @@ GLuint Compile(GLenum stage, std::string_view body, std::string_view name) {
 
 std::string ShaderProgram::Prelude() {
   // The one place that chooses the shading language version.
-  if (epoxy_is_desktop_gl()) {
+  if (GlIsDesktop()) {
     return "#version 330 core\n";
   }
   return "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n";

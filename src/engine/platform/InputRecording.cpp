@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <type_traits>
+
+#include "engine/core/CharConv.h"
 
 namespace skyhop {
 
@@ -47,8 +50,13 @@ std::vector<std::string_view> Words(std::string_view line) {
 template <class Number>
 bool ReadNumber(std::string_view text, Number& out) {
   const char* end = text.data() + text.size();
-  auto [ptr, error] = std::from_chars(text.data(), end, out);
-  return error == std::errc() && ptr == end;
+  std::from_chars_result read{};
+  if constexpr (std::is_floating_point_v<Number>) {
+    read = charconv::FromChars(text.data(), end, out);
+  } else {
+    read = std::from_chars(text.data(), end, out);
+  }
+  return read.ec == std::errc() && read.ptr == end;
 }
 
 class Reader {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include "engine/core/EngineConfig.h"
 #include "engine/core/Keyboard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Pointer.h"
+#include "engine/gfx/GlApi.h"
 #include "engine/gfx/PngWriter.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/InputMap.h"
@@ -497,7 +497,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
     return nullptr;
   }
   const int needed = es ? 30 : 33;
-  if (impl->context == nullptr || epoxy_gl_version() < needed || epoxy_is_desktop_gl() == es) {
+  if (impl->context == nullptr || GlVersion() < needed || GlIsDesktop() == es) {
     LogError(std::string("this display offers no ") + (es ? "OpenGL ES 3.0" : "OpenGL 3.3") + " (" +
              (impl->context == nullptr ? SdlError() : "the driver is too old") +
              "); update the graphics driver, set LIBGL_ALWAYS_SOFTWARE=1 for Mesa's software "

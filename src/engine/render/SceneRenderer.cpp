@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstddef>
 
-#include <epoxy/gl.h>
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/gfx/GlApi.h"
 #include "engine/gfx/GlStateScope.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/render/Camera.h"

@@ -7,8 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include <epoxy/gl.h>
-
+#include "engine/gfx/GlApi.h"
 #include "engine/gfx/GlStateScope.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/text/GlyphAtlas.h"

@@ -3,8 +3,7 @@
 #include <array>
 #include <type_traits>
 
-#include <epoxy/gl.h>
-
+#include "engine/gfx/GlApi.h"
 #include "engine/gfx/GlStateScope.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/video/Letterbox.h"
@@ -130,7 +129,7 @@ void VideoRenderer::Draw(int width, int height, double pictureAspect) {
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
-  if (epoxy_is_desktop_gl()) {
+  if (GlIsDesktop()) {
     glDisable(GL_FRAMEBUFFER_SRGB);  // the picture's values are already display-encoded
   }
   glViewport(0, 0, width, height);

@@ -109,8 +109,9 @@ TEST_P(SaveCheckDamageTest, IsReportedAndLeftExactlyAsFound) {
   EXPECT_TRUE(check.values.empty());
   // Nothing moved aside or repaired: the file keeps its name and every byte.
   EXPECT_TRUE(Names(temp.Path()).contains(KeyValueStore::kFileName));
-  EXPECT_EQ(std::ranges::count_if(
-                Names(temp.Path()),
+  const auto names = Names(temp.Path());
+  EXPECT_EQ(std::count_if(
+                names.begin(), names.end(),
                 [](const std::string& name) { return name.find("damaged") != std::string::npos; }),
             0);
   EXPECT_TRUE(ReadBytes(file) == before) << "the damaged file was changed";

@@ -5,7 +5,9 @@
 #include <system_error>
 
 #include <fcntl.h>
+#if __has_include(<linux/fs.h>)
 #include <linux/fs.h>
+#endif
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -52,6 +54,12 @@ std::uintmax_t SizeOf(const std::filesystem::path& file) {
 }
 
 bool SetImmutable(const std::filesystem::path& path, bool immutable) {
+#ifndef FS_IOC_GETFLAGS
+  // No such flag where the files live in memory (the browser's file system).
+  static_cast<void>(path);
+  static_cast<void>(immutable);
+  return false;
+#else
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
   if (fd < 0) {
     return false;
@@ -64,6 +72,7 @@ bool SetImmutable(const std::filesystem::path& path, bool immutable) {
   }
   close(fd);
   return done;
+#endif
 }
 
 }  // namespace skyhop::testing_support

@@ -72,7 +72,9 @@ TEST(SynthesiserTest, TheSameRecipeGivesTheSameSamplesNoiseIncluded) {
   const auto first = SynthesiseSound(sound);
   const auto second = SynthesiseSound(sound);
   ASSERT_EQ(first->FrameCount(), second->FrameCount());
-  EXPECT_TRUE(std::ranges::equal(first->Int16Samples(), second->Int16Samples()));
+  const auto a = first->Int16Samples();
+  const auto b = second->Int16Samples();
+  EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
 }
 
 TEST(SynthesiserTest, AnEchoAddsItsRepeatsToTheLength) {

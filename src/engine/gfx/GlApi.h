@@ -1,0 +1,35 @@
+#pragma once
+
+// The OpenGL entry points. The desktop loads them through libepoxy; in the browser WebGL2 is
+// OpenGL ES 3.0, whose header declares them outright.
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+// Named only where the context is desktop OpenGL; the value is OpenGL's.
+#ifndef GL_FRAMEBUFFER_SRGB
+#define GL_FRAMEBUFFER_SRGB 0x8DB9
+#endif
+#else
+#include <epoxy/gl.h>
+#endif
+
+namespace skyhop {
+
+// Whether the context is desktop OpenGL rather than OpenGL ES (or WebGL).
+inline bool GlIsDesktop() {
+#ifdef __EMSCRIPTEN__
+  return false;
+#else
+  return epoxy_is_desktop_gl();
+#endif
+}
+
+// The context's version as ten times major plus minor (33 for 3.3).
+inline int GlVersion() {
+#ifdef __EMSCRIPTEN__
+  return 30;  // WebGL2
+#else
+  return epoxy_gl_version();
+#endif
+}
+
+}  // namespace skyhop
