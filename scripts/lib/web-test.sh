@@ -48,3 +48,8 @@ skyhop_web_figures() {
   SKYHOP_PAGE="$SKYHOP_WEB_BUILD/web/page" SKYHOP_FLOOR="$SKYHOP_WEB_BUILD/web-floor" \
     node "$SKYHOP_ROOT/tests/web/figures.mjs" "$@"
 }
+
+skyhop_web_screenshots() {
+  skyhop_web_harness || return 1
+  SKYHOP_PAGE="$SKYHOP_WEB_BUILD/web/page" node "$SKYHOP_ROOT/tests/web/screenshots.mjs" "$SKYHOP_ROOT/docs"
+}
