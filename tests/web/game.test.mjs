@@ -3,11 +3,11 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { serve } from "./lib/server.mjs";
-import { brightness, distance, launch, open, sleep } from "./lib/browser.mjs";
+import { brightness, distance, launch, open, parseRecording, sleep } from "./lib/browser.mjs";
 
 const root = resolve(import.meta.dirname ?? new URL(".", import.meta.url).pathname, "../..");
 const pagePath = process.env.SKYHOP_PAGE || join(root, "build/web/page");
@@ -141,6 +141,40 @@ describe("touch", () => {
                 `from one; home was ${distance(home, ingameLook).toFixed(1)})`);
     } finally {
       await game.close();
+    }
+  });
+
+  // The desktop's autopilot plays level 1 and records its swipes; the same swipes, made as CDP
+  // touches on the same frames of the page, must carry the player through the level. The
+  // platforms alternate lanes, so only hops finish it; the stored level moving on says it did.
+  test("swipes on the touch screen hop the lanes through a whole level", async (t) => {
+    if (!desktop) {
+      t.skip("no desktop build to record the swipes with: build the ci preset (scripts/test) first");
+      return;
+    }
+    const scratch = mkdtempSync(join(tmpdir(), "skyhop-web-"));
+    let recording;
+    try {
+      const file = join(scratch, "run.txt");
+      execFileSync(desktop, ["--headless", "--autoplay", "--level", "1", "--seed", "11", "--data-dir",
+                             join(scratch, "save"), "--record", file]);
+      recording = parseRecording(readFileSync(file, "utf8"));
+    } finally {
+      rmSync(scratch, { recursive: true, force: true });
+    }
+    assert.ok(recording.pointer.filter((event) => event.kind === "press").length > 10);
+    const context = await browser.createBrowserContext();
+    try {
+      const game = await open(context, `${server.url("game")}?scene=Ingame&seed=11&fixed-step#lockstep`);
+      await game.touchAsRecorded(recording);
+      await game.stepTo(recording.frames + 240);
+      await sleep(1000);  // the save reaches IndexedDB in the page's own time
+      await game.page.close();
+      const next = await open(context, `${server.url("game")}?autoplay&levels=1&seed=11&fixed-step&report=-`);
+      const line = JSON.parse(await next.waitForLine(kReportLine, 240000));
+      assert.equal(line.level, 2, "level 1 was completed by the touches, so level 2 is stored");
+    } finally {
+      await context.close();
     }
   });
 

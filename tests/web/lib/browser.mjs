@@ -96,9 +96,50 @@ export async function open(browser, url, viewport = kPortrait) {
       await sleep(100);
     }
   };
+  // With an address ending in #lockstep: runs the game's frames until `frame` have run.
+  game.stepTo = async (frame, timeoutMs = 120000) => {
+    const until = Date.now() + timeoutMs;
+    while ((await page.evaluate((count) => window.__skyhopStep(count), frame)) < frame) {
+      if (Date.now() > until) throw new Error(`the page never reached frame ${frame}`);
+      await sleep(20);
+    }
+  };
+  // Touches as a recording of the game's inputs holds them (press, move, release in the
+  // recording's screen points), each before the frame it arrived at, scaled to this page.
+  game.touchAsRecorded = async (recording) => {
+    const { width, height } = page.viewport();
+    const scaleX = width / recording.screen[0];
+    const scaleY = height / recording.screen[1];
+    const kinds = { press: "touchStart", move: "touchMove", release: "touchEnd" };
+    for (const event of recording.pointer) {
+      await game.stepTo(event.frame);
+      const point = { x: event.x * scaleX, y: event.y * scaleY };
+      await touch.send("Input.dispatchTouchEvent", {
+        type: kinds[event.kind], touchPoints: event.kind === "release" ? [] : [point] });
+    }
+    await game.stepTo(recording.frames);
+  };
   await page.evaluateOnNewDocument(kInstrument);
   await page.goto(url);
   return game;
+}
+
+// The pointer events of a recording of the game's inputs (skyhop --record), by frame.
+export function parseRecording(text) {
+  const recording = { screen: [0, 0], pointer: [], frames: 0 };
+  let frame = 0;
+  for (const line of text.split("\n")) {
+    const [word, ...rest] = line.trim().split(/\s+/);
+    if (word === "screen") recording.screen = rest.map(Number);
+    else if (word === "frames") frame += Number(rest[0]);
+    else if (word === "frame") frame += 1;
+    else if (word === "press" || word === "move" || word === "release") {
+      // "frame" opened the frame the events arrive at: the one before the count moved on.
+      recording.pointer.push({ kind: word, frame: frame - 1, x: Number(rest[0]), y: Number(rest[1]) });
+    }
+  }
+  recording.frames = frame;
+  return recording;
 }
 
 export function sleep(ms) {
