@@ -2,7 +2,18 @@
 
 #include <pthread.h>
 
+#include "engine/platform/ProcessSignals.h"
+
 namespace skyhop {
+
+#if !SKYHOP_PROCESS_SIGNALS
+
+// No signal ever comes: nothing to block, no thread to wait for one.
+StopSignals::StopSignals(std::chrono::milliseconds /*grace*/, Overdue /*overdue*/) {}
+StopSignals::~StopSignals() = default;
+void StopSignals::Wait(std::chrono::milliseconds /*grace*/, const Overdue& /*overdue*/) {}
+
+#else
 
 namespace {
 constexpr std::chrono::milliseconds kPollStep{20};
@@ -48,5 +59,7 @@ void StopSignals::Wait(std::chrono::milliseconds grace, const Overdue& overdue) 
     std::this_thread::sleep_for(kPollStep);
   }
 }
+
+#endif
 
 }  // namespace skyhop

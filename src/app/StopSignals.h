@@ -12,7 +12,8 @@ namespace skyhop {
 // saves and exits. The signals are blocked from the start of main in every thread and taken by
 // a thread of their own, so one sent while the game is still starting is not lost. A frame
 // still running `grace` after the request (one that never ends) is not waited for: `overdue`
-// is called, on that thread, with the signal.
+// is called, on that thread, with the signal. Where the platform has no process signals (the
+// browser) no stop is ever requested this way.
 class StopSignals {
  public:
   using Overdue = std::function<void(int signal)>;

@@ -35,10 +35,12 @@ const GameData& GameHarness::Data() {
   return *RepositoryData();
 }
 
-GameHarness::GameHarness(std::uint64_t seed, GameOptions options, std::unique_ptr<Backend> backend)
+GameHarness::GameHarness(std::uint64_t seed, GameOptions options, std::unique_ptr<Backend> backend,
+                         bool workerThreads)
     : dataDir_(FreshDataDir()) {
   EngineConfig config;
   config.seed = seed;
+  config.workerThreads = workerThreads;
   config.dataDir = dataDir_;
   engine_ = std::make_unique<Engine>(config, std::move(backend));
   RegisterScenes(engine_->Scenes(), RepositoryData(), std::move(options));

@@ -20,7 +20,8 @@ class GameHarness {
  public:
   // A null backend is the headless one (every frame 1/60 s).
   explicit GameHarness(std::uint64_t seed = 1, GameOptions options = {},
-                       std::unique_ptr<Backend> backend = nullptr);
+                       std::unique_ptr<Backend> backend = nullptr,
+                       bool workerThreads = kWorkerThreadsBuilt);
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "engine/platform/ExecutableFolder.h"
+#include "engine/core/ExecutableFolder.h"
 
 namespace skyhop {
 

@@ -39,7 +39,7 @@ const CharacterContainer& AddSharedServices(Engine& engine, const GameData& data
   sound.soundSource = effects.AddComponent<AudioSource>();
   sound.musicSource = music.AddComponent<AudioSource>();
   sound.musicSource->SetVolume(0.0F);
-  auto bank = std::make_shared<const SynthesisedSoundBank>(data);
+  auto bank = std::make_shared<const SynthesisedSoundBank>(data, engine.Config().workerThreads);
   services.AddComponent<SynthesisStart>().bank = bank;
   sound.clips = bank;
   auto& coins = services.AddComponent<CoinManager>();

@@ -8,6 +8,12 @@ void SynthesisStart::Start() {
   (void)StartRoutine(CRBeginAfterFirstFrame());
 }
 
+void SynthesisStart::Update() {
+  if (bank != nullptr) {
+    (void)bank->Pump(kSlice);
+  }
+}
+
 Routine SynthesisStart::CRBeginAfterFirstFrame() {
   co_await NextFrame();
   // A scene's first frames carry its GPU programs and uploads: let them go first.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -14,11 +15,17 @@ class SynthesisedSoundBank;
 class SynthesisStart final : public Cloneable<SynthesisStart> {
  public:
   static constexpr double kSettleSeconds = 0.25;
+  // Without a worker thread, the time each frame gives the bank's synthesis: with the game's
+  // own few milliseconds it keeps the frame well inside 1/60 s.
+  static constexpr std::chrono::milliseconds kSlice{4};
 
   std::shared_ptr<const SynthesisedSoundBank> bank;
 
  protected:
   void Start() override;
+  void Update() override;
+  // Synthesis goes on under the pause.
+  [[nodiscard]] bool RunsWhilePaused() const override { return true; }
 
  private:
   Routine CRBeginAfterFirstFrame();

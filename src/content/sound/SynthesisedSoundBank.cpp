@@ -31,13 +31,24 @@ std::vector<MusicRecipe> InOrderOfUse(const GameData& data) {
 
 }  // namespace
 
-SynthesisedSoundBank::SynthesisedSoundBank(const GameData& data) {
+SynthesisedSoundBank::SynthesisedSoundBank(const GameData& data, bool workerThread) {
   std::vector<MusicRecipe> music = InOrderOfUse(data);
   std::promise<EffectClips> effects;
   effects_ = effects.get_future().share();
   std::vector<std::promise<std::shared_ptr<const AudioClip>>> tracks(music.size());
   for (std::size_t i = 0; i < music.size(); ++i) {
     music_.emplace_back(music[i].name, tracks[i].get_future().share());
+  }
+  if (!workerThread) {
+    pending_ = std::make_unique<Pending>();
+    pending_->sounds = data.sounds;
+    pending_->music = std::move(music);
+    pending_->effects = std::move(effects);
+    pending_->tracks = std::move(tracks);
+    if (data.sounds.empty()) {
+      pending_->effects.set_value({});
+    }
+    return;
   }
   worker_ = std::thread(&SynthesisedSoundBank::Work, this, begin_.get_future().share(), data.sounds,
                         std::move(music), std::move(effects), std::move(tracks));
@@ -46,11 +57,70 @@ SynthesisedSoundBank::SynthesisedSoundBank(const GameData& data) {
 SynthesisedSoundBank::~SynthesisedSoundBank() {
   abandoned_ = true;
   Begin();
-  worker_.join();
+  if (worker_.joinable()) {
+    worker_.join();
+  }
 }
 
 void SynthesisedSoundBank::Begin() const {
-  std::call_once(begun_, [this] { begin_.set_value(); });
+  std::call_once(begun_, [this] {
+    started_ = true;
+    begin_.set_value();
+  });
+}
+
+bool SynthesisedSoundBank::Pump(std::chrono::steady_clock::duration slice) const {
+  if (pending_ == nullptr || !started_) {
+    return pending_ != nullptr;
+  }
+  const auto until = std::chrono::steady_clock::now() + slice;
+  bool left = Step();
+  while (left && std::chrono::steady_clock::now() < until) {
+    left = Step();
+  }
+  return left;
+}
+
+bool SynthesisedSoundBank::Step() const {
+  Pending& work = *pending_;
+  const std::size_t sounds = work.sounds.size();
+  if (work.next < sounds) {
+    if (!work.failed) {
+      try {
+        const SoundRecipe& sound = work.sounds[work.next];
+        for (const auto& [name, slot] : kEffectSlots) {
+          if (name == sound.name) {
+            work.made.*slot = SynthesiseSound(sound);
+          }
+        }
+      } catch (...) {
+        work.failed = true;
+        work.effects.set_exception(std::current_exception());
+      }
+    }
+    if (++work.next == sounds && !work.failed) {
+      work.effects.set_value(std::move(work.made));
+    }
+    return true;
+  }
+  const std::size_t track = work.next - sounds;
+  if (track >= work.music.size()) {
+    return false;
+  }
+  try {
+    if (!work.track) {
+      work.track.emplace(std::move(work.music[track]));
+    }
+    if (work.track->Step()) {
+      return true;
+    }
+    work.tracks[track].set_value(work.track->Clip());
+  } catch (...) {
+    work.tracks[track].set_exception(std::current_exception());
+  }
+  work.track.reset();
+  ++work.next;
+  return work.next - sounds < work.music.size();
 }
 
 void SynthesisedSoundBank::Work(
@@ -86,13 +156,20 @@ void SynthesisedSoundBank::Work(
 
 const EffectClips& SynthesisedSoundBank::Effects() const {
   Begin();
+  while (pending_ != nullptr && pending_->next < pending_->sounds.size()) {
+    Step();
+  }
   return effects_.get();
 }
 
 std::shared_ptr<const AudioClip> SynthesisedSoundBank::Music(std::string_view track) const {
   Begin();
-  for (const auto& [name, clip] : music_) {
+  for (std::size_t i = 0; i < music_.size(); ++i) {
+    const auto& [name, clip] = music_[i];
     if (name == track) {
+      // The tracks are made in order: the ones before this one first, as the worker would.
+      while (pending_ != nullptr && pending_->next <= pending_->sounds.size() + i && Step()) {
+      }
       return clip.get();
     }
   }

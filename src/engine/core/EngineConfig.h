@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/WorkerThreads.h"
+
 namespace skyhop {
 
 // How the engine starts: which backend, the random seed, where the save store lives.
@@ -21,6 +23,9 @@ struct EngineConfig {
   // The local calendar day to play on (days since 1970-01-01); empty follows the wall clock in a
   // window, and stays on kHeadlessDay headless so those runs replay alike.
   std::optional<std::int32_t> today;
+  // Off runs the work the engine would give its worker threads on the main thread instead, as
+  // the browser build always does.
+  bool workerThreads = kWorkerThreadsBuilt;
   static constexpr std::int32_t kHeadlessDay = 20454;  // 2026-01-01
 };
 

@@ -31,7 +31,7 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
       world_(*this, scheduler_, systems_),
       scenes_(world_),
       backend_(backend != nullptr ? std::move(backend) : std::make_unique<HeadlessBackend>()),
-      store_(std::make_unique<KeyValueStore>(config.dataDir)),
+      store_(std::make_unique<KeyValueStore>(config.dataDir, config.workerThreads)),
       physics_(std::make_unique<PhysicsWorld>()),
       text_(std::make_unique<TextSystem>()),
       ui_(std::make_unique<UiSystem>(screen_, pointer_, *text_)),

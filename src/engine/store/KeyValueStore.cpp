@@ -58,6 +58,7 @@ struct KeyValueStore::Impl {
   StoredValues values;             // what the game sees: the file plus every pending write
   StoredChanges pending;           // written since the last successful commit
   SaveFile save;
+  bool workerThreads = kWorkerThreadsBuilt;
   // Off for an in-memory store, when a damaged file cannot move, and for the whole session
   // when an existing save could not be opened for writing: what it holds may not be in memory,
   // so nothing may be written over it.
@@ -249,8 +250,9 @@ void KeyValueStore::Impl::ReportUnwritable(const SaveFile::Outcome& outcome) {
            "); progress is kept in memory and saving is retried: " + Remedy(outcome.cause));
 }
 
-KeyValueStore::KeyValueStore(const std::filesystem::path& dataDir)
+KeyValueStore::KeyValueStore(const std::filesystem::path& dataDir, bool workerThreads)
     : impl_(std::make_unique<Impl>()) {
+  impl_->workerThreads = workerThreads;
   if (dataDir.empty()) {
     return;
   }
@@ -333,6 +335,10 @@ void KeyValueStore::CheckpointInBackground() {
     return;
   }
   // A failure here is met again by the checkpoint at quitting, which reports it.
+  if (!impl_->workerThreads) {
+    (void)SaveFile::CheckpointAlongside(impl_->openName);
+    return;
+  }
   running = std::async(std::launch::async, [file = impl_->openName] {
     LowerThisThreadsPriority();
     (void)SaveFile::CheckpointAlongside(file);

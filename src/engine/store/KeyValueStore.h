@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/WorkerThreads.h"
+
 namespace skyhop {
 
 // The save store: integers and strings under string keys, kept in a SQLite file. Reads come
@@ -14,8 +16,10 @@ class KeyValueStore {
  public:
   static constexpr const char* kFileName = "save.db";
 
-  // Opens or creates dataDir/save.db. An empty path keeps the store in memory only.
-  explicit KeyValueStore(const std::filesystem::path& dataDir);
+  // Opens or creates dataDir/save.db. An empty path keeps the store in memory only. Without
+  // worker threads a background checkpoint runs at once, on the calling thread.
+  explicit KeyValueStore(const std::filesystem::path& dataDir,
+                         bool workerThreads = kWorkerThreadsBuilt);
   // Commits what is still pending.
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
@@ -43,7 +47,8 @@ class KeyValueStore {
   // Folds the write-ahead log into the file; done where a pause cannot be seen.
   void Checkpoint();
   // Folds the log into the file on a thread of its own, so no frame waits for the disk; does
-  // nothing while the last one is still at it. Commits go on meanwhile.
+  // nothing while the last one is still at it. Commits go on meanwhile. Without worker threads
+  // it is done there and then (a small save's log folds in well under a millisecond).
   void CheckpointInBackground();
   // Waits for a checkpoint started in the background to end.
   void FinishBackgroundCheckpoint();

@@ -110,7 +110,7 @@ int ExactReach(int supersample, int spread) {
 
 // The field's values from the fine pixels' distances.
 void FillField(DistanceField& field, const std::vector<std::uint8_t>& inside, int paddedWidth,
-               int supersample, int spread, int reach) {
+               int supersample, int spread, int reach, bool workerThread) {
   const int height = field.height * supersample;
   std::vector<std::uint8_t> outside(inside.size());
   for (std::size_t i = 0; i < inside.size(); ++i) {
@@ -118,8 +118,9 @@ void FillField(DistanceField& field, const std::vector<std::uint8_t>& inside, in
   }
   // The two transforms share nothing: a second core does one of them, which halves the time
   // the frame that first writes the glyph waits.
-  std::future<std::vector<int>> toOutsideLater = std::async(
-      std::launch::async, [&] { return SquaredDistances(outside, paddedWidth, height, reach); });
+  std::future<std::vector<int>> toOutsideLater =
+      std::async(workerThread ? std::launch::async : std::launch::deferred,
+                 [&] { return SquaredDistances(outside, paddedWidth, height, reach); });
   const std::vector<int> toInside = SquaredDistances(inside, paddedWidth, height, reach);
   const std::vector<int> toOutside = toOutsideLater.get();
   // Every squared distance is a whole number up to reach^2: their roots, once each.
@@ -149,7 +150,8 @@ void FillField(DistanceField& field, const std::vector<std::uint8_t>& inside, in
 
 }  // namespace
 
-DistanceField MakeDistanceField(const GlyphCoverage& coverage, int supersample, int spread) {
+DistanceField MakeDistanceField(const GlyphCoverage& coverage, int supersample, int spread,
+                                bool workerThread) {
   DistanceField field;
   if (coverage.width <= 0 || coverage.height <= 0 || supersample <= 0 || spread <= 0) {
     return field;
@@ -172,7 +174,7 @@ DistanceField MakeDistanceField(const GlyphCoverage& coverage, int supersample, 
   field.padLeft = spread;
   field.padTop = spread;
   field.values.resize(static_cast<std::size_t>(field.width * field.height));
-  FillField(field, inside, paddedWidth, k, spread, ExactReach(k, spread));
+  FillField(field, inside, paddedWidth, k, spread, ExactReach(k, spread), workerThread);
   return field;
 }
 

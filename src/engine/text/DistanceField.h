@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/WorkerThreads.h"
+
 namespace skyhop {
 
 struct GlyphCoverage;
@@ -19,8 +21,9 @@ struct DistanceField {
 };
 
 // Turns coverage rasterised `supersample` times larger into a field at the final size, with
-// `spread` pixels (final size) of margin on every side for outlines and soft edges.
+// `spread` pixels (final size) of margin on every side for outlines and soft edges. With a
+// worker thread the two distance transforms run side by side; without, one after the other.
 [[nodiscard]] DistanceField MakeDistanceField(const GlyphCoverage& coverage, int supersample,
-                                              int spread);
+                                              int spread, bool workerThread = kWorkerThreadsBuilt);
 
 }  // namespace skyhop

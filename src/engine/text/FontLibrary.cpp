@@ -4,6 +4,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/ExecutableFolder.h"
 #include "engine/core/Log.h"
 #include "engine/text/Font.h"
 
@@ -43,12 +44,11 @@ FontLibrary::FontLibrary() : folders_(DefaultFolders()) {}
 FontLibrary::~FontLibrary() = default;
 
 std::vector<std::filesystem::path> FontLibrary::DefaultFolders() {
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error || executable.empty()) {
+  const std::filesystem::path executableFolder = ExecutableFolder();
+  if (executableFolder.empty()) {
     return {};
   }
-  return {executable.parent_path() / "fonts"};
+  return {executableFolder / "fonts"};
 }
 
 void FontLibrary::SetSearchFolders(std::vector<std::filesystem::path> folders) {

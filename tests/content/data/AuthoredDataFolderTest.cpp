@@ -6,7 +6,7 @@
 
 #include "content/data/AuthoredDataFolder.h"
 #include "content/data/GameData.h"
-#include "engine/platform/ExecutableFolder.h"
+#include "engine/core/ExecutableFolder.h"
 
 namespace skyhop {
 namespace {

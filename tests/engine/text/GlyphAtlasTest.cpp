@@ -97,8 +97,12 @@ TEST(DistanceFieldTest, EqualsTheFieldByItsDefinitionForRoundSlantedAndThinShape
       Shape(30, [](double u, double v) { return std::abs(u) < 0.04 || std::abs(v + u) < 0.03; }),
   };
   for (std::size_t i = 0; i < shapes.size(); ++i) {
-    const DistanceField field = MakeDistanceField(shapes[i], 4, 3);
-    EXPECT_EQ(field.values, PlainField(shapes[i], 4, 3)) << "shape " << i;
+    // With the second transform on a worker and, as in the browser, without.
+    for (const bool workerThread : {true, false}) {
+      const DistanceField field = MakeDistanceField(shapes[i], 4, 3, workerThread);
+      EXPECT_EQ(field.values, PlainField(shapes[i], 4, 3))
+          << "shape " << i << (workerThread ? " with" : " without") << " a worker";
+    }
   }
 }
 
