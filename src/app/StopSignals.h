@@ -33,8 +33,8 @@ class StopSignals {
  private:
   void Wait(std::chrono::milliseconds grace, const Overdue& overdue);
 
-  sigset_t signals_{};
-  sigset_t previousMask_{};
+  [[maybe_unused]] sigset_t signals_{};  // unused where the platform has no signals
+  [[maybe_unused]] sigset_t previousMask_{};
   std::atomic<int> signal_{0};
   std::atomic<bool> finished_{false};
   std::atomic<bool> closing_{false};
