@@ -31,10 +31,22 @@ skyhop_web_floor() {
   cp "$src/index.html" "$out/index.html"
 }
 
+# The desktop game the browser's report line and recorded swipes come from: the release build,
+# brought up to date here as scripts/play does (or SKYHOP_DESKTOP_BINARY when it is set).
+skyhop_web_desktop() {
+  if [ -n "${SKYHOP_DESKTOP_BINARY:-}" ]; then
+    return 0
+  fi
+  echo "skyhop: bringing the desktop game (release) up to date to compare the browser with"
+  (skyhop_setup release >/dev/null) || return 1
+  export SKYHOP_DESKTOP_BINARY="$SKYHOP_WEB_BUILD/release/skyhop"
+}
+
 skyhop_web_test() {
   local failed=0
   skyhop_web_harness || return 1
   skyhop_web_floor || return 1
+  skyhop_web_desktop || return 1
   echo "skyhop: the unit tests as wasm under node"
   ctest --preset web --parallel "$SKYHOP_WEB_DEPS_JOBS" || failed=1
   echo "skyhop: the browser tests in headless chromium"

@@ -12,8 +12,8 @@ import { brightness, distance, launch, open, parseRecording, sleep } from "./lib
 const root = resolve(import.meta.dirname ?? new URL(".", import.meta.url).pathname, "../..");
 const pagePath = process.env.SKYHOP_PAGE || join(root, "build/web/page");
 // The line the browser must print is the desktop build's, run here.
-const desktop = [process.env.SKYHOP_DESKTOP_BINARY, join(root, "build/ci/skyhop"),
-                 join(root, "build/release/skyhop")].find((path) => path && existsSync(path));
+const desktop = [process.env.SKYHOP_DESKTOP_BINARY, join(root, "build/release/skyhop"),
+                 join(root, "build/ci/skyhop")].find((path) => path && existsSync(path));
 
 let server;
 let browser;
@@ -39,7 +39,7 @@ const kReportLine = /^\{"level":/;
 describe("the page", () => {
   test("takes the command line's options from its address and prints the desktop's report line", async (t) => {
     if (!desktop) {
-      t.skip("no desktop build to compare with: build the ci preset (scripts/test) first");
+      t.skip("no desktop build to compare with: scripts/web --test builds one (or set SKYHOP_DESKTOP_BINARY)");
       return;
     }
     const scratch = mkdtempSync(join(tmpdir(), "skyhop-web-"));
@@ -149,7 +149,7 @@ describe("touch", () => {
   // platforms alternate lanes, so only hops finish it; the stored level moving on says it did.
   test("swipes on the touch screen hop the lanes through a whole level", async (t) => {
     if (!desktop) {
-      t.skip("no desktop build to record the swipes with: build the ci preset (scripts/test) first");
+      t.skip("no desktop build to record the swipes with: scripts/web --test builds one (or set SKYHOP_DESKTOP_BINARY)");
       return;
     }
     const scratch = mkdtempSync(join(tmpdir(), "skyhop-web-"));
