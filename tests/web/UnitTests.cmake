@@ -39,3 +39,5 @@ add_dependencies(skyhop_tests skyhop)
 gtest_discover_tests(skyhop_tests DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
                      WORKING_DIRECTORY ${SKYHOP_RUNTIME_DIR}
                      PROPERTIES TIMEOUT 300)
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
+             ${CMAKE_CURRENT_SOURCE_DIR}/web/NodeExclusions.cmake)
