@@ -156,6 +156,13 @@ constexpr auto kOptions = std::to_array<OptionRow>({
        o.headless = true;
        return std::string();
      }},
+    {Audience::Tools, "--fixed-step", "",
+     "every frame lasts exactly 1/60 s of game time, however long it\ntakes (as headless, "
+     "but in a window)",
+     [](const std::string&, Options& o) {
+       o.fixedStep = true;
+       return std::string();
+     }},
     {Audience::Tools, "--frames", "N", "quit after N frames",
      [](const std::string& text, Options& o) {
        std::int64_t frames = 0;

@@ -15,6 +15,7 @@ struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool fixedStep = false;
   std::optional<std::int64_t> frames;
   std::optional<std::uint64_t> seed;
   std::optional<std::filesystem::path> dataDir;

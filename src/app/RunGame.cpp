@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/SessionRecording.h"
 #include "app/StopSignals.h"
 #include "autopilot/FlowReport.h"
 #include "engine/core/Log.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/FrameStats.h"
@@ -27,15 +29,9 @@ bool WriteFrameStats(const FrameStats& stats, const std::filesystem::path& file)
   return true;
 }
 
-}  // namespace
-
-int RunGame(Engine& engine, const Options& options, StopSignals& stopSignals,
-            SessionRecording& recording) {
-  FrameStats frameStats;
-  if (options.frameStats) {
-    engine.RecordFrameStats(&frameStats);
-  }
-  engine.Run(options.frames, [&stopSignals] { return stopSignals.Requested(); });
+// What the session writes once its frames are over; the exit status.
+int FinishGame(Engine& engine, const Options& options, StopSignals& stopSignals,
+               SessionRecording& recording, const FrameStats& frameStats) {
   engine.RecordFrameStats(nullptr);
   // A game cut short still gets its summary, so its replay (which plays to the cut) matches it.
   if (FlowReport* report = engine.FindComponent<FlowReport>()) {
@@ -55,6 +51,23 @@ int RunGame(Engine& engine, const Options& options, StopSignals& stopSignals,
   }
   stopSignals.Finished();
   return engine.Rendering().GraphicsFailed() ? 1 : 0;  // the shader compiler's line says why
+}
+
+}  // namespace
+
+int RunGame(Engine& engine, const Options& options, StopSignals& stopSignals,
+            SessionRecording& recording) {
+  FrameStats frameStats;
+  if (options.frameStats) {
+    engine.RecordFrameStats(&frameStats);
+  }
+  Engine::RunLimit run{options.frames, [&stopSignals] { return stopSignals.Requested(); }};
+  // Named, so that they outlive a browser's loop, which leaves this stack in place.
+  const std::function<bool()> turn = [&engine, &run] { return engine.RunTurn(run); };
+  const std::function<int()> finish = [&] {
+    return FinishGame(engine, options, stopSignals, recording, frameStats);
+  };
+  return DriveMainLoop(turn, finish);
 }
 
 }  // namespace skyhop

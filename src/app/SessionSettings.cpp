@@ -64,6 +64,7 @@ ToolOptions ToolsOf(const Options& options, bool replaying) {
 EngineConfig EngineConfigOf(const Options& options, bool replaying) {
   EngineConfig config;
   config.headless = options.headless;
+  config.fixedStep = options.fixedStep;
   config.seed = options.seed ? *options.seed : std::random_device{}();
   config.dataDir = replaying         ? std::filesystem::path()
                    : options.dataDir ? *options.dataDir

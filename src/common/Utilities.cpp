@@ -42,7 +42,7 @@ std::string TwoDecimals(float value) {
       static_cast<std::size_t>(result.ptr - buffer.data()));  // d.dddddde+XX
   const std::string digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, 6));
   const std::size_t exponentAt = text.find('e') + 1;
-  const std::string_view exponentText = text.substr(exponentAt + (text[exponentAt] == '+'));
+  const std::string_view exponentText = text.substr(exponentAt + (text[exponentAt] == '+' ? 1 : 0));
   int exponent = 0;
   std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
 

@@ -10,6 +10,7 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   const ParseResult result = ParseCommandLine({"--headless",
+                                               "--fixed-step",
                                                "--frames",
                                                "240",
                                                "--seed",
@@ -46,6 +47,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   ASSERT_EQ(result.error, "");
   const Options& o = result.options;
   EXPECT_TRUE(o.headless);
+  EXPECT_TRUE(o.fixedStep);
   EXPECT_EQ(o.frames, 240);
   EXPECT_EQ(o.seed, 99U);
   EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/x"));

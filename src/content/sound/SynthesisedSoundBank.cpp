@@ -124,8 +124,8 @@ bool SynthesisedSoundBank::Step() const {
 }
 
 void SynthesisedSoundBank::Work(
-    std::shared_future<void> begun, std::vector<SoundRecipe> sounds, std::vector<MusicRecipe> music,
-    std::promise<EffectClips> effects,
+    const std::shared_future<void>& begun, const std::vector<SoundRecipe>& sounds,
+    std::vector<MusicRecipe> music, std::promise<EffectClips> effects,
     std::vector<std::promise<std::shared_ptr<const AudioClip>>> tracks) {
   LowerThisThreadsPriority();  // seconds of work that no frame waits for
   begun.wait();

@@ -50,7 +50,7 @@ class SynthesisedSoundBank final : public SoundBank {
 
  private:
   using ClipFuture = std::shared_future<std::shared_ptr<const AudioClip>>;
-  void Work(std::shared_future<void> begun, std::vector<SoundRecipe> sounds,
+  void Work(const std::shared_future<void>& begun, const std::vector<SoundRecipe>& sounds,
             std::vector<MusicRecipe> music, std::promise<EffectClips> effects,
             std::vector<std::promise<std::shared_ptr<const AudioClip>>> tracks);
 

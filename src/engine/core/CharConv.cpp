@@ -107,7 +107,7 @@ std::string ShortestText(Number value) {
     // Whole: the exact value, as the standard library writes it, not padded digits.
     fixed = Print("%.0f", static_cast<double>(value));
   } else if (exponent >= 0) {
-    const auto point = static_cast<std::size_t>(exponent + 1);
+    const std::size_t point = static_cast<std::size_t>(exponent) + 1;
     fixed = digits.substr(0, point) + "." + digits.substr(point);
   } else {
     fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;

@@ -11,6 +11,9 @@ namespace skyhop {
 // How the engine starts: which backend, the random seed, where the save store lives.
 struct EngineConfig {
   bool headless = true;
+  // Every frame lasts exactly 1/60 s of game time in a window too, as headless frames do (the
+  // browser's runs that must print a headless run's report).
+  bool fixedStep = false;
   std::uint64_t seed = 1;
   // Folder of the save store; empty keeps the store in memory (tests that do not care).
   std::filesystem::path dataDir;

@@ -27,9 +27,10 @@ class FramePacer {
   // Forgets the last frame's time (after a suspension), so the next delta is one frame.
   void Reset() { hasFrame_ = false; }
 
- private:
+  // Seconds of one frame at the target rate (the default rate for 0 or less).
   static double FrameSeconds(int targetFrameRate);
 
+ private:
   Clock clock_;
   Sleeper sleeper_;
   double frameStart_ = 0.0;

@@ -1,5 +1,6 @@
 #include "engine/platform/InputRecording.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -137,12 +138,8 @@ class Reader {
   static bool Side(int value) { return value >= 1 && value <= kMostScreenSide; }
 
   static bool IsPointerWord(std::string_view word) {
-    for (const std::string_view known : kPointerWords) {
-      if (word == known) {
-        return true;
-      }
-    }
-    return false;
+    return std::any_of(kPointerWords.begin(), kPointerWords.end(),
+                       [word](std::string_view known) { return word == known; });
   }
 
   static bool ReadInput(const std::vector<std::string_view>& words, InputRecording::Frames& frame) {

@@ -7,20 +7,29 @@ namespace skyhop {
 // server without a window manager) runs.
 class WindowActivity {
  public:
-  void FocusLost() { unfocused_ = true; }
+  void FocusLost() { unfocused_ = wentAway_ = true; }
   // Focus means the window is up and in front: whatever hid it is over.
   void FocusGained() { unfocused_ = minimized_ = hidden_ = false; }
-  void Minimized() { minimized_ = true; }
+  void Minimized() { minimized_ = wentAway_ = true; }
   void Restored() { minimized_ = hidden_ = false; }
-  void Hidden() { hidden_ = true; }
+  void Hidden() { hidden_ = wentAway_ = true; }
   void Shown() { hidden_ = false; }
 
   [[nodiscard]] bool IsSuspended() const { return unfocused_ || minimized_ || hidden_; }
+  // Whether the window went away at some moment since the last call, back already or not. A
+  // browser runs no frame while its page is hidden, so the page's hiding and showing arrive
+  // together, between two frames: the run must still pause as for any time away.
+  [[nodiscard]] bool TakeWentAway() {
+    const bool went = wentAway_;
+    wentAway_ = false;
+    return went;
+  }
 
  private:
   bool unfocused_ = false;
   bool minimized_ = false;
   bool hidden_ = false;
+  bool wentAway_ = false;
 };
 
 }  // namespace skyhop

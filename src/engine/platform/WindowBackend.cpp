@@ -28,7 +28,7 @@ namespace skyhop {
 namespace {
 
 // How long a suspended window sleeps waiting for events before the loop looks again.
-constexpr int kSuspendedWaitMs = 100;
+[[maybe_unused]] constexpr int kSuspendedWaitMs = 100;
 // Gamepads start this long after the first frame is on screen: looking for them takes a part of
 // the start-up nobody waits for, and pads already plugged in arrive as added all the same.
 constexpr std::chrono::milliseconds kGamepadSettle{250};
@@ -99,7 +99,9 @@ struct WindowBackend::Impl {
   bool vsync = false;
   bool quit = false;
   bool screenshotRequested = false;
-  DesktopRect windowed;  // the last rectangle the window had out of full screen
+  bool fixedStep = false;   // every frame 1/60 s of game time, however long it took
+  bool awayUnseen = false;  // went away and came back within one pump of the events
+  DesktopRect windowed;     // the last rectangle the window had out of full screen
 
   [[nodiscard]] bool IsFullscreen() const {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
@@ -268,8 +270,9 @@ struct WindowBackend::Impl {
       case SDL_WINDOWEVENT_MAXIMIZED:
         activity.Restored();
         break;
-      case SDL_WINDOWEVENT_HIDDEN:
+      case SDL_WINDOWEVENT_HIDDEN:  // in a browser: the page was hidden
         activity.Hidden();
+        pointer->Cancel();
         break;
       case SDL_WINDOWEVENT_SHOWN:
         activity.Shown();
@@ -504,8 +507,14 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
              "renderer, or run with --headless");
     return nullptr;
   }
+#ifdef __EMSCRIPTEN__
+  // The page's animation frames pace the loop; there is no swap interval to set before it runs.
+  impl->vsync = true;
+#else
   // Adaptive vsync where offered, plain vsync next; otherwise EndFrame paces by sleeping.
   impl->vsync = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+#endif
+  impl->fixedStep = config.fixedStep;
   impl->windowed = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
   impl->RememberWindowedRect();
   return std::unique_ptr<WindowBackend>(new WindowBackend(std::move(impl)));
@@ -516,7 +525,8 @@ WindowBackend::WindowBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)
 WindowBackend::~WindowBackend() = default;
 
 bool WindowBackend::IsSuspended() const {
-  return impl_->activity.IsSuspended();
+  // Away and back since the last look counts as away once, so the run pauses all the same.
+  return impl_->activity.IsSuspended() || impl_->awayUnseen;
 }
 
 void WindowBackend::SwitchFullscreen() {
@@ -543,17 +553,23 @@ bool WindowBackend::PumpEvents(Pointer& input, Keyboard& keys) {
   }
   impl.StartGamepadsWhenSettled();
   const bool wasSuspended = impl.activity.IsSuspended();
+  const bool cameBack = impl.awayUnseen;
+  impl.awayUnseen = false;
   const PointerFeed::Space space = impl.PointerSpace();
   SDL_Event event;
+#ifndef __EMSCRIPTEN__
+  // A page must not wait: it gets its events between the browser's frames.
   if (wasSuspended && SDL_WaitEventTimeout(&event, kSuspendedWaitMs) == 1) {
     impl.Handle(event, space);
   }
+#endif
   while (SDL_PollEvent(&event) == 1) {
     impl.Handle(event, space);
   }
-  if (wasSuspended && !impl.activity.IsSuspended()) {
+  if ((wasSuspended || cameBack) && !impl.activity.IsSuspended()) {
     impl.pacer.Reset();  // the time away is not game time
   }
+  impl.awayUnseen = impl.activity.TakeWentAway() && !impl.activity.IsSuspended();
   return !impl.quit;
 }
 
@@ -563,11 +579,16 @@ std::optional<Screen> WindowBackend::DrawableSize() const {
 }
 
 double WindowBackend::NextFrameDelta(int targetFrameRate) {
-  return impl_->pacer.NextDelta(targetFrameRate);
+  const double measured = impl_->pacer.NextDelta(targetFrameRate);
+  return impl_->fixedStep ? FramePacer::FrameSeconds(targetFrameRate) : measured;
 }
 
 void WindowBackend::EndFrame(int targetFrameRate) {
+#ifdef __EMSCRIPTEN__
+  static_cast<void>(targetFrameRate);  // the browser calls each frame when it is time for it
+#else
   impl_->pacer.EndFrame(targetFrameRate, impl_->vsync);
+#endif
 }
 
 void WindowBackend::Render(const FrameDraw& draw) {
@@ -640,7 +661,11 @@ void WindowBackend::ApplyPlacement(const WindowPlacement& saved) {
 }
 
 std::unique_ptr<Backend> CreateWindowBackend(const EngineConfig& config) {
+#ifdef __EMSCRIPTEN__
+  return WindowBackend::Create(config, GraphicsApi::Es30);  // WebGL2
+#else
   return WindowBackend::Create(config);
+#endif
 }
 
 }  // namespace skyhop

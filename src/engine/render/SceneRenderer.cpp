@@ -45,7 +45,10 @@ struct StreamedBatch {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     constexpr auto kStride = static_cast<GLsizei>(sizeof(RenderVertex));
-    const auto offset = [](std::size_t bytes) { return reinterpret_cast<const void*>(bytes); };
+    // GL takes offsets into the bound buffer as pointers.
+    const auto offset = [](std::size_t bytes) {
+      return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+    };
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kStride,
                           offset(offsetof(RenderVertex, position)));
@@ -85,9 +88,9 @@ struct StreamedBatch {
     if (count == 0) {
       return;
     }
-    glDrawElements(
-        GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(std::uint32_t)));
+    const std::size_t byteOffset = static_cast<std::size_t>(first) * sizeof(std::uint32_t);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(byteOffset));  // NOLINT(performance-no-int-to-ptr)
   }
 };
 

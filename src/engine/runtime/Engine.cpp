@@ -32,6 +32,7 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
       scenes_(world_),
       backend_(backend != nullptr ? std::move(backend) : std::make_unique<HeadlessBackend>()),
       store_(std::make_unique<KeyValueStore>(config.dataDir, config.workerThreads)),
+      saveSync_(config.dataDir),
       physics_(std::make_unique<PhysicsWorld>()),
       text_(std::make_unique<TextSystem>()),
       ui_(std::make_unique<UiSystem>(screen_, pointer_, *text_)),
@@ -125,6 +126,7 @@ void Engine::RunFrameUnpaced() {
   backend_->Render(drawFrame_);
   if (store_->CommitFrame()) {
     frameWorkLog_.Mark(HeavyWork::StoreCommit);
+    SaveSync::Committed();
   }
   if (world_.ReleaseDestroyed()) {
     frameWorkLog_.Mark(HeavyWork::ReleaseDestroyed);
@@ -172,28 +174,36 @@ bool Engine::SaveScreenshot(const std::filesystem::path& file) {
 
 std::int64_t Engine::Run(std::optional<std::int64_t> frames,
                          const std::function<bool()>& shouldStop) {
-  std::int64_t ran = 0;
-  while (!quitRequested_ && (!frames || ran < *frames) && (!shouldStop || !shouldStop())) {
-    if (backend_->IsSuspended()) {
-      // Nothing sounds while the window is away, paused game or not.
-      suspended_ = true;
-      audio_->SetPaused(true);
-      if (!PumpEvents()) {
-        RequestQuit();
-      }
-      continue;
-    }
-    // Nothing follows the last frame of a counted run, so waiting out its frame time only
-    // delays the exit.
-    const bool last = frames && ran + 1 == *frames;
-    if (last) {
-      RunFrameUnpaced();
-    } else {
-      RunFrame();
-    }
-    ++ran;
+  RunLimit run{frames, shouldStop};
+  while (RunTurn(run)) {
   }
-  return ran;
+  return run.ran;
+}
+
+bool Engine::RunTurn(RunLimit& run) {
+  if (quitRequested_ || (run.frames && run.ran >= *run.frames) ||
+      (run.shouldStop && run.shouldStop())) {
+    return false;
+  }
+  if (backend_->IsSuspended()) {
+    // Nothing sounds while the window is away, paused game or not.
+    suspended_ = true;
+    audio_->SetPaused(true);
+    if (!PumpEvents()) {
+      RequestQuit();
+    }
+    return true;
+  }
+  // Nothing follows the last frame of a counted run, so waiting out its frame time only
+  // delays the exit.
+  const bool last = run.frames && run.ran + 1 == *run.frames;
+  if (last) {
+    RunFrameUnpaced();
+  } else {
+    RunFrame();
+  }
+  ++run.ran;
+  return true;
 }
 
 void Engine::Shutdown() {

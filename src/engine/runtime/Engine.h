@@ -21,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/LocalCalendar.h"
+#include "engine/platform/SaveSync.h"
 
 namespace skyhop {
 
@@ -94,6 +95,16 @@ class Engine {
   // shouldStop() says so. Returns the number of frames run.
   std::int64_t Run(std::optional<std::int64_t> frames,
                    const std::function<bool()>& shouldStop = nullptr);
+  // Run's loop a turn at a time, for a caller that owns the loop (the browser's animation
+  // frames): what ends it, and the frames run so far.
+  struct RunLimit {
+    std::optional<std::int64_t> frames;
+    std::function<bool()> shouldStop;
+    std::int64_t ran = 0;
+  };
+  // One turn: a frame, or a look at the events while the window is away. False, having run
+  // nothing, once the run is over.
+  bool RunTurn(RunLimit& run);
   void RequestQuit() { quitRequested_ = true; }
   // A paused game runs no game frames: game time stands still, no fixed step, routine or
   // delayed call runs, only the components that run while paused take their steps, and all
@@ -135,6 +146,7 @@ class Engine {
   // Declared before the systems, so their GPU objects go while its GL context still exists.
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<KeyValueStore> store_;
+  SaveSync saveSync_;  // the browser's write-back of the save folder
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<TextSystem> text_;
   std::unique_ptr<UiSystem> ui_;

@@ -65,6 +65,26 @@ TEST_F(PointerFeedTest, SecondFingerIsIgnored) {
   EXPECT_EQ(pointer_.Position(), glm::vec2(216.0F, 1536.0F));
 }
 
+// Two thumbs on a phone: the one still down when the first lifts drives nothing, so it can
+// neither press a button nor swipe; only a finger put down on a free screen does.
+TEST_F(PointerFeedTest, AFingerStillDownWhenTheFirstLiftsDrivesNothing) {
+  feed_.FingerDown(1, {0.2F, 0.5F}, false, kHighDpi);
+  feed_.FingerDown(2, {0.8F, 0.5F}, false, kHighDpi);
+  feed_.FingerUp(1, {0.2F, 0.5F}, false, kHighDpi);
+  pointer_.BeginFrame();
+  ASSERT_TRUE(pointer_.WentUp());
+  feed_.FingerMove(2, {0.1F, 0.5F}, false, kHighDpi);
+  feed_.FingerUp(2, {0.1F, 0.5F}, false, kHighDpi);
+  pointer_.BeginFrame();
+  EXPECT_FALSE(pointer_.WentDown());
+  EXPECT_FALSE(pointer_.IsHeld());
+  EXPECT_FALSE(pointer_.WentUp());
+  EXPECT_EQ(pointer_.Position(), glm::vec2(216.0F, 960.0F)) << "the lifted finger's place";
+  feed_.FingerDown(3, {0.5F, 0.5F}, false, kHighDpi);
+  pointer_.BeginFrame();
+  EXPECT_TRUE(pointer_.WentDown());
+}
+
 TEST_F(PointerFeedTest, CancelReleasesAHeldPointerWhereItWas) {
   feed_.MouseDown({50.0F, 900.0F}, false, kHighDpi);
   feed_.Cancel();

@@ -39,5 +39,20 @@ TEST(WindowActivityTest, HiddenWindowRunsAgainWhenShown) {
   EXPECT_FALSE(activity.IsSuspended());
 }
 
+// A browser runs no frame while its page is hidden: the hiding and the showing reach the game
+// together, and the time away must still be noticed, once.
+TEST(WindowActivityTest, AwayAndBackBetweenTwoLooksIsNoticedOnce) {
+  WindowActivity activity;
+  EXPECT_FALSE(activity.TakeWentAway());
+  for (const auto away :
+       {&WindowActivity::Hidden, &WindowActivity::FocusLost, &WindowActivity::Minimized}) {
+    (activity.*away)();
+    activity.FocusGained();
+    EXPECT_FALSE(activity.IsSuspended());
+    EXPECT_TRUE(activity.TakeWentAway());
+    EXPECT_FALSE(activity.TakeWentAway());
+  }
+}
+
 }  // namespace
 }  // namespace skyhop

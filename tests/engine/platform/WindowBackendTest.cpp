@@ -1,5 +1,6 @@
 // The windowed backend on a real (private, virtual) X display.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -153,6 +155,45 @@ INSTANTIATE_TEST_SUITE_P(Presses, FullScreenAndBackTest, testing::Values(0, 1, 1
                          [](const testing::TestParamInfo<int>& param) {
                            return std::to_string(param.param) + "FramesApart";
                          });
+
+// A browser runs no frame while its page is hidden, so the hiding and the showing come in one
+// pump of the events: the run still counts the time away (the pause and its countdown follow).
+TEST(WindowBackendTest, HiddenAndShownBetweenTwoFramesStillCountsAsTimeAway) {
+  WindowedTestEngine window(120, 160);
+  ASSERT_TRUE(window.Ok()) << window.Error();
+  Engine& engine = window.GetEngine();
+  Engine::RunLimit run;
+  ASSERT_TRUE(engine.RunTurn(run));
+  for (const SDL_WindowEventID change : {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(change);
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+  }
+  ASSERT_TRUE(engine.RunTurn(run));  // the frame that meets both
+  EXPECT_FALSE(engine.ReturnedFromSuspension());
+  ASSERT_TRUE(engine.RunTurn(run));  // away: no frame runs
+  EXPECT_EQ(run.ran, 2);
+  ASSERT_TRUE(engine.RunTurn(run));
+  EXPECT_TRUE(engine.ReturnedFromSuspension());
+  EXPECT_EQ(run.ran, 3);
+}
+
+// A browser's run that must print a headless run's report: however long its frames take (one
+// sleeps 50 ms here), each is 1/60 s of game time, as headless.
+TEST(WindowBackendTest, AtAFixedStepEveryFrameIsOneSixtiethOfASecond) {
+  const testing_support::XvfbDisplay display;
+  ASSERT_TRUE(display.Ok()) << display.Error();
+  testing_support::PinSoftwareGlDriver();
+  EngineConfig config = RememberingWindow({});
+  config.fixedStep = true;
+  std::unique_ptr<WindowBackend> window = WindowBackend::Create(config);
+  ASSERT_NE(window, nullptr);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(window->NextFrameDelta(60), 1.0 / 60.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+}
 
 // The player moves and resizes the window, quits, and starts again: it comes back as it was.
 TEST(WindowBackendTest, PlacementIsRememberedBetweenStarts) {
