@@ -43,6 +43,20 @@ void BM_GlyphDistanceField(benchmark::State& state) {
 }
 BENCHMARK(BM_GlyphDistanceField)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
+// As the browser makes it: both distance transforms on the one thread.
+void BM_GlyphDistanceFieldOnOneThread(benchmark::State& state) {
+  FontLibrary fonts;
+  const GlyphCoverage coverage = Coverage(fonts, kGlyphs[state.range(0)]);
+  if (coverage.width == 0) {
+    state.SkipWithError("the font is not installed");
+    return;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MakeDistanceField(coverage, kSupersample, GlyphAtlas::kSpread, false));
+  }
+}
+BENCHMARK(BM_GlyphDistanceFieldOnOneThread)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 void BM_GlyphRasterise(benchmark::State& state) {
   FontLibrary fonts;
   for (auto _ : state) {

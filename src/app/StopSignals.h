@@ -33,7 +33,7 @@ class StopSignals {
  private:
   void Wait(std::chrono::milliseconds grace, const Overdue& overdue);
 
-  [[maybe_unused]] sigset_t signals_{};  // unused where the platform has no signals
+  [[maybe_unused]] sigset_t signals_{};  // unused where there are no signals
   [[maybe_unused]] sigset_t previousMask_{};
   std::atomic<int> signal_{0};
   std::atomic<bool> finished_{false};

@@ -23,6 +23,7 @@
 #include "engine/store/TempFolder.h"
 #include "engine/store/Unprivileged.h"
 #include "services/StoreKeys.h"
+#include "support/XvfbDisplay.h"
 extern char** environ;
 
 namespace skyhop {
@@ -117,6 +118,20 @@ TEST_F(ProgramTest, AnAutopilotRunWritesItsLineAndEndsOnItsOwn) {
   const std::regex line(
       R"(\{"level":2,"seed":5,"result":"completed","coins":[1-9][0-9]*,"frames":[0-9]+,"deaths":0,"revived":false\}\n)");
   EXPECT_TRUE(std::regex_match(outcome.output, line)) << outcome.output;
+}
+
+// The browser's address asks for the run of the same line as a headless one; a window's frames
+// take what they take, and at a fixed step each still counts 1/60 s, so the line is the same.
+TEST_F(ProgramTest, AWindowedRunAtAFixedStepPrintsTheHeadlessRunsLine) {
+  const std::string run = "--autoplay --level 1 --seed 11 --report - --mute ";
+  const Outcome headless = RunSkyhop("--headless " + run + Data());
+  ASSERT_EQ(headless.status, 0) << headless.output;
+  std::filesystem::remove_all(dataDir);
+  const testing_support::XvfbDisplay display(std::chrono::seconds(240));
+  ASSERT_TRUE(display.Ok()) << display.Error();
+  const Outcome windowed = RunSkyhop("--fixed-step " + run + Data());
+  EXPECT_EQ(windowed.status, 0) << windowed.output;
+  EXPECT_EQ(windowed.output, headless.output);
 }
 
 TEST_F(ProgramTest, FrameStatsSumUpAnAutopilotRun) {

@@ -11,6 +11,9 @@ using std::suspend_never;
 }  // namespace skyhop::coro
 #else
 #include <experimental/coroutine>
+// Clang 14 warns at every coroutine that this spelling goes away in LLVM 15; it is the only one
+// this library has, so the warning says nothing here (for the rest of the translation unit).
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace skyhop::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;

@@ -29,6 +29,9 @@ class Backend {
   [[nodiscard]] virtual std::optional<Screen> DrawableSize() const { return std::nullopt; }
   // True while frames must not run (window hidden or minimised).
   [[nodiscard]] virtual bool IsSuspended() const { return false; }
+  // Called the moment the window goes away, between frames if need be: a browser runs no frame
+  // while its page is hidden, and what must stop then (the sound) cannot wait for one.
+  virtual void OnGoingAway(const std::function<void()>& /*away*/) {}
   // Length of the frame about to run, in seconds (game time and real time).
   virtual double NextFrameDelta(int targetFrameRate) = 0;
   // Runs `draw` with the GL context current, then shows what it drew.

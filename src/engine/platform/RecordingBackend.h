@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/platform/Backend.h"
 #include "engine/platform/InputRecording.h"
@@ -22,6 +23,7 @@ class RecordingBackend final : public Backend {
     return inner_->DrawableSize();
   }
   [[nodiscard]] bool IsSuspended() const override { return inner_->IsSuspended(); }
+  void OnGoingAway(const std::function<void()>& away) override { inner_->OnGoingAway(away); }
   double NextFrameDelta(int targetFrameRate) override;
   void Render(const FrameDraw& draw) override { inner_->Render(draw); }
   void EndFrame(int targetFrameRate) override { inner_->EndFrame(targetFrameRate); }

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -43,9 +44,9 @@ std::string ScreenshotName() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
-  char text[64] = {};
-  std::strftime(text, sizeof(text), "skyhop-%Y%m%d-%H%M%S.png", &local);
-  return text;
+  std::array<char, 64> text{};
+  std::strftime(text.data(), text.size(), "skyhop-%Y%m%d-%H%M%S.png", &local);
+  return text.data();
 }
 
 // Edge samples per pixel asked of a GPU.
@@ -101,7 +102,24 @@ struct WindowBackend::Impl {
   bool screenshotRequested = false;
   bool fixedStep = false;   // every frame 1/60 s of game time, however long it took
   bool awayUnseen = false;  // went away and came back within one pump of the events
-  DesktopRect windowed;     // the last rectangle the window had out of full screen
+  std::function<void()> goingAway;
+#ifdef __EMSCRIPTEN__
+  bool watching = false;
+
+  // SDL's browser backend turns the page's blur and visibilitychange into window events as they
+  // happen; a watch sees them then, not at the next frame, which a hidden page never gets.
+  static int WatchForAway(void* self, SDL_Event* event) {
+    const Impl& impl = *static_cast<const Impl*>(self);
+    if (event->type == SDL_WINDOWEVENT &&
+        (event->window.event == SDL_WINDOWEVENT_HIDDEN ||
+         event->window.event == SDL_WINDOWEVENT_FOCUS_LOST) &&
+        impl.goingAway) {
+      impl.goingAway();
+    }
+    return 1;
+  }
+#endif
+  DesktopRect windowed;  // the last rectangle the window had out of full screen
 
   [[nodiscard]] bool IsFullscreen() const {
     return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
@@ -129,7 +147,7 @@ struct WindowBackend::Impl {
     }
   }
 
-  void SetFullscreen(bool full) {
+  void SetFullscreen(bool full) const {
     if (SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
       LogError("cannot switch full screen (" + SdlError() + ")");
     }
@@ -137,7 +155,7 @@ struct WindowBackend::Impl {
 
   // F11. Leaving puts the window back where the player had it: without a window manager
   // nothing else would, and the window would stay as large as the display.
-  void SwitchFullscreen() {
+  void SwitchFullscreen() const {
     if (!IsFullscreen()) {
       SetFullscreen(true);
       return;
@@ -148,6 +166,11 @@ struct WindowBackend::Impl {
   }
 
   ~Impl() {
+#ifdef __EMSCRIPTEN__
+    if (watching) {
+      SDL_DelEventWatch(&Impl::WatchForAway, this);
+    }
+#endif
     for (const Gamepad& pad : gamepads) {
       SDL_GameControllerClose(pad.controller);
     }
@@ -336,7 +359,7 @@ struct WindowBackend::Impl {
     });
   }
 
-  void HandleGamepadButton(Uint8 button) {
+  void HandleGamepadButton(Uint8 button) const {
     static constexpr std::array<std::pair<Uint8, PadButton>, 7> kButtons{{
         {SDL_CONTROLLER_BUTTON_A, PadButton::A},
         {SDL_CONTROLLER_BUTTON_B, PadButton::B},
@@ -523,6 +546,16 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
 WindowBackend::WindowBackend(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 WindowBackend::~WindowBackend() = default;
+
+void WindowBackend::OnGoingAway(const std::function<void()>& away) {
+  impl_->goingAway = away;
+#ifdef __EMSCRIPTEN__
+  if (!impl_->watching) {
+    SDL_AddEventWatch(&Impl::WatchForAway, impl_.get());
+    impl_->watching = true;
+  }
+#endif
+}
 
 bool WindowBackend::IsSuspended() const {
   // Away and back since the last look counts as away once, so the run pauses all the same.

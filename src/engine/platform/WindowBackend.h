@@ -32,6 +32,7 @@ class WindowBackend final : public Backend {
   [[nodiscard]] bool IsHeadless() const override { return false; }
   bool PumpEvents(Pointer& input, Keyboard& keys) override;
   [[nodiscard]] std::optional<Screen> DrawableSize() const override;
+  void OnGoingAway(const std::function<void()>& away) override;
   [[nodiscard]] bool IsSuspended() const override;
   double NextFrameDelta(int targetFrameRate) override;
   void Render(const FrameDraw& draw) override;

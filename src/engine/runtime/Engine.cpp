@@ -59,12 +59,15 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
     }
   }
   systems_.Provide(frameWorkLog_);
+  // Nothing sounds while the window is away, even before the next frame sees it.
+  backend_->OnGoingAway([this] { audio_->SetPaused(true); });
 }
 
 Engine::~Engine() {
   Shutdown();
   // Objects go first: their destruction steps may still use the services.
   world_.DestroyAll();
+  backend_->OnGoingAway(nullptr);  // the sound goes before the backend
 }
 
 bool Engine::IsHeadless() const {

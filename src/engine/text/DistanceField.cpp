@@ -13,6 +13,11 @@ namespace {
 
 // Where two parabolas of a lower envelope cross, as the fraction above / below (below > 0):
 // whole numbers compare exactly, where a division would round.
+// A pixel's place in a row-major image; the sizes are a glyph's, far inside int.
+std::size_t Index(int at) {
+  return static_cast<std::size_t>(at);
+}
+
 struct Crossing {
   std::int64_t above = 0;
   std::int64_t below = 1;
@@ -28,7 +33,8 @@ struct Crossing {
 void LowerEnvelope(const int* f, int* d, int n, int* v, Crossing* z) {
   constexpr std::int64_t kEndless = std::int64_t{1} << 40;
   const auto crossing = [f](int q, int p) {
-    return Crossing{(f[q] + q * q) - (f[p] + p * p), 2 * (q - p)};
+    const auto square = [](int x) { return std::int64_t{x} * x; };
+    return Crossing{(f[q] + square(q)) - (f[p] + square(p)), std::int64_t{2} * (q - p)};
   };
   int k = 0;
   v[0] = 0;
@@ -135,14 +141,14 @@ void FillField(DistanceField& field, const std::vector<std::uint8_t>& inside, in
       double sum = 0.0;
       for (int sy = 0; sy < k; ++sy) {
         for (int sx = 0; sx < k; ++sx) {
-          const auto i = static_cast<std::size_t>((fy * k + sy) * paddedWidth + fx * k + sx);
+          const std::size_t i = Index((fy * k + sy) * paddedWidth + fx * k + sx);
           // Pixel centres sit half a pixel inside the edge they measure to.
           sum += inside[i] != 0 ? roots[toOutside[i]] - 0.5 : 0.5 - roots[toInside[i]];
         }
       }
       const double distance = sum / samples / k;
       const double value = std::clamp(0.5 + distance / (2.0 * spread), 0.0, 1.0);
-      field.values[static_cast<std::size_t>(fy * field.width + fx)] =
+      field.values[Index(fy * field.width + fx)] =
           static_cast<std::uint8_t>(std::lround(value * 255.0));
     }
   }
@@ -164,8 +170,8 @@ DistanceField MakeDistanceField(const GlyphCoverage& coverage, int supersample, 
   std::vector<std::uint8_t> inside(static_cast<std::size_t>(paddedWidth * paddedHeight), 0);
   for (int y = 0; y < coverage.height; ++y) {
     for (int x = 0; x < coverage.width; ++x) {
-      if (coverage.pixels[static_cast<std::size_t>(y * coverage.width + x)] >= 128) {
-        inside[static_cast<std::size_t>((y + pad) * paddedWidth + x + pad)] = 1;
+      if (coverage.pixels[Index(y * coverage.width + x)] >= 128) {
+        inside[Index((y + pad) * paddedWidth + x + pad)] = 1;
       }
     }
   }
@@ -173,7 +179,7 @@ DistanceField MakeDistanceField(const GlyphCoverage& coverage, int supersample, 
   field.height = paddedHeight / k;
   field.padLeft = spread;
   field.padTop = spread;
-  field.values.resize(static_cast<std::size_t>(field.width * field.height));
+  field.values.resize(Index(field.width * field.height));
   FillField(field, inside, paddedWidth, k, spread, ExactReach(k, spread), workerThread);
   return field;
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/UiPainter.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string_view>
@@ -38,8 +39,10 @@ GLuint MakeTexture() {
 void Attribute(GLuint location, GLint components, GLenum type, bool normalised,
                std::size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, components, type, normalised ? GL_TRUE : GL_FALSE,
-                        sizeof(UiVertex), reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(
+      location, components, type, normalised ? GL_TRUE : GL_FALSE, sizeof(UiVertex),
+      // GL takes offsets into the bound buffer as pointers.
+      reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace
@@ -93,8 +96,8 @@ struct UiPainter::Gpu {
       glDeleteTextures(1, &entry.texture);
     }
     glDeleteTextures(1, &atlas);
-    const GLuint buffers[] = {vertexBuffer, indexBuffer};
-    glDeleteBuffers(2, buffers);
+    const std::array<GLuint, 2> buffers = {vertexBuffer, indexBuffer};
+    glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
     glDeleteVertexArrays(1, &vao);
   }
 
@@ -264,9 +267,10 @@ void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width,
       glUniform2f(program->screenUniform, static_cast<float>(width), static_cast<float>(height));
       current = program;
     }
+    const std::size_t byteOffset =
+        static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(command.firstIndex) *
-                                                 sizeof(std::uint32_t)));
+                   reinterpret_cast<const void*>(byteOffset));  // NOLINT(performance-no-int-to-ptr)
   }
   glBindVertexArray(0);
   glUseProgram(0);
