@@ -6,8 +6,10 @@
 SKYHOP_WEB_DEPS="$SKYHOP_WEB_BUILD/web-deps"
 SKYHOP_WEB_SRC="$SKYHOP_WEB_BUILD/web-src"
 SKYHOP_WEB_DEPS_WORK="$SKYHOP_WEB_BUILD/web-deps-build"
-# Single-threaded; the game's exception model, so a throw crosses gtest and the game alike.
-SKYHOP_WEB_DEPS_CFLAGS="-O2 -fwasm-exceptions"
+# Single-threaded; the game's exception model, so a throw crosses gtest and the game alike. It is
+# the JavaScript one: with wasm's own, the unwinding emscripten's main loop starts (main never
+# returns in a page) runs main's destructors, and the game is gone before its first frame.
+SKYHOP_WEB_DEPS_CFLAGS="-O2 -fexceptions"
 SKYHOP_WEB_DEPS_JOBS="${SKYHOP_WEB_JOBS:-4}"
 SKYHOP_WEB_SOURCES_FILE=/etc/apt/sources.list.d/skyhop-deb-src.sources
 
