@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 
 #include "app/SessionRecording.h"
 #include "app/StopSignals.h"
@@ -57,17 +58,21 @@ int FinishGame(Engine& engine, const Options& options, StopSignals& stopSignals,
 
 int RunGame(Engine& engine, const Options& options, StopSignals& stopSignals,
             SessionRecording& recording) {
-  FrameStats frameStats;
-  if (options.frameStats) {
-    engine.RecordFrameStats(&frameStats);
-  }
-  Engine::RunLimit run{options.frames, [&stopSignals] { return stopSignals.Requested(); }};
-  // Named, so that they outlive a browser's loop, which leaves this stack in place.
-  const std::function<bool()> turn = [&engine, &run] { return engine.RunTurn(run); };
-  const std::function<int()> finish = [&] {
-    return FinishGame(engine, options, stopSignals, recording, frameStats);
+  // Held by the two steps, not by this call's stack: a browser's loop runs them after it.
+  struct Session {
+    FrameStats frameStats;
+    Engine::RunLimit run;
   };
-  return DriveMainLoop(turn, finish);
+  const auto session = std::make_shared<Session>();
+  session->run = {options.frames, [&stopSignals] { return stopSignals.Requested(); }};
+  if (options.frameStats) {
+    engine.RecordFrameStats(&session->frameStats);
+  }
+  return DriveMainLoop([&engine, session] { return engine.RunTurn(session->run); },
+                       [&engine, &options, &stopSignals, &recording, session] {
+                         return FinishGame(engine, options, stopSignals, recording,
+                                           session->frameStats);
+                       });
 }
 
 }  // namespace skyhop

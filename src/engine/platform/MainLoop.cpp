@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -16,17 +17,17 @@ namespace skyhop {
 namespace {
 
 struct Loop {
-  const std::function<bool()>* turn;
-  const std::function<int()>* finish;
+  std::function<bool()> turn;
+  std::function<int()> finish;
 };
 
 void Turn(void* arg) {
-  const Loop& loop = *static_cast<const Loop*>(arg);
-  if ((*loop.turn)()) {
+  if (static_cast<Loop*>(arg)->turn()) {
     return;
   }
   emscripten_cancel_main_loop();
-  const int status = (*loop.finish)();
+  const std::unique_ptr<Loop> loop(static_cast<Loop*>(arg));  // the last turn: the loop ends here
+  const int status = loop->finish();
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
@@ -36,16 +37,17 @@ void Turn(void* arg) {
 
 }  // namespace
 
-int DriveMainLoop(const std::function<bool()>& turn, const std::function<int()>& finish) {
-  // Lives on this stack, which the browser's loop leaves in place.
-  const Loop loop{&turn, &finish};
-  emscripten_set_main_loop_arg(Turn, const_cast<Loop*>(&loop), 0, 1);
+int DriveMainLoop(std::function<bool()> turn, std::function<int()> finish) {
+  // Off the stack: starting the page's loop unwinds this call, and with C++ exceptions on, the
+  // stack pointer goes back and the next frames write over what lay here. The last turn frees it.
+  auto loop = std::make_unique<Loop>(Loop{std::move(turn), std::move(finish)});
+  emscripten_set_main_loop_arg(Turn, loop.release(), 0, 1);
   return 0;  // not reached: the call above hands the thread to the page's frames
 }
 
 #else
 
-int DriveMainLoop(const std::function<bool()>& turn, const std::function<int()>& finish) {
+int DriveMainLoop(std::function<bool()> turn, std::function<int()> finish) {
   while (turn()) {
   }
   return finish();
