@@ -2,6 +2,7 @@
 // and the DevTools protocol's touch events, as a phone would be.
 import { createRequire } from "node:module";
 import { readFileSync } from "node:fs";
+import { inflateSync } from "node:zlib";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -75,8 +76,7 @@ export async function open(browser, url, viewport = kPortrait) {
     },
     // A small grey picture of the page (16 x 32 cells), to tell screens apart.
     async look() {
-      const png = await page.screenshot({ encoding: "base64" });
-      return cells(browser, png);
+      return cells(await page.screenshot({ encoding: "base64" }));
     },
   };
   // How many frames the page has run, and when (performance.now) it first drew.
@@ -146,24 +146,46 @@ export function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
-async function cells(browser, png) {
-  const scratch = await browser.newPage();
-  try {
-    return await scratch.evaluate(async (data) => {
-      const image = new Image();
-      image.src = `data:image/png;base64,${data}`;
-      await image.decode();
-      const canvas = new OffscreenCanvas(16, 32);
-      const context = canvas.getContext("2d");
-      context.drawImage(image, 0, 0, 16, 32);
-      const rgba = context.getImageData(0, 0, 16, 32).data;
-      const grey = [];
-      for (let i = 0; i < rgba.length; i += 4) grey.push((rgba[i] + rgba[i + 1] + rgba[i + 2]) / 3);
-      return grey;
-    }, png);
-  } finally {
-    await scratch.close();
+// Decoded here, not in another tab: opening one would hide the game's page, which pauses it.
+function cells(png) {
+  const bytes = Buffer.from(png, "base64");
+  const width = bytes.readUInt32BE(16);
+  const height = bytes.readUInt32BE(20);
+  const channels = { 2: 3, 6: 4 }[bytes[25]];
+  const chunks = [];
+  for (let at = 8; at < bytes.length;) {
+    const length = bytes.readUInt32BE(at);
+    if (bytes.toString("latin1", at + 4, at + 8) === "IDAT") chunks.push(bytes.subarray(at + 8, at + 8 + length));
+    at += 12 + length;
   }
+  const raw = inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const value = raw[y * (stride + 1) + 1 + x];
+      const left = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const up = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const corner = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      const guess = left + up - corner;
+      const predicted = [0, left, up, (left + up) >> 1,
+        Math.abs(guess - left) <= Math.abs(guess - up) && Math.abs(guess - left) <= Math.abs(guess - corner)
+          ? left : Math.abs(guess - up) <= Math.abs(guess - corner) ? up : corner][filter];
+      pixels[y * stride + x] = (value + predicted) & 0xff;
+    }
+  }
+  const grey = new Array(16 * 32).fill(0);
+  const count = new Array(16 * 32).fill(0);
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const cell = Math.floor((y * 32) / height) * 16 + Math.floor((x * 16) / width);
+      const at = y * stride + x * channels;
+      grey[cell] += (pixels[at] + pixels[at + 1] + pixels[at + 2]) / 3;
+      count[cell] += 1;
+    }
+  }
+  return grey.map((sum, i) => sum / count[i]);
 }
 
 // Mean difference of two looks, 0 (the same) to 255.
