@@ -1,8 +1,8 @@
 // The floor the game's start is measured against: the least an emscripten WebGL 2 page does
 // before its first frame (a context, one shader pair, one triangle), loaded the same way.
+#include <GLES3/gl3.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
-#include <GLES3/gl3.h>
 #include <stdio.h>
 
 static GLuint program;
