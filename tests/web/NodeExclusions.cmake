@@ -11,5 +11,8 @@ set(disabled
   AudioDeviceTest.PlaysAClipThroughOpenAlUntilItEnds
   AudioDeviceTest.APauseHoldsEverySoundWhereItWas
   # It reads back what reached file descriptor 2, which emscripten's stderr does not keep.
-  LogSinkTest.TakesTheLinesWhileItLivesAndStderrGetsThemAgainAfterwards)
+  LogSinkTest.TakesTheLinesWhileItLivesAndStderrGetsThemAgainAfterwards
+  # Its reference field, worked out pixel pair by pixel pair, did not finish within CTest's 300 s
+  # in wasm under node (the desktop runs it).
+  DistanceFieldTest.EqualsTheFieldByItsDefinitionForRoundSlantedAndThinShapes)
 set_tests_properties(${disabled} PROPERTIES DISABLED TRUE)
