@@ -182,10 +182,14 @@ describe("touch", () => {
     }
   });
 
+  // At a fixed step the page's frames are the game's time, however slowly a loaded machine draws
+  // them: frame 200 is past the level's start (about frame 160) and before its first hop (about
+  // frame 245), so the run is playing and the player still on the start platform. On the wall's
+  // clock a slow page could reach the first hop, fall, and have no run left to pause.
   test("hiding the page pauses the run", async () => {
-    const game = await fresh("?scene=Ingame&level=1");
+    const game = await fresh("?scene=Ingame&level=1&seed=11&fixed-step");
     try {
-      const running = await settledLook(game, 120);
+      const running = await settledLook(game, 200);
       // Another tab in front hides this one, as switching apps does on a phone.
       const other = await game.page.browserContext().newPage();
       await other.bringToFront();
