@@ -6,7 +6,7 @@ set(SKYHOP_FONT_FOLDERS /usr/share/fonts/truetype /usr/share/fonts/TTF /usr/shar
 
 function(skyhop_find_font variable file package suffixes)
   find_file(${variable} ${file} PATHS ${SKYHOP_FONT_FOLDERS} PATH_SUFFIXES ${suffixes}
-            NO_DEFAULT_PATH)
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
   if(NOT ${variable})
     message(FATAL_ERROR "The font ${file} is missing: install the Debian package ${package} "
                         "(apt-get install ${package}), then configure again.")
@@ -34,7 +34,13 @@ add_custom_target(skyhop_fonts DEPENDS ${SKYHOP_FONT_COPIES})
 
 # Everything that links the engine gets the fonts beside it; the found paths are its fallback.
 add_dependencies(skyhop_engine skyhop_fonts)
+set(SKYHOP_FONT_FALLBACKS ${SKYHOP_FONT_REGULAR} ${SKYHOP_FONT_BOLD} ${SKYHOP_FONT_ICONS})
+if(EMSCRIPTEN)
+  # The page packs the copies at /skyhop/fonts (cmake/Web.cmake).
+  list(TRANSFORM SKYHOP_FONT_FALLBACKS REPLACE ".*/" "/skyhop/fonts/")
+endif()
+list(GET SKYHOP_FONT_FALLBACKS 0 regular)
+list(GET SKYHOP_FONT_FALLBACKS 1 bold)
+list(GET SKYHOP_FONT_FALLBACKS 2 icons)
 target_compile_definitions(skyhop_engine PRIVATE
-  SKYHOP_FONT_REGULAR="${SKYHOP_FONT_REGULAR}"
-  SKYHOP_FONT_BOLD="${SKYHOP_FONT_BOLD}"
-  SKYHOP_FONT_ICONS="${SKYHOP_FONT_ICONS}")
+  SKYHOP_FONT_REGULAR="${regular}" SKYHOP_FONT_BOLD="${bold}" SKYHOP_FONT_ICONS="${icons}")

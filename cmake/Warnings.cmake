@@ -11,3 +11,8 @@ endif()
 if(SKYHOP_WERROR)
   target_compile_options(skyhop_warnings INTERFACE -Werror)
 endif()
+if(EMSCRIPTEN)
+  # The browser's libc++ 13 has coroutines only under std::experimental, which its clang 14
+  # calls deprecated; there is nothing newer to move to in that toolchain.
+  target_compile_options(skyhop_warnings INTERFACE -Wno-deprecated-experimental-coroutine)
+endif()
