@@ -132,10 +132,12 @@ done
 [[ $failed == 0 ]] || exit 1
 echo "${#made[@]} pictures in $((SECONDS - started)) s"
 
-# What the list above no longer makes goes, so docs/ holds exactly these pictures.
+# What the list above no longer makes goes, so docs/ holds exactly these pictures (and the
+# browser's, which scripts/web --screenshots takes).
 if [[ $out == "$docs" ]]; then
   for picture in "$docs"/*.png; do
     [[ -e $picture ]] || continue
+    [[ ${picture##*/} == screen-web-* ]] && continue
     keep=no
     for file in "${made[@]}"; do
       [[ ${picture##*/} == "$file" ]] && keep=yes
