@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -37,8 +38,10 @@ struct Outcome {
   std::string output;  // stdout and stderr together
 };
 
-Outcome RunSkyhop(const std::string& arguments) {
-  const std::string command = std::string(SKYHOP_BINARY) + " " + arguments + " 2>&1";
+// `environment` goes before the command, as the shell reads it: NAME=value pairs.
+Outcome RunSkyhop(const std::string& arguments, const std::string& environment = "") {
+  const std::string command =
+      environment + " " + std::string(SKYHOP_BINARY) + " " + arguments + " 2>&1";
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) {
@@ -138,7 +141,13 @@ TEST_F(ProgramTest, AWindowedRunAtAFixedStepPrintsTheHeadlessRunsLine) {
   std::filesystem::remove_all(dataDir);
   const testing_support::XvfbDisplay display(std::chrono::seconds(240));
   ASSERT_TRUE(display.Ok()) << display.Error();
-  const Outcome windowed = RunSkyhop("--fixed-step " + run + Data());
+  // A sanitizer build of the game cannot tell the GL driver's memory, unloaded at exit, from
+  // a leak (the tests pin the driver; the game has no reason to).
+  const char* asanOptions = std::getenv("ASAN_OPTIONS");
+  const std::string noLeakCheck = std::string("ASAN_OPTIONS='") +
+                                  (asanOptions != nullptr ? std::string(asanOptions) + ":" : "") +
+                                  "detect_leaks=0'";
+  const Outcome windowed = RunSkyhop("--fixed-step " + run + Data(), noLeakCheck);
   EXPECT_EQ(windowed.status, 0) << windowed.output;
   EXPECT_EQ(windowed.output, headless.output);
 }
