@@ -114,6 +114,11 @@ export async function open(browser, url, viewport = kPortrait) {
     for (const event of recording.pointer) {
       await game.stepTo(event.frame);
       const point = { x: event.x * scaleX, y: event.y * scaleY };
+      if (event.kind === "release") {
+        // A lifted touch is where it last moved to, and the swipe is measured to there: the
+        // recording's release point comes as a last move in the same frame.
+        await touch.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [point] });
+      }
       await touch.send("Input.dispatchTouchEvent", {
         type: kinds[event.kind], touchPoints: event.kind === "release" ? [] : [point] });
     }
