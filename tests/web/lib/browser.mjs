@@ -35,6 +35,7 @@ export async function open(browser, url, viewport = kPortrait) {
     for (const waiter of [...waiters]) {
       if (waiter.pattern.test(text)) {
         waiters.splice(waiters.indexOf(waiter), 1);
+        clearTimeout(waiter.timer);
         waiter.resolve(text);
       }
     }
@@ -50,7 +51,8 @@ export async function open(browser, url, viewport = kPortrait) {
       return new Promise((resolve, reject) => {
         const waiter = { pattern, resolve };
         waiters.push(waiter);
-        setTimeout(() => {
+        // Cleared once the line comes: a pending timer would keep node running after the tests.
+        waiter.timer = setTimeout(() => {
           if (waiters.includes(waiter)) {
             waiters.splice(waiters.indexOf(waiter), 1);
             reject(new Error(`no console line matching ${pattern} in ${timeoutMs} ms; ` +
