@@ -73,7 +73,11 @@ export async function open(browser, url, viewport = kPortrait) {
     },
     async tap(x, y) {
       await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+      // Held over two of the page's frames: on a loaded machine 60 ms can fall inside one frame,
+      // and a finger down and up in the same frame presses nothing.
+      const { count } = await game.frames();
       await sleep(60);
+      await game.waitForFrames(count + 2);
       await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     },
     // A small grey picture of the page (16 x 32 cells), to tell screens apart.
