@@ -144,14 +144,11 @@ describe("touch", () => {
     }
   });
 
-  // The desktop's autopilot plays level 1 and records its swipes; the same swipes, made as CDP
-  // touches on the same frames of the page, must carry the player through the level. The
-  // platforms alternate lanes, so only hops finish it; the stored level moving on says it did.
-  test("swipes on the touch screen hop the lanes through a whole level", {
-    // The touches arrive, but the run fails at the first hop: the page's frame count and the
-    // recording's do not yet line up (or the swipe is not taken); the level shows "level failed".
-    todo: "the recorded swipes do not yet land on the page's frames",
-  }, async (t) => {
+  // The desktop's autopilot plays level 1 at the page's size and records its swipes; the same
+  // swipes, made as CDP touches on the same frames of the page (held still between them, each
+  // frame 1/60 s of game time), must carry the player through the level. The platforms
+  // alternate lanes, so only hops finish it; the stored level moving on says it did.
+  test("swipes on the touch screen hop the lanes through a whole level", async (t) => {
     if (!desktop) {
       t.skip("no desktop build to record the swipes with: scripts/web --test builds one (or set SKYHOP_DESKTOP_BINARY)");
       return;
@@ -160,8 +157,8 @@ describe("touch", () => {
     let recording;
     try {
       const file = join(scratch, "run.txt");
-      execFileSync(desktop, ["--headless", "--autoplay", "--level", "1", "--seed", "11", "--data-dir",
-                             join(scratch, "save"), "--record", file]);
+      execFileSync(desktop, ["--headless", "--autoplay", "--level", "1", "--seed", "11", "--window",
+                             "390x844", "--data-dir", join(scratch, "save"), "--record", file]);
       recording = parseRecording(readFileSync(file, "utf8"));
     } finally {
       rmSync(scratch, { recursive: true, force: true });

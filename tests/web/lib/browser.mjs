@@ -35,6 +35,7 @@ export async function open(browser, url, viewport = kPortrait) {
     for (const waiter of [...waiters]) {
       if (waiter.pattern.test(text)) {
         waiters.splice(waiters.indexOf(waiter), 1);
+        clearTimeout(waiter.timer);
         waiter.resolve(text);
       }
     }
@@ -50,7 +51,8 @@ export async function open(browser, url, viewport = kPortrait) {
       return new Promise((resolve, reject) => {
         const waiter = { pattern, resolve };
         waiters.push(waiter);
-        setTimeout(() => {
+        // Cleared once the line comes: a pending timer would keep node running after the tests.
+        waiter.timer = setTimeout(() => {
           if (waiters.includes(waiter)) {
             waiters.splice(waiters.indexOf(waiter), 1);
             reject(new Error(`no console line matching ${pattern} in ${timeoutMs} ms; ` +
@@ -71,7 +73,11 @@ export async function open(browser, url, viewport = kPortrait) {
     },
     async tap(x, y) {
       await touch.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+      // Held over two of the page's frames: on a loaded machine 60 ms can fall inside one frame,
+      // and a finger down and up in the same frame presses nothing.
+      const { count } = await game.frames();
       await sleep(60);
+      await game.waitForFrames(count + 2);
       await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
     },
     // A small grey picture of the page (16 x 32 cells), to tell screens apart.
@@ -114,6 +120,11 @@ export async function open(browser, url, viewport = kPortrait) {
     for (const event of recording.pointer) {
       await game.stepTo(event.frame);
       const point = { x: event.x * scaleX, y: event.y * scaleY };
+      if (event.kind === "release") {
+        // A lifted touch is where it last moved to, and the swipe is measured to there: the
+        // recording's release point comes as a last move in the same frame.
+        await touch.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [point] });
+      }
       await touch.send("Input.dispatchTouchEvent", {
         type: kinds[event.kind], touchPoints: event.kind === "release" ? [] : [point] });
     }
