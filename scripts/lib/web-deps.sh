@@ -121,10 +121,11 @@ skyhop_web_build_ogg() {
 }
 
 skyhop_web_build_theora() {
-  # Only the library, its headers and its pkg-config files: the docs and examples need tools.
+  # Only the library, its headers and its pkg-config files (make -C lib, include): the docs and
+  # examples need tools, and are never built that way.
   PKG_CONFIG_LIBDIR="$SKYHOP_WEB_DEPS/lib/pkgconfig" skyhop_web_configure "$1" "$2" \
     --disable-asm --disable-encode --disable-examples --disable-oggtest --disable-vorbistest \
-    --disable-sdltest --disable-spec --with-ogg="$SKYHOP_WEB_DEPS" &&
+    --disable-sdltest --with-ogg="$SKYHOP_WEB_DEPS" &&
     emmake make -C lib -j "$SKYHOP_WEB_DEPS_JOBS" && emmake make -C lib install &&
     emmake make -C include install && emmake make install-pkgconfigDATA
 }
