@@ -17,6 +17,7 @@
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
+#include "support/ScreenSizes.h"
 #include "views/CharacterManager.h"
 #include "views/CharacterViewController.h"
 #include "views/ViewManager.h"
@@ -299,13 +300,8 @@ TEST_P(CarouselScreenTest, ADragOfTwoFifthsOfTheWidthTurnsTheRowAtLeastOneCharac
   EXPECT_NEAR(Z(centred), 0.0F, kTolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CarouselScreenTest,
-                         testing::Values(Screen{360, 640}, Screen{540, 960}, Screen{1280, 720},
-                                         Screen{1440, 2560}),
-                         [](const testing::TestParamInfo<Screen>& param) {
-                           return std::to_string(param.param.width) + "x" +
-                                  std::to_string(param.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, CarouselScreenTest, testing_support::PhoneAndWindowScreens(),
+                         testing_support::ScreenSizeName);
 
 // Far past either end nothing lies within the search; the nearest end comes back to the centre.
 TEST_F(CharacterCarouselTest, DraggedFarPastTheEndTheNearestEndSnapsBack) {

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
+#include "support/ScreenSizes.h"
 #include "views/CharacterManager.h"
 #include "views/CharacterViewController.h"
 #include "views/ViewManager.h"
@@ -108,13 +109,8 @@ TEST_P(CharacterLayoutTest, TheNameStandsBelowTheStage) {
                                      << " px, the stage's front edge at " << stage.min.y << " px";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CharacterLayoutTest,
-                         testing::Values(Screen{360, 640}, Screen{540, 960}, Screen{1280, 720},
-                                         Screen{1440, 2560}),
-                         [](const testing::TestParamInfo<Screen>& param) {
-                           return std::to_string(param.param.width) + "x" +
-                                  std::to_string(param.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, CharacterLayoutTest, testing_support::PhoneAndWindowScreens(),
+                         testing_support::ScreenSizeName);
 
 }  // namespace
 }  // namespace skyhop

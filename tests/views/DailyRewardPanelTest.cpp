@@ -13,6 +13,7 @@
 #include "services/ServicesManager.h"
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
+#include "support/ScreenSizes.h"
 #include "support/SoundCounter.h"
 #include "support/ViewTesting.h"
 #include "views/DailyRewardPanel.h"
@@ -212,13 +213,8 @@ TEST_P(ComeBackPillTest, TheWordsSitInsideThePill) {
   EXPECT_GE(words.FontSize() * perUnit, 14.0F) << "still readable";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ComeBackPillTest,
-                         testing::Values(Screen{360, 640}, Screen{540, 960}, Screen{1280, 720},
-                                         Screen{1440, 2560}),
-                         [](const testing::TestParamInfo<Screen>& param) {
-                           return std::to_string(param.param.width) + "x" +
-                                  std::to_string(param.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, ComeBackPillTest, testing_support::PhoneAndWindowScreens(),
+                         testing_support::ScreenSizeName);
 
 }  // namespace
 }  // namespace skyhop

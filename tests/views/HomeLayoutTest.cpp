@@ -22,6 +22,7 @@
 #include "run/LevelRecords.h"
 #include "services/ServicesManager.h"
 #include "support/GameHarness.h"
+#include "support/ScreenSizes.h"
 #include "support/ViewTesting.h"
 #include "views/HomeManager.h"
 #include "views/HomeViewController.h"
@@ -194,13 +195,8 @@ TEST_P(FoldOutLayoutTest, FoldedInItsSwitchesAreNeitherSeenNorTapped) {
             soundWasOff);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, FoldOutLayoutTest,
-                         testing::Values(Screen{360, 640}, Screen{540, 960}, Screen{1280, 720},
-                                         Screen{1440, 2560}),
-                         [](const testing::TestParamInfo<Screen>& param) {
-                           return std::to_string(param.param.width) + "x" +
-                                  std::to_string(param.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, FoldOutLayoutTest, testing_support::PhoneAndWindowScreens(),
+                         testing_support::ScreenSizeName);
 
 // The records panel with every character of the roster holding a record (a level of its own,
 // so each row can be told apart), on a phone's screens from small to large and on landscape

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "support/GameHarness.h"
+#include "support/ScreenSizes.h"
 #include "support/ViewTesting.h"
 #include "views/DailyRewardPanel.h"
 #include "views/HomeViewController.h"
@@ -134,13 +135,8 @@ TEST_P(ModalStyleTest, BothModalsShareTheDimAndTheClose) {
   EXPECT_LE(glm::length(sizes[0] - sizes[1]), 0.5F) << "the closes differ in size";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ModalStyleTest,
-                         testing::Values(Screen{360, 640}, Screen{540, 960}, Screen{1280, 720},
-                                         Screen{1440, 2560}),
-                         [](const testing::TestParamInfo<Screen>& param) {
-                           return std::to_string(param.param.width) + "x" +
-                                  std::to_string(param.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, ModalStyleTest, testing_support::PhoneAndWindowScreens(),
+                         testing_support::ScreenSizeName);
 
 }  // namespace
 }  // namespace skyhop
