@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <future>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/text/DistanceField.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr int kSupersample = 4;
 // Empty texels between glyphs, so filtering never reads a neighbour.
 constexpr int kGap = 1;
+// Threads that make the fields of one Prepare, at most.
+constexpr std::size_t kMostFieldThreads = 8;
 }  // namespace
 
 std::size_t GlyphAtlas::KeyHash::operator()(const Key& key) const {
@@ -28,9 +32,58 @@ const AtlasGlyph* GlyphAtlas::Find(const Font& font, std::uint32_t glyph) {
   if (auto found = glyphs_.find(key); found != glyphs_.end()) {
     return &found->second;
   }
-  AtlasGlyph entry;
   const GlyphCoverage coverage = font.Rasterise(glyph, kPixelsPerEm * kSupersample);
-  const DistanceField field = MakeDistanceField(coverage, kSupersample, kSpread);
+  return Place(key, coverage, MakeDistanceField(coverage, kSupersample, kSpread));
+}
+
+void GlyphAtlas::Prepare(const std::vector<GlyphRequest>& requests, bool workerThreads) {
+  std::vector<Key> missing;
+  for (const GlyphRequest& request : requests) {
+    const Key key{request.font, request.glyph};
+    if (key.font != nullptr && !glyphs_.contains(key) &&
+        std::find(missing.begin(), missing.end(), key) == missing.end()) {
+      missing.push_back(key);
+    }
+  }
+  if (!workerThreads || missing.size() < 2) {
+    for (const Key& key : missing) {
+      (void)Find(*key.font, key.glyph);
+    }
+    return;
+  }
+  // A FreeType face serves one thread at a time: the coverage is rasterised here, only the
+  // fields (most of the time) on the workers.
+  std::vector<GlyphCoverage> coverages;
+  coverages.reserve(missing.size());
+  for (const Key& key : missing) {
+    coverages.push_back(key.font->Rasterise(key.glyph, kPixelsPerEm * kSupersample));
+  }
+  std::vector<DistanceField> fields(missing.size());
+  const std::size_t threads =
+      std::min({missing.size(), kMostFieldThreads,
+                static_cast<std::size_t>(std::max(2U, std::thread::hardware_concurrency()))});
+  std::vector<std::future<void>> workers;
+  for (std::size_t worker = 1; worker < threads; ++worker) {
+    workers.push_back(std::async(std::launch::async, [&, worker] {
+      for (std::size_t i = worker; i < missing.size(); i += threads) {
+        fields[i] = MakeDistanceField(coverages[i], kSupersample, kSpread, false);
+      }
+    }));
+  }
+  for (std::size_t i = 0; i < missing.size(); i += threads) {
+    fields[i] = MakeDistanceField(coverages[i], kSupersample, kSpread, false);
+  }
+  for (std::future<void>& worker : workers) {
+    worker.get();
+  }
+  for (std::size_t i = 0; i < missing.size(); ++i) {
+    (void)Place(missing[i], coverages[i], fields[i]);
+  }
+}
+
+const AtlasGlyph* GlyphAtlas::Place(const Key& key, const GlyphCoverage& coverage,
+                                    const DistanceField& field) {
+  AtlasGlyph entry;
   if (field.width > 0 && field.height > 0) {
     int x = 0;
     int y = 0;

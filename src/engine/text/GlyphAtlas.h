@@ -6,9 +6,19 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/WorkerThreads.h"
+
 namespace skyhop {
 
 class Font;
+struct DistanceField;
+struct GlyphCoverage;
+
+// A glyph of a font that a frame is about to draw.
+struct GlyphRequest {
+  const Font* font = nullptr;
+  std::uint32_t glyph = 0;
+};
 
 // Where a glyph sits in the atlas and how its quad lies around the pen.
 struct AtlasGlyph {
@@ -41,6 +51,14 @@ class GlyphAtlas {
 
   // The glyph's entry, rasterised on first use; null when the atlas is full (logged once).
   const AtlasGlyph* Find(const Font& font, std::uint32_t glyph);
+  // Whether the glyph is in the atlas already.
+  [[nodiscard]] bool Has(const Font& font, std::uint32_t glyph) const {
+    return glyphs_.contains(Key{&font, glyph});
+  }
+  // Rasterises the requested glyphs not in the atlas yet, their distance fields side by side
+  // with worker threads, and places them in the order asked: the atlas comes out as if Find
+  // had been called on each in turn.
+  void Prepare(const std::vector<GlyphRequest>& requests, bool workerThreads = kWorkerThreadsBuilt);
 
   [[nodiscard]] int Width() const { return kWidth; }
   [[nodiscard]] int Height() const { return height_; }
@@ -63,6 +81,9 @@ class GlyphAtlas {
   struct KeyHash {
     std::size_t operator()(const Key& key) const;
   };
+  // Puts a rasterised glyph into the atlas; null when it is full (logged once).
+  const AtlasGlyph* Place(const Key& key, const GlyphCoverage& coverage,
+                          const DistanceField& field);
   // Finds room for a w x h block; false when the atlas cannot grow further.
   bool Reserve(int width, int height, int& x, int& y);
 

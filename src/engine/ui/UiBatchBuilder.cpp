@@ -122,6 +122,7 @@ void UiBatchBuilder::Build(const UiLayout& layout, UiDrawList& out, const Button
   sprites_.clear();
   out.screen = layout.Screen();
   out_ = &out;
+  PrepareGlyphs(layout);
   for (const UiNode& node : layout.Nodes()) {
     if (node.image == nullptr && node.label == nullptr) {
       continue;
@@ -161,6 +162,32 @@ void UiBatchBuilder::Build(const UiLayout& layout, UiDrawList& out, const Button
   sprites_.clear();
   out_ = nullptr;
   toScreen_ = nullptr;
+}
+
+void UiBatchBuilder::PrepareGlyphs(const UiLayout& layout) {
+  // In the order the quads below ask for them, so the atlas is laid out as one by one.
+  std::vector<GlyphRequest> requests;
+  for (const UiNode& node : layout.Nodes()) {
+    if (node.tint.a <= 0.0F) {
+      continue;
+    }
+    if (const Image* image = node.image; image != nullptr && image->Kind() == ImageKind::Icon &&
+                                         image->FillAmount() > 0.0F && !IsEmpty(node.rect) &&
+                                         image->IconCodePoint() != 0) {
+      if (const Font* font = fonts_.Get(UiFont::Icons)) {
+        requests.push_back({font, font->GlyphIndex(image->IconCodePoint())});
+      }
+    }
+    if (node.label != nullptr) {
+      const TextLayout& text = node.label->LayoutIn(node.rect.Size());
+      if (const Font* font = node.label->ResolveFont()) {
+        for (const PlacedGlyph& placed : text.glyphs) {
+          requests.push_back({font, placed.glyph});
+        }
+      }
+    }
+  }
+  atlas_.Prepare(requests);
 }
 
 void UiBatchBuilder::AddFocusRing(const UiNode& node) {

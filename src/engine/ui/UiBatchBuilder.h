@@ -54,6 +54,8 @@ class UiBatchBuilder {
     const std::shared_ptr<const Sprite>* sprite = nullptr;
   };
 
+  // Has the atlas make, all together, the glyphs of the frame it has not got yet.
+  void PrepareGlyphs(const UiLayout& layout);
   void AddImage(const UiNode& node, const Image& image);
   void AddLabel(const UiNode& node, Label& label);
   void AddGlyphs(const UiNode& node, const Font& font, const TextLayout& layout, glm::vec2 offset,

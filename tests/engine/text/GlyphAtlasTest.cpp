@@ -157,5 +157,32 @@ TEST_F(GlyphAtlasTest, GrowsWhenFullAndKeepsWhatItHeld) {
   EXPECT_EQ(texel(*first), before);
 }
 
+// Made together on worker threads or one by one on this thread, the atlas is the same: each
+// glyph in its place, every texel alike (so a frame looks the same either way).
+TEST_F(GlyphAtlasTest, PreparedGlyphsLieAsIfFoundOneByOne) {
+  const std::vector<char32_t> text = {U'L', U'E', U'V', U'E', U'L', U' ', U'1', U'0', U'g', U'W'};
+  std::vector<GlyphRequest> requests;
+  for (const char32_t c : text) {
+    requests.push_back({font, font->GlyphIndex(c)});
+    (void)atlas.Find(*font, font->GlyphIndex(c));
+  }
+  for (const bool workerThreads : {true, false}) {
+    GlyphAtlas prepared;
+    prepared.Prepare(requests, workerThreads);
+    EXPECT_EQ(prepared.GlyphCount(), atlas.GlyphCount());
+    EXPECT_EQ(prepared.Height(), atlas.Height());
+    EXPECT_TRUE(prepared.Pixels() == atlas.Pixels()) << "with worker threads: " << workerThreads;
+    for (const GlyphRequest& request : requests) {
+      ASSERT_TRUE(prepared.Has(*font, request.glyph));
+      const AtlasGlyph& one = *atlas.Find(*font, request.glyph);
+      const AtlasGlyph& together = *prepared.Find(*font, request.glyph);
+      EXPECT_EQ(together.texelMin, one.texelMin);
+      EXPECT_EQ(together.texelMax, one.texelMax);
+      EXPECT_EQ(together.quadMin, one.quadMin);
+      EXPECT_EQ(together.blank, one.blank);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace skyhop
