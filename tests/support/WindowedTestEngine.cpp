@@ -8,7 +8,7 @@
 
 namespace skyhop::testing_support {
 
-WindowedTestEngine::WindowedTestEngine(int width, int height, GraphicsApi api) {
+WindowedTestEngine::WindowedTestEngine(int width, int height, GraphicsApi api, bool workerThreads) {
   if (!display_.Ok()) {
     return;
   }
@@ -18,6 +18,7 @@ WindowedTestEngine::WindowedTestEngine(int width, int height, GraphicsApi api) {
   config.mute = true;
   config.windowWidth = width;
   config.windowHeight = height;
+  config.workerThreads = workerThreads;
   std::unique_ptr<WindowBackend> window = WindowBackend::Create(config, api);
   if (window == nullptr) {
     return;

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "engine/core/WorkerThreads.h"
 #include "engine/gfx/FrameImage.h"
 #include "engine/platform/WindowBackend.h"
 #include "support/XvfbDisplay.h"
@@ -25,7 +26,8 @@ namespace skyhop::testing_support {
 class WindowedTestEngine {
  public:
   explicit WindowedTestEngine(int width = 180, int height = 320,
-                              GraphicsApi api = GraphicsApi::Desktop33);
+                              GraphicsApi api = GraphicsApi::Desktop33,
+                              bool workerThreads = kWorkerThreadsBuilt);
   ~WindowedTestEngine();
 
   [[nodiscard]] bool Ok() const { return engine_ != nullptr; }

@@ -34,6 +34,10 @@ class Backend {
   virtual void OnGoingAway(const std::function<void()>& /*away*/) {}
   // Length of the frame about to run, in seconds (game time and real time).
   virtual double NextFrameDelta(int targetFrameRate) = 0;
+  // Runs `work` (GL calls that build and warm the GPU's programs) with the GL context, on a
+  // thread of its own where the platform allows, while the caller goes on with what needs no
+  // GPU; the next draw waits for it. Headless, where there is no GPU, it never runs.
+  virtual void PrepareGraphics(std::function<void()> /*work*/) {}
   // Runs `draw` with the GL context current, then shows what it drew.
   virtual void Render(const FrameDraw& /*draw*/) {}
   // Waits, if needed, so frames come at the target rate.

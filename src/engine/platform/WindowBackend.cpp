@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Keyboard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Pointer.h"
+#include "engine/core/WorkerThreads.h"
 #include "engine/gfx/GlApi.h"
 #include "engine/gfx/PngWriter.h"
 #include "engine/platform/FramePacer.h"
@@ -105,6 +107,7 @@ struct WindowBackend::Impl {
   bool screenshotRequested = false;
   bool awayUnseen = false;  // went away and came back within one pump of the events
   std::function<void()> goingAway;
+  std::thread graphicsWork;  // holds the context while it runs (see PrepareGraphics)
 #ifdef __EMSCRIPTEN__
   bool watching = false;
 
@@ -173,6 +176,7 @@ struct WindowBackend::Impl {
       SDL_DelEventWatch(&Impl::WatchForAway, this);
     }
 #endif
+    TakeBackContext();
     for (const Gamepad& pad : gamepads) {
       SDL_GameControllerClose(pad.controller);
     }
@@ -200,7 +204,16 @@ struct WindowBackend::Impl {
     return context != nullptr;
   }
 
+  // Waits for the graphics work and makes the context this thread's again.
+  void TakeBackContext() {
+    if (graphicsWork.joinable()) {
+      graphicsWork.join();
+      SDL_GL_MakeCurrent(window, context);
+    }
+  }
+
   void Close() {
+    TakeBackContext();
     if (context != nullptr) {
       SDL_GL_DeleteContext(context);
       context = nullptr;
@@ -432,6 +445,7 @@ struct WindowBackend::Impl {
 
   // Draws a frame into the window's back buffer.
   void Draw(const FrameDraw& draw) {
+    TakeBackContext();
     int width = 1;
     int height = 1;
     SDL_GL_GetDrawableSize(window, &width, &height);
@@ -452,7 +466,8 @@ struct WindowBackend::Impl {
     gamepadsStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   }
 
-  [[nodiscard]] FrameImage ReadBack() const {
+  [[nodiscard]] FrameImage ReadBack() {
+    TakeBackContext();
     FrameImage image;
     SDL_GL_GetDrawableSize(window, &image.width, &image.height);
     const auto rowBytes = static_cast<std::size_t>(image.width) * 4;
@@ -624,6 +639,23 @@ void WindowBackend::EndFrame(int targetFrameRate) {
 #else
   impl_->pacer.EndFrame(targetFrameRate, impl_->vsync);
 #endif
+}
+
+void WindowBackend::PrepareGraphics(std::function<void()> work) {
+  Impl& impl = *impl_;
+  impl.TakeBackContext();
+  // The context is current on one thread at a time: handed to the worker, taken back by the
+  // first draw. Where it cannot be handed over, the work runs here.
+  if (!kWorkerThreadsBuilt || SDL_GL_MakeCurrent(impl.window, nullptr) != 0) {
+    work();
+    return;
+  }
+  impl.graphicsWork = std::thread([&impl, work = std::move(work)] {
+    if (SDL_GL_MakeCurrent(impl.window, impl.context) == 0) {
+      work();
+      SDL_GL_MakeCurrent(impl.window, nullptr);
+    }
+  });
 }
 
 void WindowBackend::Render(const FrameDraw& draw) {

@@ -35,6 +35,7 @@ class WindowBackend final : public Backend {
   void OnGoingAway(const std::function<void()>& away) override;
   [[nodiscard]] bool IsSuspended() const override;
   double NextFrameDelta(int targetFrameRate) override;
+  void PrepareGraphics(std::function<void()> work) override;
   void Render(const FrameDraw& draw) override;
   void EndFrame(int targetFrameRate) override;
   [[nodiscard]] std::optional<WindowPlacement> Placement() const override;

@@ -79,6 +79,13 @@ bool RenderSystem::PrepareGraphics() {
   return renderer_ != nullptr;
 }
 
+void RenderSystem::WarmUpGraphics() {
+  // A program that does not build is found again, and said, by the first frame's draw.
+  if (PrepareGraphics()) {
+    (void)renderer_->WarmUp();
+  }
+}
+
 int RenderSystem::ProgramsBuilt() const {
   return renderer_ != nullptr ? renderer_->ProgramsBuilt() : 0;
 }

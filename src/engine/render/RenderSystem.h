@@ -63,6 +63,9 @@ class RenderSystem {
   // What went into the last frame drawn (tests and benchmarks read it).
   [[nodiscard]] const SceneBatcher& Batcher() const { return batcher_; }
   [[nodiscard]] SceneBatcher& Batcher() { return batcher_; }
+  // Builds the GPU side and its programs ahead of the first frame, touching nothing else of
+  // the scene (it may run on the thread the backend gives the context to).
+  void WarmUpGraphics();
   // Scene programs built so far; they are built on the first frame that draws with them.
   [[nodiscard]] int ProgramsBuilt() const;
   // True once the shaders could not be built on this driver (the window then quits).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -320,6 +321,24 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create() {
 }
 
 SceneRenderer::SceneRenderer(std::unique_ptr<Gpu> gpu) : gpu_(std::move(gpu)) {}
+
+bool SceneRenderer::WarmUp() {
+  if (gpu_->warmedUp) {
+    return true;
+  }
+  const GlStateScope saved;
+  // A blank atlas of the real one's first size and format: the draws compile for the same
+  // texture state, and the first Draw copies the real pixels over it.
+  const std::vector<std::uint8_t> blank(
+      static_cast<std::size_t>(GlyphAtlas::kWidth * GlyphAtlas::kInitialHeight), 0);
+  glBindTexture(GL_TEXTURE_2D, gpu_->glyphTexture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kInitialHeight, 0, GL_RED,
+               GL_UNSIGNED_BYTE, blank.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  uploadedGlyphRevision_ = 0;
+  return gpu_->WarmUp();
+}
 
 int SceneRenderer::ProgramsBuilt() const {
   int built = gpu_->skyTried ? 1 : 0;

@@ -23,6 +23,10 @@ class SceneRenderer {
   // batching it with the scene's batcher. False, after one error line, when a program it needs
   // cannot be built on this driver.
   bool Draw(RenderSystem& scene, int width, int height);
+  // Builds every program and draws once with each state, as the first Draw would, without
+  // reading the scene or the atlas: so it may run on another thread holding the context.
+  // False when a program does not build.
+  bool WarmUp();
   // How many programs were built so far (all of them by the first Draw).
   [[nodiscard]] int ProgramsBuilt() const;
 

@@ -61,6 +61,13 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
   systems_.Provide(frameWorkLog_);
   // Nothing sounds while the window is away, even before the next frame sees it.
   backend_->OnGoingAway([this] { audio_->SetPaused(true); });
+  if (config.workerThreads) {
+    // The programs compile on one core while the scenes are built on this one.
+    backend_->PrepareGraphics([this, width = screen_.width, height = screen_.height] {
+      rendering_->WarmUpGraphics();
+      ui_->WarmUpGraphics(width, height);
+    });
+  }
 }
 
 Engine::~Engine() {

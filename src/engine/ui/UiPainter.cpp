@@ -193,14 +193,32 @@ void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width
   if (gpu_ == nullptr) {
     // Also when this frame shows no UI (the intro): the first frame is start-up anyway.
     Create();
-    WarmUp(atlas, width, height);
+    WarmUp(&atlas, width, height);
   }
   if (!list.vertices.empty()) {
-    Draw(list, atlas, width, height);
+    Draw(list, &atlas, width, height);
   }
 }
 
-void UiPainter::WarmUp(const GlyphAtlas& atlas, int width, int height) {
+void UiPainter::WarmUpGraphics(int width, int height) {
+  if (gpu_ != nullptr || failed_ || width <= 0 || height <= 0) {
+    return;
+  }
+  Create();
+  // A blank atlas of the real one's first size and format stands in; the first paint copies
+  // the real pixels over it.
+  const std::vector<std::uint8_t> blank(
+      static_cast<std::size_t>(GlyphAtlas::kWidth * GlyphAtlas::kInitialHeight), 0);
+  glBindTexture(GL_TEXTURE_2D, gpu_->atlas);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kInitialHeight, 0, GL_RED,
+               GL_UNSIGNED_BYTE, blank.data());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  WarmUp(nullptr, width, height);
+}
+
+void UiPainter::WarmUp(const GlyphAtlas* atlas, int width, int height) {
   // One quad for each program and texture format (flat quads draw like rounded ones), all four
   // corners on one point so that it covers no pixel: a driver that compiles per program and
   // texture format at first use does it now, at start-up, not in the frame that first shows a
@@ -222,11 +240,13 @@ void UiPainter::WarmUp(const GlyphAtlas& atlas, int width, int height) {
   Draw(specks, atlas, width, height);
 }
 
-void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height) {
+void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas* atlas, int width, int height) {
   Gpu& gpu = *gpu_;
   const GlStateScope saved;
   gpu.DropFreedSprites();
-  gpu.UploadAtlas(atlas);
+  if (atlas != nullptr) {
+    gpu.UploadAtlas(*atlas);
+  }
 
   glBindVertexArray(gpu.vao);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);

@@ -21,6 +21,9 @@ class UiPainter {
 
   // Draws `list` into a width x height pixel viewport; the GL context must be current.
   void Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height);
+  // Makes the GPU objects and draws once with every program and texture kind, as the first
+  // paint would, without reading the atlas (so on any thread holding the context).
+  void WarmUpGraphics(int width, int height);
   // Frees the GPU objects now (before the context goes away); the next paint makes new ones.
   void ReleaseGraphics();
   // How many of the programs were built so far (all of them by the first paint).
@@ -31,8 +34,9 @@ class UiPainter {
   // Makes the buffers and textures; each program is built on its first use.
   void Create();
   // Draws with every program and texture kind once, covering nothing.
-  void WarmUp(const GlyphAtlas& atlas, int width, int height);
-  void Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height);
+  void WarmUp(const GlyphAtlas* atlas, int width, int height);
+  // Draws `list`, the atlas copied to its texture first when it changed (and when given).
+  void Draw(const UiDrawList& list, const GlyphAtlas* atlas, int width, int height);
 
   std::unique_ptr<Gpu> gpu_;
   bool failed_ = false;  // a shader did not build: the UI stays undrawn, logged once

@@ -177,6 +177,10 @@ int UiSystem::ProgramsBuilt() const {
   return painter_->ProgramsBuilt();
 }
 
+void UiSystem::WarmUpGraphics(int width, int height) {
+  painter_->WarmUpGraphics(width, height);
+}
+
 void UiSystem::ReleaseGraphics() {
   painter_->ReleaseGraphics();
 }

@@ -53,6 +53,9 @@ class UiSystem {
   void Draw(int width, int height);
   // How many GPU programs the UI has built so far.
   [[nodiscard]] int ProgramsBuilt() const;
+  // Builds the painter's programs ahead of the first frame for a screen of width × height,
+  // reading nothing else of the UI (it may run on the thread the backend gives the context to).
+  void WarmUpGraphics(int width, int height);
 
   // The control the last press selected, or null (none, or it left the scene since).
   [[nodiscard]] Button* SelectedControl() const;

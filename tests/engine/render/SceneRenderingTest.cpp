@@ -1,5 +1,7 @@
 // Renders small scenes in a real window (a private Xvfb with Mesa's software GL when there is
 // no display) and checks the pixels a player would see.
+#include <vector>
+
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -240,6 +242,26 @@ TEST_F(SceneRenderingTest, TheFirstFrameBuildsEveryProgramWithoutATrace) {
   (void)window_.RenderFrame();
   EXPECT_EQ(engine.Rendering().ProgramsBuilt(), 3);
   EXPECT_EQ(engine.Ui().ProgramsBuilt(), 2);
+}
+
+// With a worker thread the programs are built while the scene is made, before the first frame,
+// which then builds none; what that frame shows is the same either way.
+TEST(SceneRenderingWarmUpTest, ProgramsBuiltAheadDrawTheFirstFrameAsBuiltInIt) {
+  std::vector<FrameImage> firstFrames;
+  for (const bool workerThreads : {true, false}) {
+    WindowedTestEngine window(180, 320, GraphicsApi::Desktop33, workerThreads);
+    ASSERT_TRUE(window.Ok()) << window.Error();
+    Engine& engine = window.GetEngine();
+    LitBoxScene scene(engine);
+    auto& text = engine.CreateObject("Sign").AddComponent<WorldText>();
+    text.text = "HOP";
+    firstFrames.push_back(window.RenderFrame());
+    EXPECT_EQ(engine.WorkLog().Has(HeavyWork::ProgramBuild), !workerThreads)
+        << "with worker threads: " << workerThreads;
+    EXPECT_EQ(engine.Rendering().ProgramsBuilt(), 3);
+    EXPECT_EQ(engine.Ui().ProgramsBuilt(), 2);
+  }
+  EXPECT_TRUE(firstFrames[0].rgba == firstFrames[1].rgba);
 }
 
 TEST(SceneRenderingEsTest, SceneDrawsTheSameOnAnOpenGlEsContext) {
