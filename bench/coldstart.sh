@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Cold start to the first drawn in-game frame, against the floor: a bare SDL2 + OpenGL program
 # that opens the same window, builds one trivial shader program and draws two frames. Both run
-# under one Xvfb, interleaved, ROUNDS times; prints the median wall time of each, their ratio
-# and the game's peak RSS.
+# under one Xvfb, interleaved, ROUNDS times; prints the median wall time of each, their ratio,
+# the peak RSS of each (most of the floor's is the GL driver's) and the machine's load.
 # Usage: bench/coldstart.sh [SKYHOP_BINARY] [ROUNDS]   (defaults: build/ci/skyhop, 5)
+# Pin it to cores nothing else uses: taskset -c 7-10 bench/coldstart.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -59,12 +60,13 @@ measure() {
 
 median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
-game_ms=() floor_ms=() game_rss=() game_cpu=() floor_cpu=()
+game_ms=() floor_ms=() game_rss=() floor_rss=() game_cpu=() floor_cpu=()
 measure "$floor" >/dev/null  # the first run of anything warms the disk cache
 measure "$binary" --scene Ingame --frames 2 --data-dir "$work/save" >/dev/null
 for _ in $(seq "$rounds"); do
-  read -r ms _ cpu < <(measure "$floor")
+  read -r ms rss cpu < <(measure "$floor")
   floor_ms+=("$ms")
+  floor_rss+=("$rss")
   floor_cpu+=("$cpu")
   read -r ms rss cpu < <(measure "$binary" --scene Ingame --frames 2 --data-dir "$work/save")
   game_ms+=("$ms")
@@ -75,9 +77,12 @@ done
 floor_median=$(printf '%s\n' "${floor_ms[@]}" | median)
 game_median=$(printf '%s\n' "${game_ms[@]}" | median)
 rss_peak=$(printf '%s\n' "${game_rss[@]}" | sort -n | tail -1)
+floor_rss_peak=$(printf '%s\n' "${floor_rss[@]}" | sort -n | tail -1)
 floor_cpu_median=$(printf '%s\n' "${floor_cpu[@]}" | median)
 game_cpu_median=$(printf '%s\n' "${game_cpu[@]}" | median)
 echo "floor (firstframe.cpp):             median ${floor_median} ms   (${floor_ms[*]}), CPU ${floor_cpu_median} ms"
 echo "skyhop --scene Ingame --frames 2:   median ${game_median} ms   (${game_ms[*]}), CPU ${game_cpu_median} ms"
-awk -v g="$game_median" -v f="$floor_median" -v r="$rss_peak" 'BEGIN {
-  printf "ratio %.2fx the floor (goal 1.25x); peak RSS %.1f MB (goal 100 MB)\n", g / f, r / 1024 }'
+awk -v g="$game_median" -v f="$floor_median" -v r="$rss_peak" -v fr="$floor_rss_peak" 'BEGIN {
+  printf "ratio %.2fx the floor (goal 1.25x); peak RSS %.1f MB (goal 100 MB); the floor peaks at %.1f MB\n",
+    g / f, r / 1024, fr / 1024 }'
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"
