@@ -327,8 +327,8 @@ bool SceneRenderer::WarmUp() {
     return true;
   }
   const GlStateScope saved;
-  // A blank atlas of the real one's first size and format: the draws compile for the same
-  // texture state, and the first Draw copies the real pixels over it.
+  // The atlas as it starts, blank, which the draws compile for; the first Draw copies it again
+  // only once glyphs were added (copying over a texture the warm-up drew with waits for it).
   const std::vector<std::uint8_t> blank(
       static_cast<std::size_t>(GlyphAtlas::kWidth * GlyphAtlas::kInitialHeight), 0);
   glBindTexture(GL_TEXTURE_2D, gpu_->glyphTexture);
@@ -336,7 +336,7 @@ bool SceneRenderer::WarmUp() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kInitialHeight, 0, GL_RED,
                GL_UNSIGNED_BYTE, blank.data());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-  uploadedGlyphRevision_ = 0;
+  uploadedGlyphRevision_ = GlyphAtlas::kBlankRevision;
   return gpu_->WarmUp();
 }
 

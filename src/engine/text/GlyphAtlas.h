@@ -46,6 +46,8 @@ class GlyphAtlas {
   static constexpr int kWidth = 1024;
   static constexpr int kInitialHeight = 256;
   static constexpr int kMaxHeight = 2048;
+  // The revision of a new atlas: kWidth x kInitialHeight texels, all 0.
+  static constexpr std::uint64_t kBlankRevision = 1;
 
   GlyphAtlas();
 
@@ -93,7 +95,7 @@ class GlyphAtlas {
   int shelfX_ = 0;
   int shelfY_ = 0;
   int shelfHeight_ = 0;
-  std::uint64_t revision_ = 1;
+  std::uint64_t revision_ = kBlankRevision;
   bool reportedFull_ = false;
 };
 

@@ -205,8 +205,7 @@ void UiPainter::WarmUpGraphics(int width, int height) {
     return;
   }
   Create();
-  // A blank atlas of the real one's first size and format stands in; the first paint copies
-  // the real pixels over it.
+  // The atlas as it starts, blank; the first paint copies it again only once glyphs were added.
   const std::vector<std::uint8_t> blank(
       static_cast<std::size_t>(GlyphAtlas::kWidth * GlyphAtlas::kInitialHeight), 0);
   glBindTexture(GL_TEXTURE_2D, gpu_->atlas);
@@ -215,6 +214,7 @@ void UiPainter::WarmUpGraphics(int width, int height) {
                GL_UNSIGNED_BYTE, blank.data());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glBindTexture(GL_TEXTURE_2D, 0);
+  gpu_->atlasRevision = GlyphAtlas::kBlankRevision;
   WarmUp(nullptr, width, height);
 }
 
