@@ -7,7 +7,7 @@ import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:f
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { serve } from "./lib/server.mjs";
-import { brightness, distance, launch, open } from "./lib/browser.mjs";
+import { brightness, distance, kLandscape, kPortrait, launch, open } from "./lib/browser.mjs";
 import { makeSite, writeSite } from "../../scripts/lib/web-site.mjs";
 
 const root = resolve(import.meta.dirname ?? new URL(".", import.meta.url).pathname, "../..");
@@ -162,16 +162,33 @@ describe("loading", () => {
       }
     }).observe(document, { subtree: true, attributes: true, attributeFilter: ["aria-valuenow"] });`;
 
-  test("the loading view shows the bytes arriving on the sky, never a white page", async () => {
-    let releaseWasm;
-    const wasmHeld = new Promise((resolve) => { releaseWasm = resolve; });
-    let wasmAsked;
-    const asked = new Promise((resolve) => { wasmAsked = resolve; });
+  // A file held back by the host until the test lets it go.
+  function held() {
+    let release;
+    const gate = new Promise((resolve) => { release = resolve; });
+    let reached;
+    const asked = new Promise((resolve) => { reached = resolve; });
+    return { gate, asked, reached, release: () => release() };
+  }
+
+  test("the page is the sky from its head on, and the loading bar follows the bytes", async () => {
+    const rest = held();
+    const wasm = held();
+    const page = readFileSync(join(sitePath, "index.html"), "utf8");
+    const body = page.indexOf("<body>");
     const host = await serve({ game: sitePath }, {
-      route: async (path) => {
+      route: async (path, request, response) => {
+        if (path === "/game/") {
+          // Only the head at first: what the browser has before any other file comes.
+          response.writeHead(200, { "Content-Type": "text/html; charset=utf-8", "Cache-Control": "no-store" });
+          response.write(page.slice(0, body));
+          await rest.gate;
+          response.end(page.slice(body));
+          return true;
+        }
         if (path.endsWith("/skyhop.wasm")) {
-          wasmAsked();
-          await wasmHeld;
+          wasm.reached();
+          await wasm.gate;
         }
         return false;
       },
@@ -180,9 +197,17 @@ describe("loading", () => {
     try {
       const game = await open(context, "about:blank");
       await game.page.evaluateOnNewDocument(kRecordProgress);
-      await game.page.goto(`${host.url("game")}?scene=Home`);
-      await asked;
+      const loaded = game.page.goto(`${host.url("game")}?scene=Home`);
+      await game.page.waitForFunction(
+        () => document.readyState === "loading" && document.querySelector("meta[name=theme-color]"), kPoll);
+      assert.equal(await game.page.evaluate(() => document.body), null, "only the head is in");
+      assert.equal(await game.page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor),
+                   "rgb(92, 179, 255)", "the head alone paints the page the sky's colour");
+      rest.release();
+      await loaded;
+
       // The script and the data come in while the wasm is held back.
+      await wasm.asked;
       await game.page.waitForFunction(
         () => Number(document.getElementById("loading").getAttribute("aria-valuenow")) > 0, kPoll);
       const waiting = await game.look();
@@ -190,7 +215,7 @@ describe("loading", () => {
       assert.ok(white < waiting.length / 20, `${white} of ${waiting.length} cells are white`);
       assert.ok(brightness(waiting) > 120 && brightness(waiting) < 240,
                 `the page is the sky (mean grey ${brightness(waiting).toFixed(0)})`);
-      releaseWasm();
+      wasm.release();
       await game.waitForFrames(30);
       await game.page.waitForFunction(
         () => document.getElementById("loading").classList.contains("done"), kPoll);
@@ -199,7 +224,8 @@ describe("loading", () => {
       assert.equal(progress.at(-1), 100);
       assert.ok(progress.some((value) => value > 0 && value < 100), `it showed steps between (${progress})`);
     } finally {
-      releaseWasm();
+      rest.release();
+      wasm.release();
       await context.close();
       await host.close();
     }
@@ -280,4 +306,67 @@ describe("install", () => {
       await host.close();
     }
   });
+});
+
+describe("the phone", () => {
+  // The browser's own answer, and a browser that refuses (as many do outside a gesture's rules).
+  const kFullScreen = [
+    { answer: "grants it", script: "", expect: "HTML" },
+    { answer: "refuses it", expect: "none", script: `
+        Element.prototype.requestFullscreen = function () {
+          window.__skyhopAskedFullScreen = true;
+          return Promise.reject(new TypeError("Permissions check failed"));
+        };` },
+  ];
+  for (const { answer, script, expect } of kFullScreen) {
+    test(`the first tap asks for full screen, and the game plays on when the browser ${answer}`, async () => {
+      const host = await serve({ game: sitePath });
+      const context = await browser.createBrowserContext();
+      try {
+        const game = await open(context, "about:blank");
+        if (script) await game.page.evaluateOnNewDocument(script);
+        await game.page.goto(`${host.url("game")}?scene=Home`);
+        await game.waitForFrames(30);
+        await game.tap(30, 30);
+        const { count } = await game.frames();
+        await game.waitForFrames(count + 30);
+        const state = await game.page.evaluate(() => ({
+          element: document.fullscreenElement ? document.fullscreenElement.tagName : "none",
+          asked: window.__skyhopAskedFullScreen,
+        }));
+        assert.equal(state.element, expect);
+        if (script) assert.ok(state.asked, "it was asked");
+        assert.deepEqual(game.lines.filter((line) => /^pageerror|Uncaught/.test(line)), []);
+      } finally {
+        await context.close();
+        await host.close();
+      }
+    });
+  }
+
+  const kTurnHint = [
+    { held: "sideways in a browser, 844 x 340", viewport: { ...kLandscape, height: 340 }, shown: true },
+    { held: "sideways full screen, 844 x 390", viewport: kLandscape, shown: false },
+    { held: "upright, 390 x 844", viewport: kPortrait, shown: false },
+  ];
+  for (const { held: how, viewport, shown } of kTurnHint) {
+    test(`a phone held ${how} is ${shown ? "" : "not "}asked to turn upright`, async () => {
+      const host = await serve({ game: sitePath });
+      const context = await browser.createBrowserContext();
+      try {
+        const game = await open(context, "about:blank", viewport);
+        // Noted as it happens: the hint goes again after a few seconds.
+        await game.page.evaluateOnNewDocument(`
+          new MutationObserver(() => {
+            if (document.getElementById("turn-hint")?.classList.contains("shown")) window.__skyhopHinted = true;
+          }).observe(document, { subtree: true, attributes: true, attributeFilter: ["class"] });`);
+        await game.page.goto(host.url("game"));
+        await game.waitForFrames(10);
+        assert.equal(await game.page.evaluate(() => window.__skyhopHinted === true), shown);
+      } finally {
+        await context.close();
+        await host.close();
+      }
+    });
+  }
 });
