@@ -50,18 +50,18 @@ skyhop_web_test() {
   echo "skyhop: the unit tests as wasm under node"
   ctest --preset web --parallel "$SKYHOP_WEB_DEPS_JOBS" || failed=1
   echo "skyhop: the browser tests in headless chromium"
-  SKYHOP_PAGE="$SKYHOP_WEB_BUILD/web/page" node --test "$SKYHOP_ROOT"/tests/web/*.test.mjs || failed=1
+  SKYHOP_PAGE="$SKYHOP_WEB_SITE" node --test "$SKYHOP_ROOT"/tests/web/*.test.mjs || failed=1
   return "$failed"
 }
 
 skyhop_web_figures() {
   skyhop_web_harness || return 1
   skyhop_web_floor || return 1
-  SKYHOP_PAGE="$SKYHOP_WEB_BUILD/web/page" SKYHOP_FLOOR="$SKYHOP_WEB_BUILD/web-floor" \
+  SKYHOP_PAGE="$SKYHOP_WEB_SITE" SKYHOP_FLOOR="$SKYHOP_WEB_BUILD/web-floor" \
     node "$SKYHOP_ROOT/tests/web/figures.mjs" "$@"
 }
 
 skyhop_web_screenshots() {
   skyhop_web_harness || return 1
-  SKYHOP_PAGE="$SKYHOP_WEB_BUILD/web/page" node "$SKYHOP_ROOT/tests/web/screenshots.mjs" "$SKYHOP_ROOT/docs"
+  SKYHOP_PAGE="$SKYHOP_WEB_SITE" node "$SKYHOP_ROOT/tests/web/screenshots.mjs" "$SKYHOP_ROOT/docs"
 }

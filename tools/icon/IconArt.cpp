@@ -34,7 +34,7 @@ void AddArt(Engine& engine, std::shared_ptr<const Mesh> mesh, const glm::vec3& p
 
 }  // namespace
 
-void BuildIconScene(Engine& engine) {
+Camera& BuildIconScene(Engine& engine) {
   auto skyMaterial = std::make_shared<Material>();
   skyMaterial->SetColor(SkyBackground::kTopColor, kSkyTop);
   skyMaterial->SetColor(SkyBackground::kBottomColor, kSkyBottom);
@@ -52,7 +52,9 @@ void BuildIconScene(Engine& engine) {
   GameObject& eye = engine.CreateObject("Camera");
   eye.GetTransform().SetPosition({3.4F, 4.6F, -8.0F});
   eye.GetTransform().LookAt({-0.2F, 0.8F, 2.4F});
-  eye.AddComponent<Camera>().fieldOfView = 36.0F;
+  Camera& camera = eye.AddComponent<Camera>();
+  camera.fieldOfView = 36.0F;
+  return camera;
 }
 
 }  // namespace skyhop::icon

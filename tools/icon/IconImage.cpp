@@ -59,7 +59,7 @@ std::array<double, 3> AreaAverage(const FrameImage& render, int x, int y, int si
 
 }  // namespace
 
-FrameImage MakeIcon(const FrameImage& render, int size) {
+FrameImage MakeIcon(const FrameImage& render, int size, IconShape shape) {
   FrameImage icon;
   icon.width = size;
   icon.height = size;
@@ -71,7 +71,8 @@ FrameImage MakeIcon(const FrameImage& render, int size) {
       for (std::size_t c = 0; c < 3; ++c) {
         icon.rgba[at + c] = static_cast<std::uint8_t>(std::lround(colour.at(c)));
       }
-      icon.rgba[at + 3] = static_cast<std::uint8_t>(std::lround(255.0 * Coverage(x, y, size)));
+      const double coverage = shape == IconShape::FullSquare ? 1.0 : Coverage(x, y, size);
+      icon.rgba[at + 3] = static_cast<std::uint8_t>(std::lround(255.0 * coverage));
     }
   }
   return icon;

@@ -9,11 +9,15 @@ const kTypes = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".png": "image/png",
+  ".json": "application/json",
 };
 
-export async function serve(roots) {
+// `route(path, request, response)`, when given, sees each request first and returns true when
+// it answered it itself (a test holding a file back, say).
+export async function serve(roots, { route } = {}) {
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    if (route && (await route(path, request, response))) return;
     const [mount, ...rest] = path.split("/").filter(Boolean);
     const root = roots[mount];
     // Only files inside a served folder, whatever the address says.
@@ -36,6 +40,10 @@ export async function serve(roots) {
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {
     url: (mount) => `http://127.0.0.1:${server.address().port}/${mount}/`,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    // Open keep-alive connections are cut too: a closed server answers nothing at all.
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }
