@@ -1,9 +1,13 @@
 // What the game's sounds cost: reading their recipes and starting the background synthesis
 // (what start-up pays on the main thread), making each clip (what the worker pays), and a
 // level frame while effects play.
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +15,7 @@
 #include "content/data/MusicDataLoader.h"
 #include "content/data/SoundDataLoader.h"
 #include "content/scenes/Scenes.h"
+#include "content/sound/SynthesisStart.h"
 #include "content/sound/SynthesisedSoundBank.h"
 #include "engine/audio/synth/LoopSequencer.h"
 #include "engine/audio/synth/SoundSynthesiser.h"
@@ -75,6 +80,48 @@ void BM_SynthesiseTrack(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SynthesiseTrack)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// Main thread without a worker (the browser): the effects and then every track made a frame's
+// slice at a time, as SynthesisStart pumps them. The slowest slice is what a frame may lose to
+// sound: on the wall clock, and in the thread's own time (the work, without what a busy
+// machine's other programs took from it).
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+void BM_PumpedSlices(benchmark::State& state) {
+  double slowest = 0.0;
+  double slowestWork = 0.0;
+  int slices = 0;
+  for (auto _ : state) {
+    const SynthesisedSoundBank bank(Data(), false);
+    bank.Begin();
+    const auto pump = [&] {
+      const auto started = std::chrono::steady_clock::now();
+      const double work = ThreadMilliseconds();
+      const bool left = bank.Pump(SynthesisStart::kSlice);
+      const std::chrono::duration<double, std::milli> took =
+          std::chrono::steady_clock::now() - started;
+      slowest = std::max(slowest, took.count());
+      slowestWork = std::max(slowestWork, ThreadMilliseconds() - work);
+      ++slices;
+      return left;
+    };
+    while (pump()) {
+    }
+    for (const std::string& track : bank.TrackNames()) {
+      bank.Prepare(track);
+      while (pump()) {
+      }
+    }
+  }
+  state.counters["slowest_ms"] = slowest;
+  state.counters["slowest_work_ms"] = slowestWork;
+  state.counters["slices"] = benchmark::Counter(slices, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PumpedSlices)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // A headless level frame with three effects sounding on the effect source.
 void BM_FrameWithThreeEffects(benchmark::State& state) {
