@@ -3,6 +3,7 @@
 // level frame while effects play.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,9 @@
 #include "content/scenes/Scenes.h"
 #include "content/sound/SynthesisStart.h"
 #include "content/sound/SynthesisedSoundBank.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioPlayback.h"
 #include "engine/audio/synth/LoopSequencer.h"
 #include "engine/audio/synth/SoundSynthesiser.h"
 #include "engine/runtime/Engine.h"
@@ -122,6 +126,32 @@ void BM_PumpedSlices(benchmark::State& state) {
   state.counters["slices"] = benchmark::Counter(slices, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PumpedSlices)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Main thread: the first PlayMusic of a track hands its clip to the sound device (OpenAL's null
+// driver here, which mixes as a sound card would): what that frame pays on top of its own work.
+// Each repetition is a new device's first start of the track, as in a game.
+void BM_StartMusicOnTheDevice(benchmark::State& state) {
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  AudioDevice device(false);
+  if (device.IsSilent()) {
+    state.SkipWithError("OpenAL's null driver did not open");
+    return;
+  }
+  const auto track = SynthesiseMusic(Data().music.front());
+  for (auto _ : state) {
+    state.PauseTiming();
+    // A clip the device has not seen, as every new track is.
+    const auto clip = std::make_shared<const AudioClip>(*track);
+    AudioPlayback playback;
+    state.ResumeTiming();
+    playback.Play(device, AudioDevice::VoiceUse::Clip, clip, true, 0.3F, 0.0);
+    state.PauseTiming();
+    playback.Stop();
+    state.ResumeTiming();
+  }
+  state.SetLabel(track->Name());
+}
+BENCHMARK(BM_StartMusicOnTheDevice)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 // A headless level frame with three effects sounding on the effect source.
 void BM_FrameWithThreeEffects(benchmark::State& state) {
