@@ -233,10 +233,11 @@ struct OpenAlOutput::Device {
     return true;
   }
 
-  // Whether a clip is long enough to stream: more than the queue holds.
+  // Whether a clip is long enough to stream, and longer than the queue holds.
   [[nodiscard]] bool Streams(const AudioClip& clip) const {
+    const std::size_t chunks = std::max(streaming.queuedChunks, streaming.streamsAboveChunks);
     return streaming.queuedChunks > 0 && clip.HasSamples() &&
-           clip.FrameCount() > streaming.queuedChunks * streaming.chunkFrames;
+           clip.FrameCount() > chunks * streaming.chunkFrames;
   }
 
   // The voice's stream buffers, made on its first stream; empty when the device refuses them.

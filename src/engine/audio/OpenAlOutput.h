@@ -10,10 +10,9 @@ namespace skyhop {
 
 // Sound through OpenAL Soft on the system's default device: one OpenAL source per voice, and
 // one buffer per clip (one per stretch of its play order), made the first time the clip plays
-// and kept while the clip lives. A clip longer than the stream's queue (the music) streams
-// instead: a few chunks of it, in the order it is heard, are queued when it starts, and Feed
-// refills them as they are played, so starting it hands over a few hundred kilobytes rather
-// than megabytes.
+// and kept while the clip lives. A long clip (the music) streams instead: a few chunks of it, in
+// the order it is heard, are queued when it starts, and Feed refills them as they are played, so
+// starting it hands over a few hundred kilobytes rather than megabytes.
 class OpenAlOutput final : public AudioOutput {
  public:
   // How long clips stream.
@@ -21,6 +20,9 @@ class OpenAlOutput final : public AudioOutput {
     std::size_t chunkFrames = 8192;  // a buffer's share: under 0.2 s at 44.1 kHz
     // Chunks queued at a time: together they outlast a long frame. 0 streams nothing.
     std::size_t queuedChunks = 6;
+    // Only clips longer than this many chunks stream (3 s at 44.1 kHz): an effect, which
+    // lasts a second or so and plays again and again, keeps its one buffer.
+    std::size_t streamsAboveChunks = 16;
   };
 
   // Opens the default device with up to `voices` voices; null where there is no device. The

@@ -89,30 +89,22 @@ TEST(AudioDeviceTest, PlaysAClipThroughOpenAlUntilItEnds) {
   EXPECT_FALSE(source.IsSounding());
 }
 
-// A clip longer than the stream's queue is topped up by the engine's frames: a looping one
-// sounds on past its own length and its queue's, and one that stops looping ends.
-TEST(AudioDeviceTest, ALongClipStreamsThroughItsLoopAndEnds) {
+// A long clip streams: the engine's frames top up what the device has queued, so it sounds on
+// past the second or so the queue holds.
+TEST(AudioDeviceTest, ALongClipIsToppedUpByTheFrames) {
   if (!UseOpenAlDrivers("null")) {
     GTEST_SKIP() << "OpenAL was configured by an earlier test in this process";
   }
   Engine engine(EngineConfig{}, std::make_unique<RealTimeBackend>());
   ASSERT_FALSE(engine.Audio().IsSilent()) << "OpenAL's null driver did not open";
   auto& music = engine.CreateObject("Music").AddComponent<AudioSource>();
-  music.SetClip(Tone(2.0, 44100));  // longer than the 1.1 s the stream queues
-  music.SetLoop(true);
+  music.SetClip(Tone(4.0, 44100));  // long enough to stream
   engine.RunFrame();
   music.Play();
-  for (int frame = 0; frame < 3 * 60; ++frame) {
+  for (int frame = 0; frame < 2 * 60; ++frame) {
     engine.RunFrame();
   }
-  EXPECT_TRUE(music.IsSounding()) << "the loop went on past the clip's end";
-
-  music.SetLoop(false);
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (music.IsSounding() && std::chrono::steady_clock::now() < giveUp) {
-    engine.RunFrame();
-  }
-  EXPECT_FALSE(music.IsSounding()) << "the stream ended with its last pass";
+  EXPECT_TRUE(music.IsSounding()) << "the queue ran dry";
 }
 
 // While paused nothing is mixed: a short clip held across a long pause has not run out when

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioTestClips.h"
 #include "engine/audio/OpenAlOutput.h"
 
 namespace skyhop {
@@ -25,10 +26,10 @@ void UseNullDrivers() {
   setenv("ALSOFT_DRIVERS", "null", 0);
 }
 
-// A stereo piece of music of two sections heard as "ABA" (A twice, B once), 3 s a pass, with
+// A stereo piece of music of two sections heard as "ABA" (A twice, B once), 4.5 s a pass, with
 // every sample its own: a section out of place, a chunk played twice or left out, shows.
 std::shared_ptr<const AudioClip> Music() {
-  constexpr std::size_t kSection = kRate;
+  constexpr std::size_t kSection = kRate * 3 / 2;
   std::vector<std::int16_t> samples(2 * 2 * kSection);
   for (std::size_t i = 0; i < samples.size(); ++i) {
     const double t = static_cast<double>(i / 2) / kRate;
@@ -90,18 +91,18 @@ TEST(OpenAlOutputTest, AStreamedClipSoundsAsTheWholeClipDoes) {
     std::vector<Order> orders;
   };
   const std::vector<Case> cases = {
-      {"two passes and a half", 450, {}},
+      {"two passes and a half", 675, {}},
       {"a pause over the change to B",
-       300,
-       {{50, [](OpenAlOutput& out) { out.Pause(0); }},
-        {90, [](OpenAlOutput& out) { out.Resume(0); }}}},
+       400,
+       {{80, [](OpenAlOutput& out) { out.Pause(0); }},
+        {130, [](OpenAlOutput& out) { out.Resume(0); }}}},
       {"muted over the loop's end",
-       300,
-       {{170, [](OpenAlOutput& out) { out.SetGain(0, 0.0F); }},
-        {190, [](OpenAlOutput& out) { out.SetGain(0, 1.0F); }}}},
+       400,
+       {{260, [](OpenAlOutput& out) { out.SetGain(0, 0.0F); }},
+        {285, [](OpenAlOutput& out) { out.SetGain(0, 1.0F); }}}},
       {"the loop turned off in the second pass ends with it",
-       450,
-       {{200, [](OpenAlOutput& out) { out.SetLoop(0, false); }}}},
+       650,
+       {{350, [](OpenAlOutput& out) { out.SetLoop(0, false); }}}},
   };
   for (const Case& c : cases) {
     const std::vector<float> expected = Heard(*whole, c.frames, c.orders);
@@ -138,6 +139,19 @@ TEST(OpenAlOutputTest, StartingALongClipHandsOverOnlyAFewChunks) {
   }
   // A second of it played: about that much more has been handed over, a chunk at a time.
   EXPECT_GE(output->FramesUploaded(), shape.queuedChunks * shape.chunkFrames + kRate / 2);
+}
+
+// An effect lasts a second or so and plays again and again: it is handed over whole, once.
+TEST(OpenAlOutputTest, AnEffectIsHandedOverOnceAndPlaysFromItsBuffer) {
+  UseNullDrivers();
+  auto output = Streaming();
+  if (output == nullptr) {
+    GTEST_SKIP() << "this OpenAL has no loopback device";
+  }
+  const auto effect = testing_audio::Tone(1.5, kRate);
+  output->Start(0, effect, false, 1.0F);
+  output->Start(1, effect, false, 1.0F);
+  EXPECT_EQ(output->FramesUploaded(), effect->FrameCount());
 }
 
 }  // namespace
