@@ -18,8 +18,9 @@
 #include <AL/alext.h>
 #else
 // The browser's OpenAL offers the float formats and the device pause but ships no header naming
-// them; the values and signatures are the extensions' own.
-#define SKYHOP_NO_LOOPBACK  // nor the loopback device the tests mix through
+// them; the values and signatures are the extensions' own. It has no loopback device (what the
+// tests mix through).
+#define SKYHOP_NO_LOOPBACK
 #define AL_FORMAT_MONO_FLOAT32 0x10010
 #define AL_FORMAT_STEREO_FLOAT32 0x10011
 using LPALCDEVICEPAUSESOFT = void (*)(ALCdevice*);
@@ -494,7 +495,7 @@ void OpenAlOutput::StartStream(int voice, const std::shared_ptr<const AudioClip>
   Device& out = *device_;
   const auto slot = static_cast<std::size_t>(voice);
   const ALuint source = out.sources[slot];
-  const std::vector<ALuint> buffers = out.StreamBuffersFor(slot);
+  const std::vector<ALuint>& buffers = out.StreamBuffersFor(slot);
   if (buffers.empty()) {
     return;
   }
@@ -579,6 +580,8 @@ void OpenAlOutput::SetGain(int voice, float gain) {
 void OpenAlOutput::SetLoop(int voice, bool loop) {
   if (std::optional<VoiceStream>& stream = device_->streams[static_cast<std::size_t>(voice)]) {
     stream->reader.SetLoop(loop);
+    // A loop turned back on before the pass has played out goes on into the next pass.
+    stream->ended = stream->ended && !loop;
     return;
   }
   device_->Bind();
