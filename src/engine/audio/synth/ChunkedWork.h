@@ -15,6 +15,10 @@ class ChunkedWork {
   // Runs over the items [first, last) of its job.
   using Job = std::function<void(std::size_t first, std::size_t last)>;
 
+  // `count` times `factor`, or the largest size where that does not fit: a chunk's size made
+  // from a piece's, which may be as large as a size goes.
+  [[nodiscard]] static std::size_t Times(std::size_t count, std::size_t factor);
+
   // A job over `items` items, at most `chunk` at a time (at least one); a job of no items runs
   // once over an empty range, in its turn.
   void Add(std::size_t items, std::size_t chunk, Job job);

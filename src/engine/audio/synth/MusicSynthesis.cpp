@@ -59,12 +59,13 @@ MusicSynthesis::MusicSynthesis(MusicRecipe music, std::size_t pieceSamples)
   }
   // The loop's memory is cleared a stretch at a time too: it runs to megabytes.
   const std::size_t samples = sectionFrames_ * 2 * sections_;
-  work_.Add(samples, piece_ * kClearPerTone, [this, samples](std::size_t first, std::size_t last) {
-    if (first == 0) {
-      loop_.reserve(samples);
-    }
-    loop_.resize(last, 0.0F);
-  });
+  work_.Add(samples, ChunkedWork::Times(piece_, kClearPerTone),
+            [this, samples](std::size_t first, std::size_t last) {
+              if (first == 0) {
+                loop_.reserve(samples);
+              }
+              loop_.resize(last, 0.0F);
+            });
   work_.Add(1, 1, [this](std::size_t, std::size_t) { AddSection(0); });
 }
 
@@ -180,7 +181,8 @@ void MusicSynthesis::AddNote(std::size_t section, const MusicPart& part, std::si
     work_.Add(count, piece_, [this](std::size_t first, std::size_t last) {
       layer_.tone->Render(std::span<float>(layer_.dry).subspan(first, last - first));
     });
-    work_.Add(wetFrames, piece_ * kMixPerTone / static_cast<std::size_t>(repeats + 1),
+    work_.Add(wetFrames,
+              ChunkedWork::Times(piece_, kMixPerTone) / static_cast<std::size_t>(repeats + 1),
               [this](std::size_t first, std::size_t last) { MixLayer(first, last); });
   }
 }
@@ -220,7 +222,7 @@ void MusicSynthesis::MixLayer(std::size_t first, std::size_t last) {
 void MusicSynthesis::AddMastering() {
   layer_ = {};
   const std::size_t frames = loop_.size() / 2;
-  const std::size_t chunk = piece_ * kMasterPerTone / 2;
+  const std::size_t chunk = ChunkedWork::Times(piece_, kMasterPerTone / 2);
   const std::span<float> loop(loop_);
   // Each channel's offset out: a constant shift keeps the loop seamless.
   for (std::size_t channel = 0; channel < 2; ++channel) {
@@ -237,22 +239,26 @@ void MusicSynthesis::AddMastering() {
       mastering::OffsetChannel(loop.subspan(2 * first, 2 * (last - first)), channel, 2, shift_);
     });
   }
-  work_.Add(loop.size(), chunk * 2, [this, loop](std::size_t first, std::size_t last) {
-    peak_ = mastering::Peak(loop.subspan(first, last - first), first == 0 ? 0.0F : peak_);
-  });
-  work_.Add(loop.size(), chunk * 2, [this, loop](std::size_t first, std::size_t last) {
-    if (first == 0) {
-      gain_ = mastering::PeakGain(peak_, music_.peakDb);
-      mastered_.reserve(loop.size());
-    }
-    if (gain_) {
-      mastering::Scale(loop.subspan(first, last - first), *gain_);
-    }
-  });
-  work_.Add(loop.size(), piece_ * kRoundPerTone, [this, loop](std::size_t first, std::size_t last) {
-    const std::vector<std::int16_t> rounded = mastering::ToInt16(loop.subspan(first, last - first));
-    mastered_.insert(mastered_.end(), rounded.begin(), rounded.end());
-  });
+  work_.Add(loop.size(), ChunkedWork::Times(chunk, 2),
+            [this, loop](std::size_t first, std::size_t last) {
+              peak_ = mastering::Peak(loop.subspan(first, last - first), first == 0 ? 0.0F : peak_);
+            });
+  work_.Add(loop.size(), ChunkedWork::Times(chunk, 2),
+            [this, loop](std::size_t first, std::size_t last) {
+              if (first == 0) {
+                gain_ = mastering::PeakGain(peak_, music_.peakDb);
+                mastered_.reserve(loop.size());
+              }
+              if (gain_) {
+                mastering::Scale(loop.subspan(first, last - first), *gain_);
+              }
+            });
+  work_.Add(loop.size(), ChunkedWork::Times(piece_, kRoundPerTone),
+            [this, loop](std::size_t first, std::size_t last) {
+              const std::vector<std::int16_t> rounded =
+                  mastering::ToInt16(loop.subspan(first, last - first));
+              mastered_.insert(mastered_.end(), rounded.begin(), rounded.end());
+            });
   work_.Add(1, 1, [this](std::size_t, std::size_t) { Finish(); });
 }
 

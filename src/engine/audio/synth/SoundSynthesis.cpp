@@ -63,16 +63,17 @@ SoundSynthesis::SoundSynthesis(SoundRecipe sound, std::size_t pieceSamples)
   float level = sound_.echo.mix;
   for (int echo = 1; echo <= echoes; ++echo, level *= sound_.echo.feedback) {
     const std::size_t offset = static_cast<std::size_t>(echo) * echoStep;
-    work_.Add(dryCount, piece * kEchoPerTone,
+    work_.Add(dryCount, ChunkedWork::Times(piece, kEchoPerTone),
               [this, offset, level](std::size_t first, std::size_t last) {
                 for (std::size_t i = first; i < last; ++i) {
                   mix_[offset + i] += level * dry_[i];
                 }
               });
   }
-  work_.Add(mixCount, piece * kDriftPerTone, [this](std::size_t first, std::size_t last) {
-    mastering::BlockDrift(std::span<float>(mix_).subspan(first, last - first), drift_);
-  });
+  work_.Add(mixCount, ChunkedWork::Times(piece, kDriftPerTone),
+            [this](std::size_t first, std::size_t last) {
+              mastering::BlockDrift(std::span<float>(mix_).subspan(first, last - first), drift_);
+            });
   work_.Add(1, 1, [this](std::size_t, std::size_t) {
     dry_ = {};
     mastering::FadeEdges(mix_, static_cast<std::size_t>(kFadeInSeconds * kSynthSampleRate),
@@ -80,28 +81,34 @@ SoundSynthesis::SoundSynthesis(SoundRecipe sound, std::size_t pieceSamples)
   });
   // Fewer than three samples have no arch to take an offset out along.
   const std::size_t centred = mixCount >= 3 ? mixCount : 0;
-  work_.Add(centred, piece * kArchPerTone, [this](std::size_t first, std::size_t last) {
-    mastering::SumCentreOffset(mix_, first, last, sum_, archSum_);
-  });
-  work_.Add(centred, piece * kArchPerTone, [this](std::size_t first, std::size_t last) {
-    mastering::RemoveCentreOffset(mix_, first, last, sum_ / archSum_);
-  });
-  work_.Add(mixCount, piece * kPeakPerTone, [this](std::size_t first, std::size_t last) {
-    peak_ = mastering::Peak(std::span<const float>(mix_).subspan(first, last - first), peak_);
-  });
-  work_.Add(mixCount, piece * kPeakPerTone, [this](std::size_t first, std::size_t last) {
-    if (first == 0) {
-      gain_ = mastering::PeakGain(peak_, sound_.peakDb);
-    }
-    if (gain_) {
-      mastering::Scale(std::span<float>(mix_).subspan(first, last - first), *gain_);
-    }
-  });
-  work_.Add(mixCount, piece * kRoundPerTone, [this](std::size_t first, std::size_t last) {
-    const std::vector<std::int16_t> chunk =
-        mastering::ToInt16(std::span<const float>(mix_).subspan(first, last - first));
-    rounded_.insert(rounded_.end(), chunk.begin(), chunk.end());
-  });
+  work_.Add(centred, ChunkedWork::Times(piece, kArchPerTone),
+            [this](std::size_t first, std::size_t last) {
+              mastering::SumCentreOffset(mix_, first, last, sum_, archSum_);
+            });
+  work_.Add(centred, ChunkedWork::Times(piece, kArchPerTone),
+            [this](std::size_t first, std::size_t last) {
+              mastering::RemoveCentreOffset(mix_, first, last, sum_ / archSum_);
+            });
+  work_.Add(mixCount, ChunkedWork::Times(piece, kPeakPerTone),
+            [this](std::size_t first, std::size_t last) {
+              peak_ =
+                  mastering::Peak(std::span<const float>(mix_).subspan(first, last - first), peak_);
+            });
+  work_.Add(mixCount, ChunkedWork::Times(piece, kPeakPerTone),
+            [this](std::size_t first, std::size_t last) {
+              if (first == 0) {
+                gain_ = mastering::PeakGain(peak_, sound_.peakDb);
+              }
+              if (gain_) {
+                mastering::Scale(std::span<float>(mix_).subspan(first, last - first), *gain_);
+              }
+            });
+  work_.Add(mixCount, ChunkedWork::Times(piece, kRoundPerTone),
+            [this](std::size_t first, std::size_t last) {
+              const std::vector<std::int16_t> chunk =
+                  mastering::ToInt16(std::span<const float>(mix_).subspan(first, last - first));
+              rounded_.insert(rounded_.end(), chunk.begin(), chunk.end());
+            });
   work_.Add(1, 1, [this](std::size_t, std::size_t) {
     mix_ = {};
     clip_ = AudioClip::FromInt16(sound_.name, 1, kSynthSampleRate, std::move(rounded_));

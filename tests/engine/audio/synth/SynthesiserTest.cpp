@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -246,6 +247,9 @@ MusicRecipe EchoingSections() {
   return music;
 }
 
+// Pieces as large as a size goes: each job's work at once.
+constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+
 int PiecesOf(MusicSynthesis& synthesis) {
   int pieces = 1;
   while (synthesis.StepPiece()) {
@@ -261,7 +265,7 @@ TEST(LoopSequencerTest, PiecesOfAnySizeMakeTheSameClip) {
   const auto whole = SynthesiseMusic(EchoingSections());
   int previousPieces = 0;
   for (const std::size_t size :
-       {std::size_t{1} << 30, MusicSynthesis::kPieceSamples, std::size_t{1000}, std::size_t{97}}) {
+       {kWhole, MusicSynthesis::kPieceSamples, std::size_t{1000}, std::size_t{97}}) {
     MusicSynthesis synthesis(EchoingSections(), size);
     const int pieces = PiecesOf(synthesis);
     EXPECT_GT(pieces, previousPieces) << "pieces of " << size << " samples";
@@ -290,8 +294,7 @@ TEST(SoundSynthesisTest, PiecesOfAnySizeMakeTheSameEffect) {
   sound.tones.push_back(crackle);
   sound.echo = {.delay = 0.1F, .feedback = 0.5F, .mix = 0.3F};
   const auto whole = SynthesiseSound(sound);
-  for (const std::size_t size :
-       {std::size_t{1} << 30, SoundSynthesis::kPieceSamples, std::size_t{97}}) {
+  for (const std::size_t size : {kWhole, SoundSynthesis::kPieceSamples, std::size_t{97}}) {
     SoundSynthesis synthesis(sound, size);
     int pieces = 1;
     while (synthesis.StepPiece()) {
@@ -299,7 +302,7 @@ TEST(SoundSynthesisTest, PiecesOfAnySizeMakeTheSameEffect) {
     }
     ASSERT_NE(synthesis.Clip(), nullptr) << size;
     EXPECT_TRUE(SameSamples(*synthesis.Clip(), *whole)) << "pieces of " << size << " samples";
-    if (size < (std::size_t{1} << 30)) {
+    if (size != kWhole) {
       EXPECT_GT(pieces, static_cast<int>(whole->FrameCount() / size)) << size;
     }
   }
