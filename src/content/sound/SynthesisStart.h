@@ -16,8 +16,9 @@ class SynthesisStart final : public Cloneable<SynthesisStart> {
  public:
   static constexpr double kSettleSeconds = 0.25;
   // Without a worker thread, the time each frame gives the bank's synthesis: with the game's
-  // own few milliseconds it keeps the frame well inside 1/60 s.
-  static constexpr std::chrono::milliseconds kSlice{4};
+  // own few milliseconds it keeps the frame well inside 1/60 s. The bank's pieces take a few
+  // tenths of a millisecond, so the last one ends a slice soon after this.
+  static constexpr std::chrono::microseconds kSlice{2500};
 
   std::shared_ptr<const SynthesisedSoundBank> bank;
 

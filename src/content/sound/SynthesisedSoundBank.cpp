@@ -70,12 +70,20 @@ bool SynthesisedSoundBank::Step() const {
     if (!work.failed) {
       try {
         const SoundRecipe& sound = work.sounds[work.next];
+        if (!work.effect) {
+          work.effect.emplace(sound);
+        }
+        if (work.effect->StepPiece()) {
+          return true;
+        }
         for (const auto& [name, slot] : kEffectSlots) {
           if (name == sound.name) {
-            work.made.*slot = SynthesiseSound(sound);
+            work.made.*slot = work.effect->Clip();
           }
         }
+        work.effect.reset();
       } catch (...) {
+        work.effect.reset();
         work.failed = true;
         work.effects.set_exception(std::current_exception());
       }

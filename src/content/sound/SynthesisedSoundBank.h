@@ -16,6 +16,7 @@
 #include "engine/audio/synth/MusicRecipe.h"
 #include "engine/audio/synth/MusicSynthesis.h"
 #include "engine/audio/synth/SoundRecipe.h"
+#include "engine/audio/synth/SoundSynthesis.h"
 #include "engine/core/WorkerThreads.h"
 #include "services/SoundBank.h"
 
@@ -32,9 +33,9 @@ struct GameData;
 // Destroying the bank abandons what is not made yet.
 //
 // Without a worker thread the same clips are made on the main thread: once begun, Pump makes
-// the effects and then the track asked for a small piece at a time (a sound, a note, a pass of
-// the mastering) while the frame's slice of time lasts, and a read makes at once what it needs
-// and is not made yet.
+// the effects and then the track asked for a small piece at a time (a stretch of a tone, of an
+// echo or of a mastering pass) while the frame's slice of time lasts, and a read makes at once what
+// it needs and is not made yet.
 class SynthesisedSoundBank final : public SoundBank {
  public:
   explicit SynthesisedSoundBank(const GameData& data, bool workerThread = kWorkerThreadsBuilt);
@@ -66,8 +67,9 @@ class SynthesisedSoundBank final : public SoundBank {
     std::vector<SoundRecipe> sounds;
     std::promise<EffectClips> effects;
     EffectClips made;
-    std::size_t next = 0;  // the next effect
-    bool failed = false;   // an effect threw: the rest of the effects are not made
+    std::size_t next = 0;                  // the next effect
+    std::optional<SoundSynthesis> effect;  // the next effect, on its way
+    bool failed = false;                   // an effect threw: the rest of the effects are not made
     std::optional<MusicSynthesis> synthesis;
     std::size_t making = 0;  // the track `synthesis` makes
   };

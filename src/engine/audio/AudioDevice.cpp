@@ -18,6 +18,10 @@ AudioDevice::AudioDevice(bool silent) {
 
 AudioDevice::~AudioDevice() = default;
 
+void AudioDevice::Feed() {
+  output_->Feed();
+}
+
 bool AudioDevice::IsSilent() const {
   return output_->IsSilent();
 }

@@ -38,6 +38,8 @@ class AudioDevice {
   // the sources keep their own state throughout.
   void SetPaused(bool paused);
   [[nodiscard]] bool IsPaused() const { return paused_; }
+  // Once a frame: tops up the long clips (the music) that stream to the output.
+  void Feed();
   // Voices the output is sounding right now (0 when silent).
   [[nodiscard]] int SoundingVoiceCount() const;
 

@@ -29,6 +29,8 @@ class AudioOutput {
   // Holds (true) or lets go on (false) everything the output sounds, every voice where it was,
   // without touching any voice's own state: the game is paused or its window is hidden.
   virtual void SetDevicePaused(bool /*paused*/) {}
+  // Once a frame: an output that streams long clips tops up what it has queued.
+  virtual void Feed() {}
   // Whether the output itself is sounding the voice right now (false on a silent output).
   [[nodiscard]] virtual bool IsSounding(int voice) const = 0;
 };

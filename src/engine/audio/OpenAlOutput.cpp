@@ -1,6 +1,7 @@
 #include "engine/audio/OpenAlOutput.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include <AL/al.h>
@@ -16,7 +18,9 @@
 #include <AL/alext.h>
 #else
 // The browser's OpenAL offers the float formats and the device pause but ships no header naming
-// them; the values and signatures are the extensions' own.
+// them; the values and signatures are the extensions' own. It has no loopback device (what the
+// tests mix through).
+#define SKYHOP_NO_LOOPBACK
 #define AL_FORMAT_MONO_FLOAT32 0x10010
 #define AL_FORMAT_STEREO_FLOAT32 0x10011
 using LPALCDEVICEPAUSESOFT = void (*)(ALCdevice*);
@@ -26,6 +30,7 @@ using LPALCDEVICERESUMESOFT = void (*)(ALCdevice*);
 #include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 
 namespace skyhop {
 
@@ -68,6 +73,13 @@ std::int16_t ToInt16(float sample) {
   return static_cast<std::int16_t>(std::lround(std::min(sample, 1.0F) * 32767.0F));
 }
 
+// One voice's stream: the clip's reader and the buffers that take turns in its queue.
+struct VoiceStream {
+  VoiceStream(std::shared_ptr<const AudioClip> clip, bool loop) : reader(std::move(clip), loop) {}
+  AudioStream reader;
+  bool ended = false;  // the reader gave its last frames
+};
+
 }  // namespace
 
 struct OpenAlOutput::Device {
@@ -86,6 +98,9 @@ struct OpenAlOutput::Device {
       }
       for (const auto& [clip, ids] : buffers) {
         DeleteBuffers(ids);
+      }
+      for (const std::vector<ALuint>& own : streamBuffers) {
+        DeleteBuffers(own);
       }
       if (alcGetCurrentContext() == context) {
         alcMakeContextCurrent(nullptr);
@@ -134,7 +149,7 @@ struct OpenAlOutput::Device {
     return buffers.emplace(clip, Upload(*clip)).first->second;
   }
 
-  std::vector<ALuint> Upload(const AudioClip& clip) const {
+  std::vector<ALuint> Upload(const AudioClip& clip) {
     if (clip.PlayOrder().empty()) {
       const ALuint buffer = UploadFrames(clip, 0, clip.FrameCount());
       return buffer != 0 ? std::vector<ALuint>{buffer} : std::vector<ALuint>{};
@@ -162,33 +177,8 @@ struct OpenAlOutput::Device {
     return queue;
   }
 
-  ALuint UploadFrames(const AudioClip& clip, std::size_t firstFrame, std::size_t frames) const {
+  ALuint UploadFrames(const AudioClip& clip, std::size_t firstFrame, std::size_t frames) {
     if (!clip.HasSamples() || frames == 0) {
-      return 0;
-    }
-    const bool stereo = clip.Channels() == 2;
-    const auto first = firstFrame * static_cast<std::size_t>(clip.Channels());
-    const auto count = frames * static_cast<std::size_t>(clip.Channels());
-    std::vector<std::int16_t> converted;
-    const void* data = nullptr;
-    std::size_t bytes = 0;
-    ALenum format = stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-    if (!clip.IsFloat()) {
-      data = clip.Int16Samples().subspan(first, count).data();
-      bytes = count * sizeof(std::int16_t);
-    } else if (floatFormats) {
-      format = stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
-      data = clip.FloatSamples().subspan(first, count).data();
-      bytes = count * sizeof(float);
-    } else {
-      converted.reserve(count);
-      for (const float sample : clip.FloatSamples().subspan(first, count)) {
-        converted.push_back(ToInt16(sample));
-      }
-      data = converted.data();
-      bytes = converted.size() * sizeof(std::int16_t);
-    }
-    if (bytes > static_cast<std::size_t>(std::numeric_limits<ALsizei>::max())) {
       return 0;
     }
     alGetError();
@@ -197,12 +187,133 @@ struct OpenAlOutput::Device {
     if (alGetError() != AL_NO_ERROR) {
       return 0;
     }
-    alBufferData(buffer, format, data, static_cast<ALsizei>(bytes), clip.SampleRate());
-    if (alGetError() != AL_NO_ERROR) {
+    const auto first = firstFrame * static_cast<std::size_t>(clip.Channels());
+    const auto count = frames * static_cast<std::size_t>(clip.Channels());
+    const bool filled = clip.IsFloat()
+                            ? Fill(buffer, clip, clip.FloatSamples().subspan(first, count))
+                            : Fill(buffer, clip, clip.Int16Samples().subspan(first, count));
+    if (!filled) {
       alDeleteBuffers(1, &buffer);
       return 0;
     }
     return buffer;
+  }
+
+  // Puts samples of `clip` into `buffer` in a format the device takes; false when the device
+  // refuses them.
+  bool Fill(ALuint buffer, const AudioClip& clip, std::span<const std::int16_t> samples) {
+    const ALenum format = clip.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    return Hand(buffer, clip, format, samples.data(), samples.size_bytes(), samples.size());
+  }
+
+  bool Fill(ALuint buffer, const AudioClip& clip, std::span<const float> samples) {
+    const bool stereo = clip.Channels() == 2;
+    if (floatFormats) {
+      return Hand(buffer, clip, stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
+                  samples.data(), samples.size_bytes(), samples.size());
+    }
+    std::vector<std::int16_t> converted;
+    converted.reserve(samples.size());
+    for (const float sample : samples) {
+      converted.push_back(ToInt16(sample));
+    }
+    return Fill(buffer, clip, converted);
+  }
+
+  bool Hand(ALuint buffer, const AudioClip& clip, ALenum format, const void* data,
+            std::size_t bytes, std::size_t samples) {
+    if (bytes > static_cast<std::size_t>(std::numeric_limits<ALsizei>::max())) {
+      return false;
+    }
+    alGetError();
+    alBufferData(buffer, format, data, static_cast<ALsizei>(bytes), clip.SampleRate());
+    if (alGetError() != AL_NO_ERROR) {
+      return false;
+    }
+    framesUploaded += samples / static_cast<std::size_t>(clip.Channels());
+    return true;
+  }
+
+  // Whether a clip is long enough to stream, and longer than the queue holds.
+  [[nodiscard]] bool Streams(const AudioClip& clip) const {
+    const std::size_t chunks = std::max(streaming.queuedChunks, streaming.streamsAboveChunks);
+    return streaming.queuedChunks > 0 && clip.HasSamples() &&
+           clip.FrameCount() > chunks * streaming.chunkFrames;
+  }
+
+  // The voice's stream buffers, made on its first stream; empty when the device refuses them.
+  const std::vector<ALuint>& StreamBuffersFor(std::size_t voice) {
+    std::vector<ALuint>& own = streamBuffers[voice];
+    if (own.empty()) {
+      own.assign(streaming.queuedChunks, 0);
+      alGetError();
+      alGenBuffers(static_cast<ALsizei>(own.size()), own.data());
+      if (alGetError() != AL_NO_ERROR) {
+        own.clear();
+      }
+    }
+    return own;
+  }
+
+  // Fills `buffer` with the stream's next chunk, across the ends of its stretches and of the
+  // loop, and queues it; false when the stream has no more to give or the device refuses it.
+  bool QueueNext(ALuint source, VoiceStream& stream, ALuint buffer) {
+    const AudioClip& clip = stream.reader.Clip();
+    const auto channels = static_cast<std::size_t>(clip.Channels());
+    std::size_t frames = 0;
+    chunkInts.clear();
+    chunkFloats.clear();
+    while (frames < streaming.chunkFrames) {
+      const std::optional<AudioClip::Stretch> piece =
+          stream.reader.Next(streaming.chunkFrames - frames);
+      if (!piece) {
+        break;
+      }
+      const std::size_t first = piece->firstFrame * channels;
+      const std::size_t count = piece->frames * channels;
+      if (clip.IsFloat()) {
+        const auto part = clip.FloatSamples().subspan(first, count);
+        chunkFloats.insert(chunkFloats.end(), part.begin(), part.end());
+      } else {
+        const auto part = clip.Int16Samples().subspan(first, count);
+        chunkInts.insert(chunkInts.end(), part.begin(), part.end());
+      }
+      frames += piece->frames;
+    }
+    const bool filled = frames > 0 && (clip.IsFloat() ? Fill(buffer, clip, chunkFloats)
+                                                      : Fill(buffer, clip, chunkInts));
+    if (!filled) {
+      stream.ended = true;
+      return false;
+    }
+    alSourceQueueBuffers(source, 1, &buffer);
+    return true;
+  }
+
+  // Takes back the chunks the voice has played and queues the next ones in their buffers. A
+  // voice whose queue ran dry while it should be sounding (a frame longer than the queue)
+  // goes on with what was just queued.
+  void Feed(std::size_t voice) {
+    std::optional<VoiceStream>& stream = streams[voice];
+    if (!stream) {
+      return;
+    }
+    const ALuint source = sources[voice];
+    ALint processed = 0;
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+    bool queued = false;
+    for (; processed > 0; --processed) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(source, 1, &buffer);
+      if (!stream->ended) {
+        queued = QueueNext(source, *stream, buffer) || queued;
+      }
+    }
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (queued && state == AL_STOPPED) {
+      alSourcePlay(source);
+    }
   }
 
   ALCdevice* device = nullptr;
@@ -216,9 +327,23 @@ struct OpenAlOutput::Device {
   std::vector<ALuint> sources;
   std::vector<std::shared_ptr<const AudioClip>> attached;  // per voice: keeps its buffer in use
   std::map<std::weak_ptr<const AudioClip>, std::vector<ALuint>, std::owner_less<>> buffers;
+  Streaming streaming;
+  // Per voice: the stream it plays (long clips only), and its buffers once it had one.
+  std::vector<std::optional<VoiceStream>> streams;
+  std::vector<std::vector<ALuint>> streamBuffers;
+  std::vector<std::int16_t> chunkInts;  // a chunk on its way to a buffer
+  std::vector<float> chunkFloats;
+  std::size_t framesUploaded = 0;
+#ifndef SKYHOP_NO_LOOPBACK
+  LPALCRENDERSAMPLESSOFT renderSamples = nullptr;  // a loopback device's mixing
+#endif
 };
 
 std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int voices) {
+  return Open(voices, Streaming{});
+}
+
+std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int voices, Streaming streaming) {
   // Someone who set the log level wants to see what the library says.
   const bool userAsksForLogs = std::getenv("ALSOFT_LOGLEVEL") != nullptr;
   std::optional<QuietStderr> quiet;
@@ -236,7 +361,59 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int voices) {
     return nullptr;
   }
   quiet.reset();
+  return MakeVoices(std::move(device), voices, streaming);
+}
 
+std::unique_ptr<OpenAlOutput> OpenAlOutput::OpenLoopback(int voices, int sampleRate,
+                                                         Streaming streaming) {
+#ifdef SKYHOP_NO_LOOPBACK
+  (void)voices;
+  (void)sampleRate;
+  (void)streaming;
+  return nullptr;
+#else
+  const auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+      alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  const auto renderSamples =
+      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  if (openLoopback == nullptr || renderSamples == nullptr) {
+    return nullptr;
+  }
+  auto device = std::make_unique<Device>();
+  device->device = openLoopback(nullptr);
+  if (device->device == nullptr) {
+    return nullptr;
+  }
+  const std::array<ALCint, 7> attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                         ALC_STEREO_SOFT,
+                                         ALC_FORMAT_TYPE_SOFT,
+                                         ALC_FLOAT_SOFT,
+                                         ALC_FREQUENCY,
+                                         sampleRate,
+                                         0};
+  device->context = alcCreateContext(device->device, attributes.data());
+  if (device->context == nullptr || alcMakeContextCurrent(device->context) != ALC_TRUE) {
+    return nullptr;
+  }
+  device->renderSamples = renderSamples;
+  return MakeVoices(std::move(device), voices, streaming);
+#endif
+}
+
+void OpenAlOutput::RenderLoopback(std::span<float> stereo) {
+#ifndef SKYHOP_NO_LOOPBACK
+  if (device_->renderSamples != nullptr) {
+    device_->Bind();
+    device_->renderSamples(device_->device, stereo.data(),
+                           static_cast<ALCsizei>(stereo.size() / 2));
+  }
+#else
+  (void)stereo;
+#endif
+}
+
+std::unique_ptr<OpenAlOutput> OpenAlOutput::MakeVoices(std::unique_ptr<Device> device, int voices,
+                                                       Streaming streaming) {
   device->floatFormats = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
   if (alcIsExtensionPresent(device->device, "ALC_SOFT_pause_device") == ALC_TRUE) {
     device->pauseDevice = reinterpret_cast<LPALCDEVICEPAUSESOFT>(
@@ -260,7 +437,11 @@ std::unique_ptr<OpenAlOutput> OpenAlOutput::Open(int voices) {
   if (device->sources.empty()) {
     return nullptr;
   }
+  device->streaming = streaming;
+  device->streaming.chunkFrames = std::max<std::size_t>(streaming.chunkFrames, 1);
   device->attached.resize(device->sources.size());
+  device->streams.resize(device->sources.size());
+  device->streamBuffers.resize(device->sources.size());
   return std::unique_ptr<OpenAlOutput>(new OpenAlOutput(std::move(device)));
 }
 
@@ -272,17 +453,28 @@ int OpenAlOutput::VoiceCount() const {
   return static_cast<int>(device_->sources.size());
 }
 
+std::size_t OpenAlOutput::FramesUploaded() const {
+  return device_->framesUploaded;
+}
+
 void OpenAlOutput::Start(int voice, const std::shared_ptr<const AudioClip>& clip, bool loop,
                          float gain) {
-  device_->Bind();
-  const ALuint source = device_->sources[static_cast<std::size_t>(voice)];
+  Device& out = *device_;
+  out.Bind();
+  const auto slot = static_cast<std::size_t>(voice);
+  const ALuint source = out.sources[slot];
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, 0);
-  device_->attached[static_cast<std::size_t>(voice)].reset();
+  out.attached[slot].reset();
+  out.streams[slot].reset();
   if (clip == nullptr) {
     return;
   }
-  const std::vector<ALuint>& queue = device_->BuffersFor(clip);
+  if (out.Streams(*clip)) {
+    StartStream(voice, clip, loop, gain);
+    return;
+  }
+  const std::vector<ALuint>& queue = out.BuffersFor(clip);
   if (queue.empty()) {
     return;
   }
@@ -295,7 +487,36 @@ void OpenAlOutput::Start(int voice, const std::shared_ptr<const AudioClip>& clip
   alSourcei(source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
   alSourcef(source, AL_GAIN, gain);
   alSourcePlay(source);
-  device_->attached[static_cast<std::size_t>(voice)] = clip;
+  out.attached[slot] = clip;
+}
+
+void OpenAlOutput::StartStream(int voice, const std::shared_ptr<const AudioClip>& clip, bool loop,
+                               float gain) {
+  Device& out = *device_;
+  const auto slot = static_cast<std::size_t>(voice);
+  const ALuint source = out.sources[slot];
+  const std::vector<ALuint>& buffers = out.StreamBuffersFor(slot);
+  if (buffers.empty()) {
+    return;
+  }
+  VoiceStream& stream = out.streams[slot].emplace(clip, loop);
+  for (const ALuint buffer : buffers) {
+    if (!out.QueueNext(source, stream, buffer)) {
+      break;
+    }
+  }
+  // The stream loops by itself; OpenAL's own looping would replay the queue.
+  alSourcei(source, AL_LOOPING, AL_FALSE);
+  alSourcef(source, AL_GAIN, gain);
+  alSourcePlay(source);
+  out.attached[slot] = clip;
+}
+
+void OpenAlOutput::Feed() {
+  device_->Bind();
+  for (std::size_t voice = 0; voice < device_->sources.size(); ++voice) {
+    device_->Feed(voice);
+  }
 }
 
 void OpenAlOutput::SetDevicePaused(bool paused) {
@@ -348,6 +569,7 @@ void OpenAlOutput::Stop(int voice) {
   alSourceStop(source);
   alSourcei(source, AL_BUFFER, 0);
   device_->attached[static_cast<std::size_t>(voice)].reset();
+  device_->streams[static_cast<std::size_t>(voice)].reset();
 }
 
 void OpenAlOutput::SetGain(int voice, float gain) {
@@ -356,6 +578,12 @@ void OpenAlOutput::SetGain(int voice, float gain) {
 }
 
 void OpenAlOutput::SetLoop(int voice, bool loop) {
+  if (std::optional<VoiceStream>& stream = device_->streams[static_cast<std::size_t>(voice)]) {
+    stream->reader.SetLoop(loop);
+    // A loop turned back on before the pass has played out goes on into the next pass.
+    stream->ended = stream->ended && !loop;
+    return;
+  }
   device_->Bind();
   alSourcei(device_->sources[static_cast<std::size_t>(voice)], AL_LOOPING,
             loop ? AL_TRUE : AL_FALSE);

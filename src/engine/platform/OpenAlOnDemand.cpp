@@ -54,3 +54,5 @@ SKYHOP_FORWARD_VOID(OpenAl(), alSourcePause, (ALuint source), (source))
 SKYHOP_FORWARD_VOID(OpenAl(), alSourceStop, (ALuint source), (source))
 SKYHOP_FORWARD_VOID(OpenAl(), alSourceQueueBuffers,
                     (ALuint source, ALsizei count, const ALuint* buffers), (source, count, buffers))
+SKYHOP_FORWARD_VOID(OpenAl(), alSourceUnqueueBuffers,
+                    (ALuint source, ALsizei count, ALuint* buffers), (source, count, buffers))

@@ -133,6 +133,7 @@ void Engine::RunFrameUnpaced() {
     // Between scenes the log has the most to fold, and the disk's wait is off this thread.
     store_->CheckpointInBackground();
   }
+  audio_->Feed();
   backend_->Render(drawFrame_);
   if (store_->CommitFrame()) {
     frameWorkLog_.Mark(HeavyWork::StoreCommit);

@@ -89,6 +89,28 @@ TEST(AudioDeviceTest, PlaysAClipThroughOpenAlUntilItEnds) {
   EXPECT_FALSE(source.IsSounding());
 }
 
+// A long clip streams: the engine's frames top up what the device has queued, so it sounds on
+// past the second or so the queue holds.
+TEST(AudioDeviceTest, ALongClipIsToppedUpByTheFrames) {
+  if (!UseOpenAlDrivers("null")) {
+    GTEST_SKIP() << "OpenAL was configured by an earlier test in this process";
+  }
+  Engine engine(EngineConfig{}, std::make_unique<RealTimeBackend>());
+  if (engine.Audio().IsSilent()) {
+    // The other tests here hold that the null driver opens; a browser's OpenAL under node,
+    // without a page's AudioContext, opens nothing.
+    GTEST_SKIP() << "no sound device opens here";
+  }
+  auto& music = engine.CreateObject("Music").AddComponent<AudioSource>();
+  music.SetClip(Tone(4.0, 44100));  // long enough to stream
+  engine.RunFrame();
+  music.Play();
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    engine.RunFrame();
+  }
+  EXPECT_TRUE(music.IsSounding()) << "the queue ran dry";
+}
+
 // While paused nothing is mixed: a short clip held across a long pause has not run out when
 // the sound lets go on, and then plays to its end.
 TEST(AudioDeviceTest, APauseHoldsEverySoundWhereItWas) {

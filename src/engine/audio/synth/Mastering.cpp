@@ -11,46 +11,40 @@ namespace {
 constexpr float kDcBlockerPole = 0.998F;
 }  // namespace
 
-void BlockDrift(std::span<float> samples) {
-  float previousIn = 0.0F;
-  float previousOut = 0.0F;
+void BlockDrift(std::span<float> samples, DriftState& state) {
   for (float& sample : samples) {
-    const float out = sample - previousIn + kDcBlockerPole * previousOut;
-    previousIn = sample;
-    previousOut = out;
+    const float out = sample - state.previousIn + kDcBlockerPole * state.previousOut;
+    state.previousIn = sample;
+    state.previousOut = out;
     sample = out;
   }
 }
 
-void CentreOnZero(std::span<float> samples) {
-  if (samples.size() < 3) {
-    return;
-  }
-  double sum = 0.0;
-  double archSum = 0.0;
+void SumCentreOffset(std::span<const float> samples, std::size_t from, std::size_t to, double& sum,
+                     double& archSum) {
   const double span = static_cast<double>(samples.size() - 1);
-  for (std::size_t i = 0; i < samples.size(); ++i) {
+  for (std::size_t i = from; i < to; ++i) {
     sum += samples[i];
     archSum += std::sin(std::numbers::pi * static_cast<double>(i) / span);
   }
-  const double scale = sum / archSum;
-  for (std::size_t i = 0; i < samples.size(); ++i) {
+}
+
+void RemoveCentreOffset(std::span<float> samples, std::size_t from, std::size_t to, double scale) {
+  const double span = static_cast<double>(samples.size() - 1);
+  for (std::size_t i = from; i < to; ++i) {
     samples[i] -=
         static_cast<float>(scale * std::sin(std::numbers::pi * static_cast<double>(i) / span));
   }
 }
 
-void RemoveLoopDcOffset(std::span<float> samples, std::size_t first, std::size_t stride) {
-  double sum = 0.0;
-  std::size_t count = 0;
+void SumChannel(std::span<const float> samples, std::size_t first, std::size_t stride,
+                double& sum) {
   for (std::size_t i = first; i < samples.size(); i += stride) {
     sum += samples[i];
-    ++count;
   }
-  if (count == 0) {
-    return;
-  }
-  const auto mean = static_cast<float>(sum / static_cast<double>(count));
+}
+
+void OffsetChannel(std::span<float> samples, std::size_t first, std::size_t stride, float mean) {
   for (std::size_t i = first; i < samples.size(); i += stride) {
     samples[i] -= mean;
   }
@@ -68,15 +62,21 @@ void FadeEdges(std::span<float> samples, std::size_t fadeIn, std::size_t fadeOut
   }
 }
 
-void NormalisePeak(std::span<float> samples, float peakDb) {
-  float peak = 0.0F;
+float Peak(std::span<const float> samples, float peak) {
   for (const float sample : samples) {
     peak = std::max(peak, std::abs(sample));
   }
+  return peak;
+}
+
+std::optional<float> PeakGain(float peak, float peakDb) {
   if (peak <= 0.0F || !std::isfinite(peak)) {
-    return;
+    return std::nullopt;
   }
-  const float gain = std::pow(10.0F, peakDb / 20.0F) / peak;
+  return std::pow(10.0F, peakDb / 20.0F) / peak;
+}
+
+void Scale(std::span<float> samples, float gain) {
   for (float& sample : samples) {
     sample *= gain;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "engine/audio/AudioClip.h"
@@ -20,46 +21,58 @@ namespace {
 constexpr float kEchoFloor = 0.001F;
 constexpr int kMostEchoRepeats = 32;
 
+// How many times more of each kind of work than of a tone's samples fits in a piece.
+constexpr std::size_t kMixPerTone = 8;      // frames of a dry note mixed into the loop
+constexpr std::size_t kClearPerTone = 16;   // samples of the loop cleared
+constexpr std::size_t kMasterPerTone = 32;  // samples of a mastering pass
+constexpr std::size_t kRoundPerTone = 16;   // samples rounded to 16 bits
+
 bool Abandoned(const std::atomic<bool>* abandon) {
   return abandon != nullptr && abandon->load(std::memory_order_relaxed);
 }
 
-// The note with its echo: the echo is linear, so each note may carry its own repeats and the
-// sum is the part's echo.
-std::vector<float> WithEcho(std::vector<float> dry, const MusicPart& part, double samplesPerStep) {
-  const auto delay = static_cast<std::size_t>(std::round(part.echoSteps * samplesPerStep));
-  if (delay == 0 || part.echoMix <= 0.0F || dry.empty()) {
-    return dry;
-  }
-  const int repeats =
-      part.echoFeedback > 0.0F
-          ? std::clamp(
-                static_cast<int>(std::ceil(std::log(kEchoFloor) / std::log(part.echoFeedback))) + 1,
-                1, kMostEchoRepeats)
-          : 1;
-  std::vector<float> wet(dry.size() + static_cast<std::size_t>(repeats) * delay, 0.0F);
-  std::copy(dry.begin(), dry.end(), wet.begin());
-  float gain = part.echoMix;
-  for (int k = 1; k <= repeats; ++k, gain *= part.echoFeedback) {
-    const std::size_t shift = static_cast<std::size_t>(k) * delay;
-    for (std::size_t i = 0; i < dry.size(); ++i) {
-      wet[shift + i] += gain * dry[i];
-    }
-  }
-  return wet;
+// The repeats of a part's echo: the echo is linear, so each note may carry its own repeats and
+// the sum is the part's echo.
+int EchoRepeats(const MusicPart& part) {
+  return part.echoFeedback > 0.0F
+             ? std::clamp(
+                   static_cast<int>(std::ceil(std::log(kEchoFloor) / std::log(part.echoFeedback))) +
+                       1,
+                   1, kMostEchoRepeats)
+             : 1;
 }
 
 }  // namespace
 
-MusicSynthesis::MusicSynthesis(MusicRecipe music) : music_(std::move(music)) {
+MusicSynthesis::MusicSynthesis(MusicRecipe music, std::size_t pieceSamples)
+    : music_(std::move(music)), piece_(std::max<std::size_t>(pieceSamples, 1)) {
   sectionFrames_ = SectionFrameCount(music_);
   const std::string letters = music_.SectionLetters();
   sections_ = letters.size();
   straight_ = music_.form.size() <= letters.size();
+  if (sectionFrames_ == 0) {
+    work_.Add(1, 1, [this](std::size_t, std::size_t) {
+      clip_ = AudioClip::FromInt16(music_.name, 2, kSynthSampleRate, {});
+      done_ = true;
+    });
+    return;
+  }
+  // The loop's memory is cleared a stretch at a time too: it runs to megabytes.
+  const std::size_t samples = sectionFrames_ * 2 * sections_;
+  work_.Add(samples, ChunkedWork::Times(piece_, kClearPerTone),
+            [this, samples](std::size_t first, std::size_t last) {
+              if (first == 0) {
+                loop_.reserve(samples);
+              }
+              loop_.resize(last, 0.0F);
+            });
+  work_.Add(1, 1, [this](std::size_t, std::size_t) { AddSection(0); });
 }
 
+MusicSynthesis::~MusicSynthesis() = default;
+
 bool MusicSynthesis::Step(const std::atomic<bool>* abandon) {
-  if (sectionFrames_ != 0 && next_ < sections_) {
+  if (next_ < sections_) {
     const std::size_t section = next_;
     while (next_ == section && StepPiece(abandon)) {
     }
@@ -78,30 +91,7 @@ bool MusicSynthesis::StepPiece(const std::atomic<bool>* abandon) {
     Abandon();
     return false;
   }
-  if (sectionFrames_ == 0) {
-    clip_ = AudioClip::FromInt16(music_.name, 2, kSynthSampleRate, {});
-    done_ = true;
-    return false;
-  }
-  if (next_ < sections_) {
-    if (loop_.empty()) {
-      loop_.assign(sectionFrames_ * 2 * sections_, 0.0F);
-    }
-    SeekNote();
-    if (part_ < music_.parts.size()) {
-      RenderNote(music_.parts[part_], note_);
-      ++note_;
-      SeekNote();
-    }
-    // Past the section's last note the section is done: a piece never spans two.
-    if (part_ == music_.parts.size()) {
-      ++next_;
-      part_ = 0;
-      note_ = 0;
-    }
-  } else {
-    MasterPass();
-  }
+  work_.RunChunk();
   if (Abandoned(abandon)) {
     Abandon();
   }
@@ -109,34 +99,44 @@ bool MusicSynthesis::StepPiece(const std::atomic<bool>* abandon) {
 }
 
 void MusicSynthesis::Abandon() {
+  work_.Clear();
+  layer_ = {};
   loop_ = {};
   mastered_ = {};
   clip_ = nullptr;
   done_ = true;
 }
 
-void MusicSynthesis::SeekNote() {
+// Queues the notes that start in `section`, part by part, then what follows it.
+void MusicSynthesis::AddSection(std::size_t section) {
   const int steps = music_.SectionSteps();
-  const int firstStep = static_cast<int>(next_) * steps;
-  for (; part_ < music_.parts.size(); ++part_, note_ = 0) {
-    const std::vector<NoteEvent>& notes = music_.parts[part_].notes;
-    for (; note_ < notes.size(); ++note_) {
-      if (notes[note_].step >= firstStep && notes[note_].step < firstStep + steps) {
-        return;
+  const int firstStep = static_cast<int>(section) * steps;
+  for (const MusicPart& part : music_.parts) {
+    for (std::size_t n = 0; n < part.notes.size(); ++n) {
+      if (part.notes[n].step >= firstStep && part.notes[n].step < firstStep + steps) {
+        AddNote(section, part, n);
       }
     }
   }
+  work_.Add(1, 1, [this, section](std::size_t, std::size_t) {
+    next_ = section + 1;
+    if (next_ < sections_) {
+      AddSection(next_);
+    } else {
+      AddMastering();
+    }
+  });
 }
 
-void MusicSynthesis::RenderNote(const MusicPart& part, std::size_t n) {
+void MusicSynthesis::AddNote(std::size_t section, const MusicPart& part, std::size_t n) {
   const int steps = music_.SectionSteps();
-  const int firstStep = static_cast<int>(next_) * steps;
+  const int firstStep = static_cast<int>(section) * steps;
   const double samplesPerStep = static_cast<double>(sectionFrames_) / steps;
   const double secondsPerStep = music_.SecondsPerStep();
   // Where this section's notes may ring on into: the whole loop, or the section alone.
   const std::size_t regionFrames = straight_ ? sectionFrames_ * sections_ : sectionFrames_;
-  float* region = loop_.data() + (straight_ ? 0 : next_ * sectionFrames_ * 2);
-  const std::size_t sectionStart = straight_ ? next_ * sectionFrames_ : 0;
+  const std::size_t regionOffset = straight_ ? 0 : section * sectionFrames_ * 2;
+  const std::size_t sectionStart = straight_ ? section * sectionFrames_ : 0;
   // Equal loudness across the field: cos and sin of the position.
   const float angle = (std::clamp(part.pan, -1.0F, 1.0F) + 1.0F) * std::numbers::pi_v<float> / 4.0F;
   const float left = std::cos(angle) * std::numbers::sqrt2_v<float>;
@@ -144,6 +144,9 @@ void MusicSynthesis::RenderNote(const MusicPart& part, std::size_t n) {
   const NoteEvent& note = part.notes[n];
   const auto noteStart =
       static_cast<std::size_t>(std::max(0.0, std::round((note.step - firstStep) * samplesPerStep)));
+  const auto delay = static_cast<std::size_t>(std::round(part.echoSteps * samplesPerStep));
+  const bool echoes = delay != 0 && part.echoMix > 0.0F;
+  const int repeats = echoes ? EchoRepeats(part) : 0;
   for (std::size_t layer = 0; layer < part.instrument.size(); ++layer) {
     const ToneRecipe& tone = part.instrument[layer];
     ToneContext context;
@@ -151,46 +154,115 @@ void MusicSynthesis::RenderNote(const MusicPart& part, std::size_t n) {
     context.noteSeconds = static_cast<float>(note.lengthSteps * secondsPerStep);
     context.velocity = note.velocity * part.gain;
     context.seed = NoiseSeed(part.name, n * 16 + layer);
+    const std::size_t count = ToneSampleCount(tone, context);
+    if (count == 0) {
+      continue;
+    }
     const auto toneStart = static_cast<std::size_t>(
         std::max(0.0, std::round(static_cast<double>(tone.start) * kSynthSampleRate)));
-    const std::vector<float> samples = WithEcho(RenderTone(tone, context), part, samplesPerStep);
-    std::size_t at = (sectionStart + noteStart + toneStart) % regionFrames;
-    for (const float sample : samples) {
-      region[2 * at] += left * sample;
-      region[2 * at + 1] += right * sample;
-      if (++at == regionFrames) {
-        at = 0;
+    const std::size_t wetFrames = count + static_cast<std::size_t>(repeats) * delay;
+    work_.Add(1, 1, [=, this, &part, &tone](std::size_t, std::size_t) {
+      Layer& made = layer_;
+      made.tone.emplace(tone, context);
+      made.dry.resize(count);
+      made.wetFrames = wetFrames;
+      made.delay = delay;
+      made.echoGains.clear();
+      float gain = part.echoMix;
+      for (int k = 1; k <= repeats; ++k, gain *= part.echoFeedback) {
+        made.echoGains.push_back(gain);
       }
+      made.region = loop_.data() + regionOffset;
+      made.regionFrames = regionFrames;
+      made.start = (sectionStart + noteStart + toneStart) % regionFrames;
+      made.left = left;
+      made.right = right;
+    });
+    work_.Add(count, piece_, [this](std::size_t first, std::size_t last) {
+      layer_.tone->Render(std::span<float>(layer_.dry).subspan(first, last - first));
+    });
+    work_.Add(wetFrames,
+              ChunkedWork::Times(piece_, kMixPerTone) / static_cast<std::size_t>(repeats + 1),
+              [this](std::size_t first, std::size_t last) { MixLayer(first, last); });
+  }
+}
+
+// The layer's samples [first, last) with their echo, into the loop. Each sample adds its
+// repeats in the order the whole note's echo would, so the sums round the same.
+void MusicSynthesis::MixLayer(std::size_t first, std::size_t last) {
+  Layer& made = layer_;
+  const std::vector<float>& dry = made.dry;
+  const std::size_t n = dry.size();
+  std::vector<float>& wet = made.wet;
+  wet.assign(last - first, 0.0F);
+  if (first < n) {
+    std::copy(dry.begin() + static_cast<std::ptrdiff_t>(first),
+              dry.begin() + static_cast<std::ptrdiff_t>(std::min(last, n)), wet.begin());
+  }
+  for (std::size_t k = 1; k <= made.echoGains.size(); ++k) {
+    // The repeat's samples that fall in [first, last): those of dry [from - shift, to - shift).
+    const std::size_t shift = k * made.delay;
+    const std::size_t from = std::max(first, shift);
+    const std::size_t to = std::min(last, shift + n);
+    const float gain = made.echoGains[k - 1];
+    for (std::size_t j = from; j < to; ++j) {
+      wet[j - first] += gain * dry[j - shift];
+    }
+  }
+  std::size_t at = (made.start + first) % made.regionFrames;
+  for (const float sample : wet) {
+    made.region[2 * at] += made.left * sample;
+    made.region[2 * at + 1] += made.right * sample;
+    if (++at == made.regionFrames) {
+      at = 0;
     }
   }
 }
 
-void MusicSynthesis::MasterPass() {
-  switch (masterPass_++) {
-    case 0:
-      mastering::RemoveLoopDcOffset(loop_, 0, 2);
-      return;
-    case 1:
-      mastering::RemoveLoopDcOffset(loop_, 1, 2);
-      return;
-    case 2:
-      mastering::NormalisePeak(loop_, music_.peakDb);
-      return;
-    default:
-      break;
+void MusicSynthesis::AddMastering() {
+  layer_ = {};
+  const std::size_t frames = loop_.size() / 2;
+  const std::size_t chunk = ChunkedWork::Times(piece_, kMasterPerTone / 2);
+  const std::span<float> loop(loop_);
+  // Each channel's offset out: a constant shift keeps the loop seamless.
+  for (std::size_t channel = 0; channel < 2; ++channel) {
+    work_.Add(frames, chunk, [this, loop, channel](std::size_t first, std::size_t last) {
+      if (first == 0) {
+        sum_ = 0.0;
+      }
+      mastering::SumChannel(loop.subspan(2 * first, 2 * (last - first)), channel, 2, sum_);
+    });
+    work_.Add(frames, chunk, [this, loop, channel, frames](std::size_t first, std::size_t last) {
+      if (first == 0) {
+        shift_ = static_cast<float>(sum_ / static_cast<double>(frames));
+      }
+      mastering::OffsetChannel(loop.subspan(2 * first, 2 * (last - first)), channel, 2, shift_);
+    });
   }
-  if (mastered_.size() < loop_.size()) {
-    const std::size_t at = mastered_.size();
-    const std::vector<std::int16_t> chunk = mastering::ToInt16(
-        std::span<const float>(loop_).subspan(at, std::min(kInt16Chunk, loop_.size() - at)));
-    if (at == 0) {
-      mastered_.reserve(loop_.size());
-    }
-    mastered_.insert(mastered_.end(), chunk.begin(), chunk.end());
-    if (mastered_.size() < loop_.size()) {
-      return;
-    }
-  }
+  work_.Add(loop.size(), ChunkedWork::Times(chunk, 2),
+            [this, loop](std::size_t first, std::size_t last) {
+              peak_ = mastering::Peak(loop.subspan(first, last - first), first == 0 ? 0.0F : peak_);
+            });
+  work_.Add(loop.size(), ChunkedWork::Times(chunk, 2),
+            [this, loop](std::size_t first, std::size_t last) {
+              if (first == 0) {
+                gain_ = mastering::PeakGain(peak_, music_.peakDb);
+                mastered_.reserve(loop.size());
+              }
+              if (gain_) {
+                mastering::Scale(loop.subspan(first, last - first), *gain_);
+              }
+            });
+  work_.Add(loop.size(), ChunkedWork::Times(piece_, kRoundPerTone),
+            [this, loop](std::size_t first, std::size_t last) {
+              const std::vector<std::int16_t> rounded =
+                  mastering::ToInt16(loop.subspan(first, last - first));
+              mastered_.insert(mastered_.end(), rounded.begin(), rounded.end());
+            });
+  work_.Add(1, 1, [this](std::size_t, std::size_t) { Finish(); });
+}
+
+void MusicSynthesis::Finish() {
   done_ = true;
   std::vector<std::int16_t> samples = std::move(mastered_);
   mastered_ = {};

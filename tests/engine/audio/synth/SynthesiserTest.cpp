@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -9,7 +10,10 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/synth/LoopSequencer.h"
 #include "engine/audio/synth/MusicSynthesis.h"
+#include "engine/audio/synth/SoundSynthesis.h"
 #include "engine/audio/synth/SoundSynthesiser.h"
+#include "engine/audio/synth/ToneRenderer.h"
+#include "engine/audio/synth/ToneStream.h"
 #include "support/ClipAnalysis.h"
 
 namespace skyhop {
@@ -207,33 +211,125 @@ TEST(LoopSequencerTest, MakesOneSectionAStepAndTheClipInTheStepAfterTheLast) {
   EXPECT_TRUE(std::equal(made.begin(), made.end(), expected.begin(), expected.end()));
 }
 
-// A thread with a few milliseconds a frame takes a section a note at a time, and the mastering
-// a pass at a time.
-TEST(LoopSequencerTest, PiecesMakeASectionANoteAtATimeAndTheSameClip) {
+bool SameSamples(const AudioClip& a, const AudioClip& b) {
+  const auto x = a.Int16Samples();
+  const auto y = b.Int16Samples();
+  return a.Channels() == b.Channels() && std::equal(x.begin(), x.end(), y.begin(), y.end());
+}
+
+// The sections of ThreeSections with a note in A whose echo rings on through B and C, a pad in
+// B with a filter sweep, and a crackle in C: every kind of work a piece may cut short.
+MusicRecipe EchoingSections() {
   MusicRecipe music = ThreeSections();
-  for (const int step : {0, 4, 20}) {
-    NoteEvent note = music.parts[0].notes[0];
-    note.step = step;
-    music.parts[0].notes.push_back(note);
-  }
-  MusicSynthesis synthesis(music);
-  int pieces = 0;
+  MusicPart echo;
+  echo.name = "echo";
+  echo.instrument.push_back(Tone(Waveform::Saw, 0.0F, 1.0F, 1.0F));
+  echo.notes.push_back({.step = 2, .lengthSteps = 2.0F, .pitch = 220.0F});
+  echo.echoSteps = 3.0F;
+  echo.echoFeedback = 0.8F;
+  echo.echoMix = 0.5F;
+  music.parts.push_back(echo);
+  MusicPart pad;
+  pad.name = "pad";
+  ToneRecipe swept = Tone(Waveform::Square, 0.0F, 1.0F, 1.0F);
+  swept.filter = {.kind = FilterKind::LowPass, .cutoffFrom = 300.0F, .cutoffTo = 3000.0F};
+  swept.detune = 7.0F;
+  pad.instrument.push_back(swept);
+  pad.notes.push_back({.step = 17, .lengthSteps = 12.0F, .pitch = 110.0F});
+  music.parts.push_back(pad);
+  MusicPart crackle;
+  crackle.name = "crackle";
+  ToneRecipe grains = Tone(Waveform::Noise, 0.3F);
+  grains.grainRate = 200.0F;
+  crackle.instrument.push_back(grains);
+  crackle.notes.push_back({.step = 40, .lengthSteps = 1.0F, .pitch = 1.0F});
+  music.parts.push_back(crackle);
+  return music;
+}
+
+// Pieces as large as a size goes: each job's work at once.
+constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
+
+int PiecesOf(MusicSynthesis& synthesis) {
+  int pieces = 1;
   while (synthesis.StepPiece()) {
     ++pieces;
     EXPECT_EQ(synthesis.Clip(), nullptr) << "after piece " << pieces;
   }
-  // A: three notes; B: one; C: none but its end; then three passes of the mastering and the
-  // last in chunks.
-  const std::size_t samples = SectionFrameCount(music) * 2 * 3;
-  const auto chunks =
-      static_cast<int>((samples + MusicSynthesis::kInt16Chunk - 1) / MusicSynthesis::kInt16Chunk);
-  EXPECT_GT(chunks, 1);
-  EXPECT_EQ(pieces + 1, 3 + 1 + 1 + 3 + chunks);
-  ASSERT_NE(synthesis.Clip(), nullptr);
-  const auto whole = SynthesiseMusic(music);
-  const auto a = synthesis.Clip()->Int16Samples();
-  const auto b = whole->Int16Samples();
-  EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end()));
+  return pieces;
+}
+
+// A thread with a few milliseconds a frame takes the loop in pieces of a few thousand samples
+// of work; however small they are, the clip is the one made all at once.
+TEST(LoopSequencerTest, PiecesOfAnySizeMakeTheSameClip) {
+  const auto whole = SynthesiseMusic(EchoingSections());
+  int previousPieces = 0;
+  for (const std::size_t size :
+       {kWhole, MusicSynthesis::kPieceSamples, std::size_t{1000}, std::size_t{97}}) {
+    MusicSynthesis synthesis(EchoingSections(), size);
+    const int pieces = PiecesOf(synthesis);
+    EXPECT_GT(pieces, previousPieces) << "pieces of " << size << " samples";
+    previousPieces = pieces;
+    ASSERT_NE(synthesis.Clip(), nullptr) << size;
+    EXPECT_TRUE(SameSamples(*synthesis.Clip(), *whole)) << "pieces of " << size << " samples";
+  }
+}
+
+// A note whose echo rings on for seconds is not one piece: it is cut into many.
+TEST(LoopSequencerTest, ANoteWithALongEchoIsMadeOverManyPieces) {
+  MusicRecipe quiet = EchoingSections();
+  quiet.parts[1].notes.clear();
+  MusicSynthesis without(quiet);
+  MusicSynthesis with(EchoingSections());
+  // The note and its 32 repeats last about 4.5 s: 200000 samples, with the repeats' sums.
+  EXPECT_GE(PiecesOf(with) - PiecesOf(without), 40);
+}
+
+TEST(SoundSynthesisTest, PiecesOfAnySizeMakeTheSameEffect) {
+  SoundRecipe sound = OneTone(Tone(Waveform::Saw, 0.4F, 300.0F, 900.0F));
+  ToneRecipe crackle = Tone(Waveform::Noise, 0.3F);
+  crackle.start = 0.1F;
+  crackle.grainRate = 300.0F;
+  crackle.filter = {.kind = FilterKind::BandPass, .cutoffFrom = 500.0F, .cutoffTo = 2000.0F};
+  sound.tones.push_back(crackle);
+  sound.echo = {.delay = 0.1F, .feedback = 0.5F, .mix = 0.3F};
+  const auto whole = SynthesiseSound(sound);
+  for (const std::size_t size : {kWhole, SoundSynthesis::kPieceSamples, std::size_t{97}}) {
+    SoundSynthesis synthesis(sound, size);
+    int pieces = 1;
+    while (synthesis.StepPiece()) {
+      ++pieces;
+    }
+    ASSERT_NE(synthesis.Clip(), nullptr) << size;
+    EXPECT_TRUE(SameSamples(*synthesis.Clip(), *whole)) << "pieces of " << size << " samples";
+    if (size != kWhole) {
+      EXPECT_GT(pieces, static_cast<int>(whole->FrameCount() / size)) << size;
+    }
+  }
+}
+
+TEST(ToneStreamTest, StretchesOfAnyLengthLaidEndToEndAreTheWholeTone) {
+  ToneRecipe tone = Tone(Waveform::Square, 0.25F, 200.0F, 800.0F);
+  tone.vibratoRate = 6.0F;
+  tone.vibratoDepth = 0.5F;
+  tone.tremoloRate = 9.0F;
+  tone.tremoloDepth = 0.3F;
+  tone.decay = 0.05F;
+  tone.sustain = 0.4F;
+  tone.filter = {.kind = FilterKind::HighPass, .cutoffFrom = 100.0F, .cutoffTo = 1000.0F};
+  ToneContext context;
+  context.seed = 77;
+  const std::vector<float> whole = RenderTone(tone, context);
+  for (const std::size_t length : {std::size_t{1}, std::size_t{31}, std::size_t{4096}}) {
+    ToneStream stream(tone, context);
+    std::vector<float> laid;
+    while (stream.Left() > 0) {
+      std::vector<float> stretch(std::min(length, stream.Left()));
+      stream.Render(stretch);
+      laid.insert(laid.end(), stretch.begin(), stretch.end());
+    }
+    EXPECT_EQ(laid, whole) << "stretches of " << length;
+  }
 }
 
 TEST(LoopSequencerTest, AnAbandonedSynthesisStopsAndGivesNoClip) {
