@@ -1,8 +1,9 @@
 // Figures of the browser build, measured in headless Chromium (scripts/web --figures):
 //   the download (wasm + js + data, raw and gzip),
 //   navigation to the end of home's first frame against the floor page (one WebGL 2 triangle),
-//     interleaved, median of 5, each in a fresh browser context, with the machine's load and the
-//     game's start split into its steps (the page's performance marks),
+//     after a warm-up pair, interleaved (each first in turn), median of 5, each in a fresh
+//     browser context, with the machine's load and the game's start split into its steps (the
+//     page's performance marks),
 //   frame times over an autoplay session (default 120 s): median, 99th percentile, maximum and
 //     the slowest frames with the console lines printed around them.
 // Frames are timed inside the page: lib/instrument.js wraps requestAnimationFrame (the game's
@@ -95,14 +96,27 @@ function load() {
 async function startTimes(browser, server) {
   const game = [];
   const floor = [];
+  const floorUrl = server.url("floor");
+  const gameUrl = `${server.url("game")}?scene=Home`;
+  // A pair first that counts for neither: the browser's first page starts its GPU and audio
+  // services, which would go to whichever page came first.
+  await firstFrame(browser, floorUrl);
+  await firstFrame(browser, gameUrl);
   const before = load();
   for (let i = 0; i < 5; ++i) {
-    floor.push(await firstFrame(browser, server.url("floor")));
-    game.push(await firstFrame(browser, `${server.url("game")}?scene=Home`));
+    // Each goes first in turn, so neither gains from a machine getting busier or quieter.
+    if (i % 2 === 0) {
+      floor.push(await firstFrame(browser, floorUrl));
+      game.push(await firstFrame(browser, gameUrl));
+    } else {
+      game.push(await firstFrame(browser, gameUrl));
+      floor.push(await firstFrame(browser, floorUrl));
+    }
   }
   const ends = (runs) => runs.map((run) => run.end);
   const ratio = median(ends(game)) / median(ends(floor));
-  console.log(`start: navigation to the end of the first frame, median of 5, interleaved`);
+  console.log("start: navigation to the end of the first frame, median of 5, interleaved, " +
+              "after a warm-up pair");
   console.log(`start: floor ${median(ends(floor)).toFixed(0)} ms ` +
               `(${ends(floor).map((t) => t.toFixed(0)).join(", ")})`);
   console.log(`start: game (home) ${median(ends(game)).toFixed(0)} ms ` +
