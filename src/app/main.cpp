@@ -23,6 +23,7 @@
 #include "content/scenes/SharedServices.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/ReplayBackend.h"
+#include "engine/platform/StartMark.h"
 #include "engine/platform/WindowBackend.h"
 #include "engine/runtime/Engine.h"
 
@@ -76,6 +77,7 @@ std::string StartScene(const skyhop::Options& options, skyhop::Engine& engine) {
 
 int main(int argc, char** argv) {
   using namespace skyhop;
+  MarkStartStep("main entered");
   // First of all: a stop asked for while the game starts must end in a save, not a kill.
   StopSignals stopSignals(kStopGrace, LeaveDuringAStuckFrame);
 
@@ -91,6 +93,7 @@ int main(int argc, char** argv) {
     return loaded.status;
   }
   const std::shared_ptr<const GameData>& data = *loaded.value;
+  MarkStartStep("data tables read");
   if (const std::optional<int> done = RunDataCommand(options, *data)) {
     return *done;
   }
@@ -107,12 +110,14 @@ int main(int argc, char** argv) {
   if (!backend.value) {
     return backend.status;
   }
+  MarkStartStep("window open");
   SessionRecording recording;
   if (!recording.Start(options, settings.engine, *backend.value)) {
     return kUsageError;
   }
 
   Engine engine(settings.engine, std::move(*backend.value));
+  MarkStartStep("engine up (save open, sound device)");
   RegisterScenes(engine.Scenes(), data, settings.game);
   const std::string startScene = StartScene(options, engine);
   recording.NoteStart(engine, startScene);
@@ -120,6 +125,7 @@ int main(int argc, char** argv) {
     // Started past the intro: make the long-lived objects the boot and home scenes would.
     PrepareDirectStart(engine, *data);
   }
+  MarkStartStep("shared services and screens built");
   AttachTools(engine, std::move(settings.tools));
   // Every name that gets here was checked against the scene list (IsKnownScene).
   if (engine.Scenes().LoadNow(engine, startScene) != SceneLoadStatus::Scheduled) {

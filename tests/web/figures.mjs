@@ -1,12 +1,15 @@
 // Figures of the browser build, measured in headless Chromium (scripts/web --figures):
 //   the download (wasm + js + data, raw and gzip),
-//   navigation to the first frame of home against the floor page (one WebGL 2 triangle),
-//     interleaved, median of 5, each in a fresh browser context,
+//   navigation to the end of home's first frame against the floor page (one WebGL 2 triangle),
+//     after a warm-up pair, interleaved (each first in turn), median of 5, each in a fresh
+//     browser context, with the machine's load and the game's start split into its steps (the
+//     page's performance marks),
 //   frame times over an autoplay session (default 120 s): median, 99th percentile, maximum and
 //     the slowest frames with the console lines printed around them.
 // Frames are timed inside the page: lib/instrument.js wraps requestAnimationFrame (the game's
 // main loop runs in it) and times each callback with performance.now().
 import { readFileSync, statSync } from "node:fs";
+import { availableParallelism, loadavg } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { serve } from "./lib/server.mjs";
@@ -38,34 +41,89 @@ function download() {
               `${(gzip / kTrialBytes).toFixed(2)}x)`);
 }
 
+// When the first frame that drew had done its work (performance.now, from navigation), and the
+// page's own timeline up to it: the fetches, and the marks the page and the game set.
 async function firstFrame(browser, url) {
   const context = await browser.createBrowserContext();
   try {
-    const page = await open(context, url);
+    const game = await open(context, url);
     const until = Date.now() + 120000;
     for (;;) {
-      const { firstDraw, count } = await page.frames();
-      if (firstDraw !== null && count > 0) return firstDraw;
+      const end = await game.page.evaluate(() => window.__skyhopFrames.firstFrameEnd);
+      if (end !== null) break;
       if (Date.now() > until) throw new Error(`${url} drew nothing in 120 s`);
       await sleep(20);
     }
+    return await game.page.evaluate(() => {
+      const steps = [];
+      for (const entry of performance.getEntriesByType("resource")) {
+        const name = entry.name.split("/").pop();
+        steps.push({ name: `${name} fetched`, at: entry.responseEnd });
+      }
+      for (const entry of performance.getEntriesByType("mark")) {
+        steps.push({ name: entry.name.replace(/^skyhop: /, ""), at: entry.startTime });
+      }
+      const frames = window.__skyhopFrames;
+      steps.push({ name: "first frame starts", at: frames.starts[0] });
+      steps.push({ name: "first frame done", at: frames.firstFrameEnd });
+      return { end: frames.firstFrameEnd, steps };
+    });
   } finally {
     await context.close();
   }
 }
 
+// The median time of each step over the runs, in the order of the medians.
+function timeline(runs) {
+  const names = [...new Set(runs.flatMap((run) => run.steps.map((step) => step.name)))];
+  return names
+    .map((name) => ({
+      name,
+      at: median(runs.map((run) => run.steps.find((step) => step.name === name)?.at ?? NaN)
+        .filter((at) => !Number.isNaN(at))),
+    }))
+    .sort((a, b) => a.at - b.at)
+    .map((step, i, steps) => `  ${step.at.toFixed(0).padStart(6)} ms  ` +
+         `(+${(step.at - (i > 0 ? steps[i - 1].at : 0)).toFixed(0).padStart(4)})  ${step.name}`);
+}
+
+// How busy the machine is while it measures: the start figure moves with it.
+function load() {
+  const [one, five] = loadavg();
+  return `load ${one.toFixed(1)} (5 min ${five.toFixed(1)}) on ${availableParallelism()} cores`;
+}
+
 async function startTimes(browser, server) {
   const game = [];
   const floor = [];
+  const floorUrl = server.url("floor");
+  const gameUrl = `${server.url("game")}?scene=Home`;
+  // A pair first that counts for neither: the browser's first page starts its GPU and audio
+  // services, which would go to whichever page came first.
+  await firstFrame(browser, floorUrl);
+  await firstFrame(browser, gameUrl);
+  const before = load();
   for (let i = 0; i < 5; ++i) {
-    floor.push(await firstFrame(browser, server.url("floor")));
-    game.push(await firstFrame(browser, `${server.url("game")}?scene=Home`));
+    // Each goes first in turn, so neither gains from a machine getting busier or quieter.
+    if (i % 2 === 0) {
+      floor.push(await firstFrame(browser, floorUrl));
+      game.push(await firstFrame(browser, gameUrl));
+    } else {
+      game.push(await firstFrame(browser, gameUrl));
+      floor.push(await firstFrame(browser, floorUrl));
+    }
   }
-  const ratio = median(game) / median(floor);
-  console.log(`start: home's first frame ${median(game).toFixed(0)} ms after navigation ` +
-              `(runs ${game.map((t) => t.toFixed(0)).join(", ")}); the floor page ` +
-              `${median(floor).toFixed(0)} ms (${floor.map((t) => t.toFixed(0)).join(", ")}); ` +
-              `${ratio.toFixed(2)}x`);
+  const ends = (runs) => runs.map((run) => run.end);
+  const ratio = median(ends(game)) / median(ends(floor));
+  console.log("start: navigation to the end of the first frame, median of 5, interleaved, " +
+              "after a warm-up pair");
+  console.log(`start: floor ${median(ends(floor)).toFixed(0)} ms ` +
+              `(${ends(floor).map((t) => t.toFixed(0)).join(", ")})`);
+  console.log(`start: game (home) ${median(ends(game)).toFixed(0)} ms ` +
+              `(${ends(game).map((t) => t.toFixed(0)).join(", ")})`);
+  console.log(`start: ratio ${ratio.toFixed(2)}x; machine ${before} before, ${load()} after`);
+  console.log("start: the game's steps (median time from navigation, and since the step before):");
+  for (const line of timeline(game)) console.log(line);
 }
 
 async function frameTimes(browser, server) {

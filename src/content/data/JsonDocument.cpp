@@ -5,7 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
+#include <string>
 
 namespace skyhop {
 
@@ -114,9 +114,21 @@ std::optional<std::string> ReadDataFile(const std::filesystem::path& file,
                        "); check its permissions");
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // In one read: a stream copy goes a character at a time, which the browser's start feels.
+  std::string text;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    text.resize(static_cast<std::size_t>(size));
+    in.read(text.data(), size);
+  }
+  if (!in) {
+    problems.push_back(file.string() + ": cannot be read (" + std::strerror(errno) +
+                       "); check the disk, or restore it from a fresh copy of the game");
+    return std::nullopt;
+  }
+  return text;
 }
 
 }  // namespace skyhop

@@ -532,7 +532,14 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     return impl->Open(config, width, height);
   };
-  if (open(0) && !IsSoftwareRenderer() && !open(kGpuSamples)) {
+#ifdef __EMSCRIPTEN__
+  // A page's canvas keeps the context it made first, whatever a second one asks for: another
+  // window would only build the same context's state again.
+  constexpr bool kSecondWindowCanAddSamples = false;
+#else
+  constexpr bool kSecondWindowCanAddSamples = true;
+#endif
+  if (open(0) && kSecondWindowCanAddSamples && !IsSoftwareRenderer() && !open(kGpuSamples)) {
     open(0);  // no smooth edges on offer after all
   }
   if (impl->window == nullptr) {

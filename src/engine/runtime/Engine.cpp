@@ -5,6 +5,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/HeadlessBackend.h"
+#include "engine/platform/StartMark.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/FrameStats.h"
 #include "engine/runtime/WindowPlacementKeys.h"
@@ -129,12 +130,18 @@ void Engine::RunFrameUnpaced() {
   }
   world_.RunLateUpdates(paused);
   if (scenes_.ApplyPending(*this)) {
+    if (clock_.FrameCount() == 1) {
+      MarkStartStep("first scene built");
+    }
     frameWorkLog_.Mark(HeavyWork::SceneBuild);
     // Between scenes the log has the most to fold, and the disk's wait is off this thread.
     store_->CheckpointInBackground();
   }
   audio_->Feed();
   backend_->Render(drawFrame_);
+  if (clock_.FrameCount() == 1) {
+    MarkStartStep("first frame drawn");
+  }
   if (store_->CommitFrame()) {
     frameWorkLog_.Mark(HeavyWork::StoreCommit);
     SaveSync::Committed();
@@ -168,6 +175,9 @@ void Engine::DrawFrame(int width, int height) {
   const std::uint64_t glyphs = text_->Glyphs().Revision();
   if (!rendering_->Draw(width, height)) {
     RequestQuit();  // the shader compiler's line says why
+  }
+  if (clock_.FrameCount() == 1) {
+    MarkStartStep("first frame: the scene drawn (its programs built)");
   }
   video_->Draw(width, height);
   ui_->Draw(width, height);

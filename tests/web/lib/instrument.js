@@ -3,12 +3,14 @@
 // The game and the floor page are measured the same way. An address ending in #lockstep runs
 // no frame until the harness asks (__skyhopStep), so touches land on the frames it chooses.
 (() => {
-  const frames = { count: 0, work: [], starts: [], firstDraw: null };
+  // firstFrameEnd: when the frame that drew first had done all its work (its programs, glyphs).
+  const frames = { count: 0, work: [], starts: [], firstDraw: null, firstFrameEnd: null };
   window.__skyhopFrames = frames;
   const request = window.requestAnimationFrame.bind(window);
   const run = (callback, time) => {
     const start = performance.now();
     callback(time);
+    if (frames.firstDraw !== null && frames.firstFrameEnd === null) frames.firstFrameEnd = performance.now();
     frames.starts.push(start);
     frames.work.push(performance.now() - start);
     frames.count += 1;
