@@ -16,7 +16,7 @@ import { readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { serve } from "./lib/server.mjs";
-import { launch, open, sleep } from "./lib/browser.mjs";
+import { kPortrait, launch, open, sleep } from "./lib/browser.mjs";
 
 const pagePath = process.env.SKYHOP_PAGE;
 const floorPath = process.env.SKYHOP_FLOOR;
@@ -172,6 +172,7 @@ async function frameTimes(browser, server) {
   }
 }
 
+const kUsedGrowthBytes = 1 << 20;
 const mib = (bytes) => `${(bytes / 1048576).toFixed(1)} MiB`;
 
 // The wasm heap over `levels` levels of the flow autopilot, run in lockstep at a fixed step so
@@ -180,8 +181,11 @@ const mib = (bytes) => `${(bytes / 1048576).toFixed(1)} MiB`;
 async function memory(browser, server) {
   const context = await browser.createBrowserContext();
   try {
+    // A small canvas: the heap is the same at any size, and fewer pixels let the frames come
+    // as fast as the game makes them rather than as the software GPU fills them.
     const game = await open(context,
-      `${server.url("game")}?autoplay&levels=${memoryLevels}&seed=1&fixed-step&report=-#lockstep`);
+      `${server.url("game")}?autoplay&levels=${memoryLevels}&seed=1&fixed-step&report=-#lockstep`,
+      { ...kPortrait, width: 195, height: 422, deviceScaleFactor: 1 });
     const started = Date.now();
     let frame = 0;
     for (;;) {
@@ -212,11 +216,15 @@ async function memory(browser, server) {
     const settleLevel = Math.min(10, log.levels.length);
     const after = log.levels.length ? at(settleLevel) : null;
     const last = log.levels[log.levels.length - 1];
+    // The heap's size moves in big steps; malloc's top moves with every new high-water mark, so a
+    // leak shows in it long before the heap has to grow.
     figure(`memory: heap after level ${settleLevel}`,
            after ? `${mib(after.heapBytes)} then, ${mib(last.heapBytes)} at level ${log.levels.length}; ` +
                    `used ${mib(after.brk)} then, ${mib(last.brk)}` : "no level finished",
-           after !== null && last.heapBytes === after.heapBytes && log.levels.length === memoryLevels,
-           `no growth after level ${settleLevel}, all ${memoryLevels} levels played`);
+           after !== null && last.heapBytes === after.heapBytes &&
+             last.brk - after.brk <= kUsedGrowthBytes && log.levels.length === memoryLevels,
+           `no heap growth and used within ${mib(kUsedGrowthBytes)} of level ${settleLevel}'s, ` +
+           `all ${memoryLevels} levels played`);
   } finally {
     await context.close();
   }

@@ -8,14 +8,14 @@
 namespace skyhop {
 
 // The parts a frame's time goes to, in the order a frame runs them. Sound is the synthesis's
-// slice, which runs inside the updates (and is counted there too).
+// slice and any clip made at once for a read, counted in the phase it ran in as well.
 enum class FramePhase : std::size_t {
   Events,       // the backend's events and the frame's delta
   FixedUpdate,  // the fixed steps' component updates
   Physics,      // the fixed steps' physics
   Input,        // the pointer and keys handed to the UI
   Update,       // starts, updates, routines, late updates
-  Sound,        // the synthesis slice (part of Update)
+  Sound,        // the synthesis slice and clips made for a read (inside another phase)
   SceneChange,  // a pending scene built
   Draw3d,       // the 3D scene's draw calls
   Video,        // a playing clip's frame
