@@ -19,6 +19,11 @@ namespace skyhop {
 
 void FrameProbe::Report(const FramePhases& phases, const FrameWorkLog& workLog,
                         const std::string& scene) {
+  const bool changed = !reported_ || scene != lastScene_;
+  if (changed) {
+    lastScene_ = scene;
+    reported_ = true;
+  }
 #ifdef __EMSCRIPTEN__
   int work = 0;
   for (std::size_t w = 0; w < static_cast<std::size_t>(HeavyWork::Count); ++w) {
@@ -26,17 +31,11 @@ void FrameProbe::Report(const FramePhases& phases, const FrameWorkLog& workLog,
       work |= 1 << w;
     }
   }
-  const bool changed = !reported_ || scene != lastScene_;
-  if (changed) {
-    lastScene_ = scene;
-    reported_ = true;
-  }
   skyhop_frame_probe(phases.All().data(), static_cast<int>(FramePhases::kCount), work,
                      changed ? lastScene_.c_str() : nullptr, sbrk(0));
 #else
   (void)phases;
   (void)workLog;
-  (void)scene;
 #endif
 }
 
