@@ -210,7 +210,8 @@ async function memory(browser, server) {
     const marks = [1, 10, 25, 50].filter((level) => level <= log.levels.length)
       .map((level) => `level ${level} ${mib(at(level).heapBytes)} (used ${mib(at(level).brk)})`);
     console.log(`memory: ${log.levels.length} levels in ${((Date.now() - started) / 1000).toFixed(0)} s; ` +
-                `heap at the first frame ${mib(start)}, peak ${mib(peak)}; ${marks.join(", ")}`);
+                `heap at the first frame ${mib(start)} (used ${mib(log.firstBrk)}), peak ${mib(peak)} ` +
+                `(used ${mib(log.brk)} at the end); ${marks.join(", ")}`);
     console.log(`memory: the heap grew ${log.growth.length - 1} times: ` +
                 log.growth.slice(1).map((g) => `${mib(g.bytes)} at frame ${g.frame}`).join(", "));
     const settleLevel = Math.min(10, log.levels.length);

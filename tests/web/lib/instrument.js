@@ -24,6 +24,7 @@
     sceneNow: -1,
     heapBytes: 0,
     brk: 0,
+    firstBrk: 0,  // malloc's top at the game's first frame
     growth: [],  // {frame, at, bytes}: the heap's size whenever it changed
     levels: [],  // {frame, at, heapBytes, brk} at each finished level's report line
   };
@@ -51,6 +52,7 @@
       frames.sceneNow = index;
     }
     frames.scene[slot] = frames.sceneNow;
+    if (frames.firstBrk === 0) frames.firstBrk = brk;
     frames.brk = brk;
   };
 
@@ -93,7 +95,7 @@
       count: frames.count, first, starts: at(frames.starts), work: at(frames.work),
       phases: frames.phaseCount > 0 ? at(frames.phases, kPhases) : [], heavy: at(frames.heavy),
       scene: at(frames.scene), scenes: frames.scenes, growth: frames.growth, levels: frames.levels,
-      heapBytes: frames.heapBytes, brk: frames.brk,
+      heapBytes: frames.heapBytes, brk: frames.brk, firstBrk: frames.firstBrk,
     };
   };
 
