@@ -141,7 +141,9 @@ Routine SoundManager::CRFadeMusic(MusicFade fade, float fadeTime) {
   }
 }
 
+// A read of a clip not made yet makes it there and then: that time is the sound's.
 std::shared_ptr<const AudioClip> SoundManager::MusicClip(std::string_view track) const {
+  const FramePhases::Timer timer(GetEngine().Phases(), FramePhase::Sound);
   return clips != nullptr ? clips->Music(track) : nullptr;
 }
 
@@ -152,6 +154,7 @@ void SoundManager::PrepareMusic(std::string_view track) const {
 }
 
 const EffectClips& SoundManager::Effects() const {
+  const FramePhases::Timer timer(GetEngine().Phases(), FramePhase::Sound);
   static const EffectClips kNone;
   return clips != nullptr ? clips->Effects() : kNone;
 }

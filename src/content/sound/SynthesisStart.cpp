@@ -1,6 +1,8 @@
 #include "content/sound/SynthesisStart.h"
 
 #include "content/sound/SynthesisedSoundBank.h"
+#include "engine/core/FramePhases.h"
+#include "engine/runtime/Engine.h"
 
 namespace skyhop {
 
@@ -10,6 +12,7 @@ void SynthesisStart::Start() {
 
 void SynthesisStart::Update() {
   if (bank != nullptr) {
+    const FramePhases::Timer timer(GetEngine().Phases(), FramePhase::Sound);
     (void)bank->Pump(kSlice);
   }
 }

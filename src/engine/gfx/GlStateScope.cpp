@@ -20,7 +20,6 @@ void Set(GLenum capability, bool on) {
 
 GlStateScope::GlStateScope() {
   glGetIntegerv(GL_VIEWPORT, viewport_.data());
-  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor_.data());
   glGetIntegerv(GL_CURRENT_PROGRAM, &program_);
   glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray_);
   glGetIntegerv(GL_ACTIVE_TEXTURE, &activeTexture_);
@@ -29,9 +28,6 @@ GlStateScope::GlStateScope() {
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &textures_[static_cast<std::size_t>(unit)]);
   }
   glActiveTexture(static_cast<GLenum>(activeTexture_));
-  GLboolean depthWrites = GL_TRUE;
-  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
-  depthWrites_ = depthWrites == GL_TRUE;
   depthTest_ = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
   blend_ = glIsEnabled(GL_BLEND) == GL_TRUE;
   cullFace_ = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
@@ -51,8 +47,10 @@ GlStateScope::~GlStateScope() {
   glBindVertexArray(static_cast<GLuint>(vertexArray_));
   glUseProgram(static_cast<GLuint>(program_));
   glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
-  glClearColor(clearColor_[0], clearColor_[1], clearColor_[2], clearColor_[3]);
-  glDepthMask(depthWrites_ ? GL_TRUE : GL_FALSE);
+  // Not read back but put to GL's own defaults: a browser's GL answers these two only once its
+  // GPU process has caught up with everything drawn so far, which held each frame that long.
+  glClearColor(0.0F, 0.0F, 0.0F, 0.0F);
+  glDepthMask(GL_TRUE);
   Set(GL_DEPTH_TEST, depthTest_);
   Set(GL_BLEND, blend_);
   Set(GL_CULL_FACE, cullFace_);

@@ -6,8 +6,10 @@ namespace skyhop {
 
 // Saves the GL state a drawing pass changes and puts it back when it goes out of scope, so each
 // pass of a frame (scene, video, UI) sets up what it needs and none depends on what another
-// left behind. Covers the viewport, clear colour, program, vertex array, the textures of the
-// first units, depth writes and the depth, blend, cull, scissor and sRGB switches.
+// left behind. Covers the viewport, program, vertex array, the textures of the first units and
+// the depth, blend, cull, scissor and sRGB switches. The clear colour and depth writes, which a
+// pass sets before it clears or draws, are left at GL's defaults (black, on) instead: reading
+// them back stalls a browser's GL.
 class GlStateScope {
  public:
   // Texture units saved: the most any pass binds (the video's three planes).
@@ -20,12 +22,10 @@ class GlStateScope {
 
  private:
   std::array<int, 4> viewport_{};
-  std::array<float, 4> clearColor_{};
   int program_ = 0;
   int vertexArray_ = 0;
   int activeTexture_ = 0;
   std::array<int, kTextureUnits> textures_{};
-  bool depthWrites_ = true;
   bool depthTest_ = false;
   bool blend_ = false;
   bool cullFace_ = false;

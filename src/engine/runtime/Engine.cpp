@@ -1,5 +1,6 @@
 #include "engine/runtime/Engine.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/audio/AudioDevice.h"
@@ -103,52 +104,82 @@ void Engine::RunFrame() {
 void Engine::RunFrameUnpaced() {
   const auto started = std::chrono::steady_clock::now();
   frameWorkLog_.Clear();
+  framePhases_.Clear();
   returnedFromSuspension_ = suspended_;
   suspended_ = false;
   audio_->SetPaused(gamePaused_);
   // Read once: a step that pauses or resumes the game takes effect from the next frame on.
   const bool paused = gamePaused_;
-  const double delta = backend_->NextFrameDelta(clock_.TargetFrameRate());
-  // A paused frame still takes real time (the pause's own countdown), never game time.
-  clock_.BeginFrame(paused ? 0.0 : delta, delta);
-  scheduler_.SetClock(clock_.FrameCount(), clock_.Time(), clock_.RealTime());
+  {
+    const FramePhases::Timer timer(framePhases_, FramePhase::Events);
+    const double delta = backend_->NextFrameDelta(clock_.TargetFrameRate());
+    // A paused frame still takes real time (the pause's own countdown), never game time.
+    clock_.BeginFrame(paused ? 0.0 : delta, delta);
+    scheduler_.SetClock(clock_.FrameCount(), clock_.Time(), clock_.RealTime());
 
-  if (!PumpEvents()) {
-    RequestQuit();
+    if (!PumpEvents()) {
+      RequestQuit();
+    }
+    pointer_.BeginFrame();
+    keyboard_.BeginFrame();
   }
-  pointer_.BeginFrame();
-  keyboard_.BeginFrame();
   if (!paused) {
     RunFixedSteps();
   }
-  ui_->DispatchPointer();
-  ui_->DispatchKeys(keyboard_);
-  world_.RunStarts();
-  world_.RunUpdates(paused);
-  if (!paused) {
-    scheduler_.ResumeDue();
+  {
+    const FramePhases::Timer timer(framePhases_, FramePhase::Input);
+    ui_->DispatchPointer();
+    ui_->DispatchKeys(keyboard_);
   }
-  world_.RunLateUpdates(paused);
-  if (scenes_.ApplyPending(*this)) {
-    if (clock_.FrameCount() == 1) {
-      MarkStartStep("first scene built");
+  {
+    const FramePhases::Timer timer(framePhases_, FramePhase::Update);
+    world_.RunStarts();
+    world_.RunUpdates(paused);
+    if (!paused) {
+      scheduler_.ResumeDue();
     }
-    frameWorkLog_.Mark(HeavyWork::SceneBuild);
-    // Between scenes the log has the most to fold, and the disk's wait is off this thread.
-    store_->CheckpointInBackground();
+    world_.RunLateUpdates(paused);
+  }
+  {
+    const FramePhases::Timer timer(framePhases_, FramePhase::SceneChange);
+    if (scenes_.ApplyPending(*this)) {
+      if (clock_.FrameCount() == 1) {
+        MarkStartStep("first scene built");
+      }
+      frameWorkLog_.Mark(HeavyWork::SceneBuild);
+      // Between scenes the log has the most to fold, and the disk's wait is off this thread.
+      store_->CheckpointInBackground();
+    }
   }
   audio_->Feed();
-  backend_->Render(drawFrame_);
+  {
+    const auto renderStarted = std::chrono::steady_clock::now();
+    backend_->Render(drawFrame_);
+    // What the draws themselves took is theirs; the rest of the render is the backend's.
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - renderStarted;
+    const double draws = framePhases_.Milliseconds(FramePhase::Draw3d) +
+                         framePhases_.Milliseconds(FramePhase::Video) +
+                         framePhases_.Milliseconds(FramePhase::DrawUi);
+    framePhases_.Add(FramePhase::Present, std::max(0.0, took.count() - draws));
+  }
   if (clock_.FrameCount() == 1) {
     MarkStartStep("first frame drawn");
   }
-  if (store_->CommitFrame()) {
-    frameWorkLog_.Mark(HeavyWork::StoreCommit);
-    SaveSync::Committed();
+  {
+    const FramePhases::Timer timer(framePhases_, FramePhase::StoreCommit);
+    if (store_->CommitFrame()) {
+      frameWorkLog_.Mark(HeavyWork::StoreCommit);
+      SaveSync::Committed();
+    }
   }
-  if (world_.ReleaseDestroyed()) {
-    frameWorkLog_.Mark(HeavyWork::ReleaseDestroyed);
+  {
+    const FramePhases::Timer timer(framePhases_, FramePhase::Release);
+    if (world_.ReleaseDestroyed()) {
+      frameWorkLog_.Mark(HeavyWork::ReleaseDestroyed);
+    }
   }
+  frameProbe_.Report(framePhases_, frameWorkLog_, scenes_.ActiveSceneName());
   // The first frame builds the GPU's programs and states once; it is start-up, not a frame.
   if (frameStats_ != nullptr && clock_.FrameCount() > 1) {
     const std::chrono::duration<double, std::milli> took =
@@ -160,9 +191,18 @@ void Engine::RunFrameUnpaced() {
 void Engine::RunFixedSteps() {
   for (int step = 0; step < kMaxFixedStepsPerFrame && clock_.TakeFixedStep(); ++step) {
     clock_.SetInFixedStep(true);
-    world_.RunFixedUpdates();
-    physics_->Step(clock_.FixedDeltaTime());
-    scheduler_.ResumeAfterFixedStep();
+    {
+      const FramePhases::Timer timer(framePhases_, FramePhase::FixedUpdate);
+      world_.RunFixedUpdates();
+    }
+    {
+      const FramePhases::Timer timer(framePhases_, FramePhase::Physics);
+      physics_->Step(clock_.FixedDeltaTime());
+    }
+    {
+      const FramePhases::Timer timer(framePhases_, FramePhase::FixedUpdate);
+      scheduler_.ResumeAfterFixedStep();
+    }
     clock_.SetInFixedStep(false);
   }
 }
@@ -173,14 +213,23 @@ void Engine::DrawFrame(int width, int height) {
   const auto programsBuilt = [this] { return rendering_->ProgramsBuilt() + ui_->ProgramsBuilt(); };
   const int programs = programsBuilt();
   const std::uint64_t glyphs = text_->Glyphs().Revision();
-  if (!rendering_->Draw(width, height)) {
-    RequestQuit();  // the shader compiler's line says why
+  {
+    const FramePhases::Timer timer(framePhases_, FramePhase::Draw3d);
+    if (!rendering_->Draw(width, height)) {
+      RequestQuit();  // the shader compiler's line says why
+    }
   }
   if (clock_.FrameCount() == 1) {
     MarkStartStep("first frame: the scene drawn (its programs built)");
   }
-  video_->Draw(width, height);
-  ui_->Draw(width, height);
+  {
+    const FramePhases::Timer timer(framePhases_, FramePhase::Video);
+    video_->Draw(width, height);
+  }
+  {
+    const FramePhases::Timer timer(framePhases_, FramePhase::DrawUi);
+    ui_->Draw(width, height);
+  }
   if (programsBuilt() != programs) {
     frameWorkLog_.Mark(HeavyWork::ProgramBuild);
   }

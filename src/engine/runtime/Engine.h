@@ -9,6 +9,7 @@
 
 #include "engine/core/EngineConfig.h"
 #include "engine/core/FrameClock.h"
+#include "engine/core/FramePhases.h"
 #include "engine/core/FrameWorkLog.h"
 #include "engine/core/Keyboard.h"
 #include "engine/core/Pointer.h"
@@ -20,6 +21,7 @@
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/World.h"
 #include "engine/platform/Backend.h"
+#include "engine/platform/FrameProbe.h"
 #include "engine/platform/LocalCalendar.h"
 #include "engine/platform/SaveSync.h"
 
@@ -73,6 +75,9 @@ class Engine {
   [[nodiscard]] Backend& GetBackend() { return *backend_; }
   // What the current frame has done so far; heavy work marks itself here.
   [[nodiscard]] FrameWorkLog& WorkLog() { return frameWorkLog_; }
+  // Where the current frame's time has gone so far, by phase; work inside a phase of the
+  // engine's (the sound's slice in the updates) times itself here too.
+  [[nodiscard]] FramePhases& Phases() { return framePhases_; }
 
   // From now on every frame after the first adds its wall time (pacing excluded) and its work
   // labels to `stats`, which outlives the frames it watches; null stops it.
@@ -155,6 +160,8 @@ class Engine {
   std::unique_ptr<VideoSystem> video_;
   FrameDraw drawFrame_;
   FrameWorkLog frameWorkLog_;
+  FramePhases framePhases_;
+  FrameProbe frameProbe_;
   FrameStats* frameStats_ = nullptr;
   bool quitRequested_ = false;
   bool gamePaused_ = false;

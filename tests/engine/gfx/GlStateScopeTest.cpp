@@ -42,12 +42,10 @@ TEST(GlStateScopeTest, PutsBackEverythingAPassChanged) {
   glGenVertexArrays(1, &vertexArray);
   glBindVertexArray(vertexArray);
   glViewport(1, 2, 3, 4);
-  glClearColor(0.25F, 0.5F, 0.75F, 1.0F);
   glEnable(GL_BLEND);
   glEnable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_FALSE);
 
   {
     const GlStateScope scope;
@@ -57,12 +55,10 @@ TEST(GlStateScopeTest, PutsBackEverythingAPassChanged) {
     }
     glBindVertexArray(0);
     glViewport(0, 0, 8, 8);
-    glClearColor(0.0F, 0.0F, 0.0F, 0.0F);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
   }
 
   EXPECT_EQ(Integer(GL_ACTIVE_TEXTURE), GL_TEXTURE1);
@@ -70,22 +66,39 @@ TEST(GlStateScopeTest, PutsBackEverythingAPassChanged) {
   std::array<GLint, 4> viewport{};
   glGetIntegerv(GL_VIEWPORT, viewport.data());
   EXPECT_EQ(viewport, (std::array<GLint, 4>{1, 2, 3, 4}));
-  std::array<GLfloat, 4> clear{};
-  glGetFloatv(GL_COLOR_CLEAR_VALUE, clear.data());
-  EXPECT_EQ(clear, (std::array<GLfloat, 4>{0.25F, 0.5F, 0.75F, 1.0F}));
   EXPECT_TRUE(glIsEnabled(GL_BLEND));
   EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
   EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
   EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
-  GLboolean depthWrites = GL_TRUE;
-  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
-  EXPECT_EQ(depthWrites, GL_FALSE);
   for (int unit = 0; unit < GlStateScope::kTextureUnits; ++unit) {
     EXPECT_EQ(TextureOn(unit), static_cast<GLint>(textures[static_cast<std::size_t>(unit)]))
         << "texture unit " << unit;
   }
   glDeleteVertexArrays(1, &vertexArray);
   glDeleteTextures(static_cast<GLsizei>(textures.size()), textures.data());
+}
+
+// A browser's GL reads the clear colour and the depth write mask back only after its GPU
+// process has drawn everything before: the scope leaves them at GL's defaults, whatever the pass
+// or the state before it set, and never reads them.
+TEST(GlStateScopeTest, LeavesTheClearColourAndDepthWritesAtGlDefaults) {
+  std::string why;
+  const std::unique_ptr<OffscreenGl> gl = OffscreenGl::Open(8, 8, why);
+  if (gl == nullptr) {
+    GTEST_SKIP() << "no GL to draw with: " << why;
+  }
+  glClearColor(0.25F, 0.5F, 0.75F, 1.0F);
+  glDepthMask(GL_FALSE);
+  {
+    const GlStateScope scope;
+    glClearColor(0.5F, 0.5F, 0.5F, 1.0F);
+  }
+  std::array<GLfloat, 4> clear{};
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clear.data());
+  EXPECT_EQ(clear, (std::array<GLfloat, 4>{0.0F, 0.0F, 0.0F, 0.0F}));
+  GLboolean depthWrites = GL_FALSE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+  EXPECT_EQ(depthWrites, GL_TRUE);
 }
 
 }  // namespace
