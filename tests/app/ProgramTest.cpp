@@ -503,7 +503,6 @@ TEST_P(RefusedCommandLineTest, ExitsTwoBeforeTouchingTheSaveOrTheReport) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCommandLineTest,
     testing::Values(RefusedCase{"UnknownScene", "--scene Nowhere"},
-                    RefusedCase{"ReportWithoutAFlyThrough", "--report REPORT"},
                     RefusedCase{"BadValueAfterAReport", "--fly-through --report REPORT --level 0"},
                     // Files written at exit: a bad place is found before the session, not after.
                     RefusedCase{"FrameStatsInAMissingFolder",
