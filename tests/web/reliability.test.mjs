@@ -239,3 +239,59 @@ describe("the browser's save", () => {
     }
   });
 });
+
+// Private browsing, blocked storage and a full quota, as the page meets them: IndexedDB refuses
+// to open, or takes every read and refuses every write.
+const kRefusals = [
+  {
+    name: "IndexedDB will not open",
+    refuse: () => {
+      IDBFactory.prototype.open = function () {
+        throw new DOMException("The user denied permission to access the database.", "SecurityError");
+      };
+    },
+  },
+  {
+    name: "IndexedDB is full",
+    refuse: () => {
+      IDBObjectStore.prototype.put = function () {
+        throw new DOMException("The quota has been exceeded.", "QuotaExceededError");
+      };
+    },
+  },
+];
+const kNotice = /Progress is not saved in this browser/;
+
+describe("a browser that cannot keep the save", () => {
+  for (const { name, refuse } of kRefusals) {
+    test(`${name}: the game says so once on screen and plays on from memory`, async () => {
+      const context = await browser.createBrowserContext();
+      try {
+        const game = await open(context, `${server.url("game")}?headless&autoplay&levels=2&` +
+                                         "seed=5&report=-&claim-log=-#lockstep");
+        // The refusal is in place from the reload on, before any of the page's own scripts.
+        await game.page.evaluateOnNewDocument(refuse);
+        await game.page.reload();
+        await started(game.page);
+        // Two levels commit a dozen times (each level's end, each claim, the screens between).
+        const seen = [];
+        for (let frame = 500; ; frame += 500) {
+          const shown = await game.page.evaluate(() => {
+            const notice = document.getElementById("notice");
+            return notice && notice.style.display !== "none" ? notice.textContent : "";
+          });
+          if (kNotice.test(shown)) seen.push(frame);
+          if (!await stepTo(game.page, frame)) break;
+        }
+        const summary = JSON.parse(await game.waitForLine(/^\{"levels":2,/, 60000));
+        assert.equal(summary.completed, 2, "both levels were played through");
+        assert.equal(game.lines.filter((line) => /^\{"claimed":/.test(line)).length, 2);
+        assert.equal(game.lines.filter((line) => kNotice.test(line)).length, 1,
+                     `said once, not at every write-back:\n${game.lines.join("\n")}`);
+        assert.ok(seen.length > 0, "the notice was on screen");
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
