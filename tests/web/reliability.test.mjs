@@ -171,7 +171,6 @@ describe("the browser's save", () => {
       return;
     }
     const seed = Number(process.env.SKYHOP_RELOAD_SEED ?? Math.floor(Math.random() * 1e9));
-    t.diagnostic(`reload seed ${seed} (SKYHOP_RELOAD_SEED=${seed} runs the same reloads again)`);
     console.log(`reliability: reload seed ${seed} (SKYHOP_RELOAD_SEED=${seed} runs the same reloads again)`);
     const draw = draws(seed);
     const gameSeed = seed % 1000000 + 1;
@@ -213,7 +212,7 @@ describe("the browser's save", () => {
         save = await copySave(game.page);
         const now = await checkSave(save);
         const says = `${where}: ${JSON.stringify(last)} then ${JSON.stringify(now)}`;
-        if (process.env.SKYHOP_RELOAD_TRACE) console.log(says);
+        if (process.env.SKYHOP_RELOAD_TRACE) console.log(says);  // each reload, when asked
         assert.equal(now.save, "intact", says);
         assert.ok(now.level >= last.level, `the stored level went backwards; ${says}`);
         for (const name of last.unlocked) {
