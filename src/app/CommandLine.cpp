@@ -192,15 +192,13 @@ constexpr auto kOptions = std::to_array<OptionRow>({
        o.flyThrough = true;
        return std::string();
      }},
-    {Audience::Tools,
-     "--report",
-     "FILE|-",
-     "where --fly-through or --autoplay write their lines (- is\nstandard output)",
+    {Audience::Tools, "--report", "FILE|-",
+     "where --fly-through or --autoplay write their lines, and\notherwise a line at the end of "
+     "each run the player plays, with\nits hops (- is standard output)",
      [](const std::string& text, Options& o) {
        o.report = text;
        return std::string();
-     },
-     {"--fly-through", "--autoplay"}},
+     }},
     {Audience::Tools,
      "--autoplay",
      "",

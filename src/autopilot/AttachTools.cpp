@@ -50,6 +50,13 @@ void AttachRunTools(Engine& engine, const ToolOptions& tools, GameObject& run, G
     report.lingerSeconds = tools.lingerSeconds;
     report.quitAtEnd = false;  // the run goes on to its screens; the screen pilot or replay ends it
     report.withBank = tools.levels > 0;
+  } else if (tools.report && !tools.flyThrough) {
+    // A player's own run: the line at its end, and the game goes on as the player chooses.
+    auto& report = run.AddComponent<RunReport>();
+    report.output = tools.report;
+    report.seed = tools.seed;
+    report.quitAtEnd = false;
+    report.withHops = true;
   }
   if (tools.autoplay) {
     // The autopilot plans each release to the frame: a hop at the first stretch would come early.
@@ -99,7 +106,7 @@ void AttachTools(Engine& engine, ToolOptions tools) {
     KeptObject(engine, "PressScript").AddComponent<PressScript>().presses =
         std::move(tools.presses);
   }
-  if (!tools.autoplay && !tools.replay && !tools.flyThrough) {
+  if (!tools.autoplay && !tools.replay && !tools.flyThrough && !tools.report) {
     return;
   }
   // The scene list holds the handler for as long as the engine lives.

@@ -42,6 +42,9 @@ void RunReport::OnRunStateChanged(IngameState state) {
     revived_ = run->IsRevived();
   }
   frames_ = engine.Clock().FrameCount();
+  if (const PlayerController* player = PlayerController::Instance(engine)) {
+    hops_ = player->Hops();
+  }
   const ServicesManager* services = ServicesManager::Instance(engine);
   coins_ = services != nullptr && services->coinManager
                ? services->GetCoinManager().CollectedCoins()
@@ -77,6 +80,9 @@ void RunReport::WriteLine() {
       {"level", level_},    {"seed", seed},      {"result", completed_ ? "completed" : "failed"},
       {"coins", coins_},    {"frames", frames_}, {"deaths", deaths_},
       {"revived", revived_}};
+  if (withHops) {
+    line["hops"] = hops_;
+  }
   if (withBank) {
     const ServicesManager* services = ServicesManager::Instance(GetEngine());
     line["bank"] = services != nullptr ? services->GetCoinManager().TotalCoins() : 0;

@@ -10,10 +10,11 @@
 
 namespace skyhop {
 
-// The autopilot's account of a run: when the run ends (completed or failed) it writes one JSON
-// line with the level, seed, result, coins, frames and deaths, and ends the program. A line that
-// carries the bank waits until the run is closed (its scene left, or the game's summary due), so
-// that the bank is what the result screen left it.
+// The account of a run: when the run ends (completed or failed) it writes one JSON line with the
+// level, seed, result, coins, frames and deaths, and ends the program unless told not to. A line
+// that carries the bank waits until the run is closed (its scene left, or the game's summary
+// due), so that the bank is what the result screen left it. The autopilot's runs and replays
+// write it; so does a player's own run, with the hops it made.
 class RunReport final : public Cloneable<RunReport> {
  public:
   // Where the line goes; null writes nothing (the run still ends the program).
@@ -27,6 +28,9 @@ class RunReport final : public Cloneable<RunReport> {
   bool quitAtEnd = true;
   // Adds the bank as the run leaves it and the selected character's name.
   bool withBank = false;
+  // Adds the lane hops the run made (a player's own run: the autopilot's recorded lines stay as
+  // they are).
+  bool withHops = false;
 
   [[nodiscard]] bool HasEnded() const { return ended_; }
   // Writes a line still waiting for the run to close; does nothing before the run has ended or
@@ -53,6 +57,7 @@ class RunReport final : public Cloneable<RunReport> {
   bool revived_ = false;
   std::int64_t frames_ = 0;
   int coins_ = 0;
+  int hops_ = 0;
 };
 
 }  // namespace skyhop

@@ -309,6 +309,7 @@ bool PlayerController::TrySwitchLane(bool toLeft) {
     sounds->PlaySound(sounds->PlayerJumped());
   }
   isFlipping_ = true;
+  ++hops_;
   const glm::vec3 position = GetTransform().Position();
   if (toLeft) {
     (void)StartRoutine(CRSwitchLane(position + kLaneStep * kLeft, kForward));

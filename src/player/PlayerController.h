@@ -100,6 +100,8 @@ class PlayerController final : public Cloneable<PlayerController> {
   // Read-outs of the run-time state, for the camera, the views and tests.
   [[nodiscard]] float MovementSpeed() const { return movementSpeed_; }
   [[nodiscard]] bool IsFlipping() const { return isFlipping_; }
+  // Lane hops started in this run, by swipe or key, whoever made them.
+  [[nodiscard]] int Hops() const { return hops_; }
   [[nodiscard]] bool IsStopControl() const { return isStopControl_; }
   [[nodiscard]] float FirstInputX() const { return firstInputX_; }
   [[nodiscard]] GameObject* SavedPlatformTrans() const { return savedPlatformTrans_.Get(); }
@@ -173,6 +175,7 @@ class PlayerController final : public Cloneable<PlayerController> {
   bool quickTouch_ = false;
   bool touchHopped_ = false;
   bool isFlipping_ = false;
+  int hops_ = 0;
   bool isStopControl_ = false;
   bool ownControl_ = true;
   // The body's place under the player at rest, put back after a roll or a fall.

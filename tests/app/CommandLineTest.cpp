@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"--level", "0"},
         std::vector<std::string>{"--level", "99999999999"},
         std::vector<std::string>{"--window", "540"}, std::vector<std::string>{"--window", "0x960"},
-        std::vector<std::string>{"--data-dir", ""}, std::vector<std::string>{"--report", "-"},
+        std::vector<std::string>{"--data-dir", ""},
         std::vector<std::string>{"--autoplay-skill", "human"},
         std::vector<std::string>{"--autoplay", "--autoplay-skill", "expert"},
         std::vector<std::string>{"--autoplay", "--autoplay-skill"},
@@ -210,9 +210,9 @@ TEST(CommandLineTest, TheAutopilotClaimsUnlessToldNo) {
             true);
 }
 
-TEST(CommandLineTest, AReportAsksForTheModeThatWritesIt) {
-  EXPECT_EQ(ParseCommandLine({"--report", "out.json", "--headless"}).error,
-            "--report needs --fly-through or --autoplay");
+// Without a pilot the report is of the player's own runs.
+TEST(CommandLineTest, AReportIsTakenWithAPilotOrWithout) {
+  EXPECT_EQ(ParseCommandLine({"--report", "out.json", "--headless"}).error, "");
   EXPECT_EQ(ParseCommandLine({"--report", "-", "--fly-through"}).error, "");
   EXPECT_EQ(ParseCommandLine({"--autoplay", "--report", "-"}).error, "");
   EXPECT_EQ(ParseCommandLine({"--fly-through", "--autoplay"}).error,

@@ -182,7 +182,8 @@ TEST_F(ProgramTest, ASessionWritesItsSoakLinesAndCheckSaveReadsTheProgressItLeft
   const Outcome checked = RunSkyhop("--check-save " + Data());
   EXPECT_EQ(checked.status, 0) << checked.output;
   const std::regex summary(
-      R"(\{"save":"intact","level":[23],"bank":[1-9][0-9]*,"unlocked":\["[^"]+"\],"spent":0\}\n)");
+      R"(\{"save":"intact","level":[23],"bank":[1-9][0-9]*,"unlocked":\["[^"]+"\],"spent":0,)"
+      R"("sound":true,"music":true,"quickSwipe":false\}\n)");
   EXPECT_TRUE(std::regex_match(checked.output, summary)) << checked.output;
 }
 
@@ -503,7 +504,6 @@ TEST_P(RefusedCommandLineTest, ExitsTwoBeforeTouchingTheSaveOrTheReport) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedCommandLineTest,
     testing::Values(RefusedCase{"UnknownScene", "--scene Nowhere"},
-                    RefusedCase{"ReportWithoutAFlyThrough", "--report REPORT"},
                     RefusedCase{"BadValueAfterAReport", "--fly-through --report REPORT --level 0"},
                     // Files written at exit: a bad place is found before the session, not after.
                     RefusedCase{"FrameStatsInAMissingFolder",

@@ -147,7 +147,7 @@ describe("touch", () => {
   // The desktop's autopilot plays level 1 at the page's size and records its swipes; the same
   // swipes, made as CDP touches on the same frames of the page (held still between them, each
   // frame 1/60 s of game time), must carry the player through the level. The platforms
-  // alternate lanes, so only hops finish it; the stored level moving on says it did.
+  // alternate lanes, so only hops finish it; the player's own run's report line says it did.
   test("swipes on the touch screen hop the lanes through a whole level", async (t) => {
     if (!desktop) {
       t.skip("no desktop build to record the swipes with: scripts/web --test builds one (or set SKYHOP_DESKTOP_BINARY)");
@@ -166,14 +166,14 @@ describe("touch", () => {
     assert.ok(recording.pointer.filter((event) => event.kind === "press").length > 10);
     const context = await browser.createBrowserContext();
     try {
-      const game = await open(context, `${server.url("game")}?scene=Ingame&seed=11&fixed-step#lockstep`);
+      const game = await open(context, `${server.url("game")}?scene=Ingame&seed=11&fixed-step&report=-#lockstep`);
       await game.touchAsRecorded(recording);
-      await game.stepTo(recording.frames + 240);
-      await sleep(1000);  // the save reaches IndexedDB in the page's own time
-      await game.page.close();
-      const next = await open(context, `${server.url("game")}?autoplay&levels=1&seed=11&fixed-step&report=-`);
-      const line = JSON.parse(await next.waitForLine(kReportLine, 240000));
-      assert.equal(line.level, 2, "level 1 was completed by the touches, so level 2 is stored");
+      const line = JSON.parse(await game.waitForLine(kReportLine, 60000));
+      assert.equal(line.level, 1);
+      assert.equal(line.result, "completed", "the touches carried the player through level 1");
+      const swipes = recording.pointer.filter((event) => event.kind === "press").length;
+      assert.ok(line.hops > swipes / 2 && line.hops <= swipes,
+                `the player changed lanes: ${line.hops} hops from ${swipes} touches`);
     } finally {
       await context.close();
     }

@@ -54,7 +54,11 @@ nlohmann::ordered_json SaveSummary(const SaveCheck& check, const GameData& data)
           {"level", StoredInt(check.values, StoreKeys::PPK_SAVED_LEVEL, 1)},
           {"bank", StoredInt(check.values, StoreKeys::PPK_TOTAL_COINS, kInitialCoins)},
           {"unlocked", unlocked},
-          {"spent", spent}};
+          {"spent", spent},
+          // As the game reads them: sound and music are off only at 0, quick swipes on only at 1.
+          {"sound", StoredInt(check.values, StoreKeys::PPK_SOUND, 1) != 0},
+          {"music", StoredInt(check.values, StoreKeys::PPK_MUSIC, 1) != 0},
+          {"quickSwipe", StoredInt(check.values, StoreKeys::PPK_QUICK_SWIPE, 0) == 1}};
 }
 
 }  // namespace skyhop

@@ -57,6 +57,7 @@ struct KeyValueStore::Impl {
   std::filesystem::path openName;  // never read as a URI: relative names start with "./"
   StoredValues values;             // what the game sees: the file plus every pending write
   StoredChanges pending;           // written since the last successful commit
+  bool savedInFrame = false;       // a Save() since the last CommitFrame() had something to write
   SaveFile save;
   bool workerThreads = kWorkerThreadsBuilt;
   // Off for an in-memory store, when a damaged file cannot move, and for the whole session
@@ -306,11 +307,14 @@ void KeyValueStore::DeleteKey(std::string_view key) {
 }
 
 void KeyValueStore::Save() {
+  impl_->savedInFrame = impl_->savedInFrame || !impl_->pending.empty();
   impl_->Commit();
 }
 
 bool KeyValueStore::CommitFrame() {
-  const bool any = !impl_->pending.empty();
+  // A Save() earlier in the frame committed too: the frame's end must hear of it as well.
+  const bool any = impl_->savedInFrame || !impl_->pending.empty();
+  impl_->savedInFrame = false;
   impl_->Commit();
   return any;
 }

@@ -42,7 +42,8 @@ class KeyValueStore {
 
   // Commits every pending write now.
   void Save();
-  // End of frame: commits what the frame wrote; true when there was something to write.
+  // End of frame: commits what the frame wrote; true when the frame had something to write,
+  // committed here or by a Save() during it.
   bool CommitFrame();
   // Folds the write-ahead log into the file; done where a pause cannot be seen.
   void Checkpoint();

@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         SummaryCase{"NoSaveYet",
                     SaveCheck::State::kNoSave,
                     {},
-                    R"({"save":"none","level":1,"bank":0,"unlocked":["Pip"],"spent":0})"},
+                    R"({"save":"none","level":1,"bank":0,"unlocked":["Pip"],"spent":0,)"
+                    R"("sound":true,"music":true,"quickSwipe":false})"},
         SummaryCase{
             "AfterTwoPurchases",
             SaveCheck::State::kIntact,
@@ -56,22 +57,32 @@ INSTANTIATE_TEST_SUITE_P(
              {StoreKeys::PPK_TOTAL_COINS, 40},
              {"Pip", 1},
              {"Kiwi", 1},
-             {"Moss", 1}},
-            R"({"save":"intact","level":12,"bank":40,"unlocked":["Pip","Kiwi","Moss"],"spent":350})"},
-        // Only 1 unlocks, and a string where a number belongs reads as absent.
-        SummaryCase{
-            "OddValues",
-            SaveCheck::State::kIntact,
-            {{StoreKeys::PPK_SAVED_LEVEL, std::string("7")}, {"Kiwi", 2}, {"Moss", 1}},
-            R"({"save":"intact","level":1,"bank":0,"unlocked":["Pip","Moss"],"spent":250})"},
+             {"Moss", 1},
+             {StoreKeys::PPK_SOUND, 0},
+             {StoreKeys::PPK_QUICK_SWIPE, 1}},
+            R"({"save":"intact","level":12,"bank":40,"unlocked":["Pip","Kiwi","Moss"],"spent":350,)"
+            R"("sound":false,"music":true,"quickSwipe":true})"},
+        // Only 1 unlocks or turns quick swipes on, only 0 turns music off, and a string where a
+        // number belongs reads as absent.
+        SummaryCase{"OddValues",
+                    SaveCheck::State::kIntact,
+                    {{StoreKeys::PPK_SAVED_LEVEL, std::string("7")},
+                     {"Kiwi", 2},
+                     {"Moss", 1},
+                     {StoreKeys::PPK_MUSIC, 2},
+                     {StoreKeys::PPK_QUICK_SWIPE, 2}},
+                    R"({"save":"intact","level":1,"bank":0,"unlocked":["Pip","Moss"],"spent":250,)"
+                    R"("sound":true,"music":true,"quickSwipe":false})"},
         SummaryCase{"Damaged",
                     SaveCheck::State::kDamaged,
                     {},
-                    R"({"save":"damaged","level":1,"bank":0,"unlocked":["Pip"],"spent":0})"},
+                    R"({"save":"damaged","level":1,"bank":0,"unlocked":["Pip"],"spent":0,)"
+                    R"("sound":true,"music":true,"quickSwipe":false})"},
         SummaryCase{"Unreadable",
                     SaveCheck::State::kUnreadable,
                     {},
-                    R"({"save":"unreadable","level":1,"bank":0,"unlocked":["Pip"],"spent":0})"}),
+                    R"({"save":"unreadable","level":1,"bank":0,"unlocked":["Pip"],"spent":0,)"
+                    R"("sound":true,"music":true,"quickSwipe":false})"}),
     [](const testing::TestParamInfo<SummaryCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

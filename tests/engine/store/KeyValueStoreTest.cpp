@@ -212,6 +212,22 @@ TEST(KeyValueStoreTest, AnEmptyFolderKeepsEverythingInMemory) {
   EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
 }
 
+// The end of a frame is where the browser's copy of the save hears of a commit, so a frame
+// whose writes a Save() already committed (a claim, a purchase) must still say it wrote.
+TEST(KeyValueStoreTest, AFrameSaysItWroteWhetherItsEndOrASaveCommittedIt) {
+  const TempFolder temp;
+  KeyValueStore store(temp.Path());
+  EXPECT_FALSE(store.CommitFrame()) << "nothing written";
+  store.SetInt("coins", 40);
+  EXPECT_TRUE(store.CommitFrame());
+  store.SetInt("coins", 90);
+  store.Save();
+  EXPECT_TRUE(store.CommitFrame()) << "the frame's Save() wrote";
+  EXPECT_FALSE(store.CommitFrame()) << "the next frame wrote nothing";
+  store.Save();
+  EXPECT_FALSE(store.CommitFrame()) << "a Save() with nothing to write";
+}
+
 TEST(KeyValueStoreTest, CheckpointLeavesEverythingInTheFileAndTheLogEmpty) {
   const TempFolder temp;
   const std::filesystem::path copy = temp.Path() / "copy";
