@@ -33,6 +33,10 @@ class FramePhases {
   static constexpr std::size_t kCount = static_cast<std::size_t>(FramePhase::Count);
 
   void Clear() { milliseconds_.fill(0.0); }
+  // Off, the timers read no clock: a headless frame takes microseconds, and two dozen clock
+  // reads were a twentieth of it.
+  void SetTiming(bool on) { timing_ = on; }
+  [[nodiscard]] bool Timing() const { return timing_; }
   void Add(FramePhase phase, double milliseconds) {
     milliseconds_[static_cast<std::size_t>(phase)] += milliseconds;
   }
@@ -53,8 +57,15 @@ class FramePhases {
   class Timer {
    public:
     Timer(FramePhases& phases, FramePhase phase)
-        : phases_(phases), phase_(phase), started_(std::chrono::steady_clock::now()) {}
+        : phases_(phases), phase_(phase), timing_(phases.Timing()) {
+      if (timing_) {
+        started_ = std::chrono::steady_clock::now();
+      }
+    }
     ~Timer() {
+      if (!timing_) {
+        return;
+      }
       const std::chrono::duration<double, std::milli> took =
           std::chrono::steady_clock::now() - started_;
       phases_.Add(phase_, took.count());
@@ -65,11 +76,13 @@ class FramePhases {
    private:
     FramePhases& phases_;
     FramePhase phase_;
+    bool timing_;
     std::chrono::steady_clock::time_point started_;
   };
 
  private:
   std::array<double, kCount> milliseconds_{};
+  bool timing_ = true;
 };
 
 }  // namespace skyhop

@@ -44,6 +44,8 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
       drawFrame_([this](int width, int height) { DrawFrame(width, height); }) {
   screen_.width = config.windowWidth;
   screen_.height = config.windowHeight;
+  // Nobody reads a headless frame's phases, and their clock reads would slow the soak.
+  framePhases_.SetTiming(!backend_->IsHeadless());
   systems_.Provide(clock_);
   systems_.Provide(pointer_);
   systems_.Provide(screen_);
@@ -152,7 +154,7 @@ void Engine::RunFrameUnpaced() {
     }
   }
   audio_->Feed();
-  {
+  if (framePhases_.Timing()) {
     const auto renderStarted = std::chrono::steady_clock::now();
     backend_->Render(drawFrame_);
     // What the draws themselves took is theirs; the rest of the render is the backend's.
@@ -162,6 +164,8 @@ void Engine::RunFrameUnpaced() {
                          framePhases_.Milliseconds(FramePhase::Video) +
                          framePhases_.Milliseconds(FramePhase::DrawUi);
     framePhases_.Add(FramePhase::Present, std::max(0.0, took.count() - draws));
+  } else {
+    backend_->Render(drawFrame_);
   }
   if (clock_.FrameCount() == 1) {
     MarkStartStep("first frame drawn");
