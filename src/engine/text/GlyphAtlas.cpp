@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorkerThreads.h"
 #include "engine/text/DistanceField.h"
 #include "engine/text/Font.h"
 
@@ -45,7 +46,8 @@ void GlyphAtlas::Prepare(const std::vector<GlyphRequest>& requests, bool workerT
       missing.push_back(key);
     }
   }
-  if (!workerThreads || missing.size() < 2) {
+  // A build without threads has none to start, whatever the caller asks.
+  if (!kWorkerThreadsBuilt || !workerThreads || missing.size() < 2) {
     for (const Key& key : missing) {
       (void)Find(*key.font, key.glyph);
     }
