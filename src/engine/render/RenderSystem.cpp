@@ -10,7 +10,7 @@
 
 namespace skyhop {
 
-RenderSystem::RenderSystem(TextSystem& text) : text_(text) {}
+RenderSystem::RenderSystem(TextSystem& text, PassClock& passes) : text_(text), passes_(passes) {}
 
 RenderSystem::~RenderSystem() = default;
 

@@ -11,6 +11,7 @@ namespace skyhop {
 class Camera;
 class DirectionalLight;
 class MeshRenderer;
+class PassClock;
 class ParticleSystem;
 class SceneRenderer;
 class SkyBackground;
@@ -23,8 +24,9 @@ class WorldText;
 // scene on the windowed backend; headless runs keep the lists and never touch the GPU.
 class RenderSystem {
  public:
-  // World text draws from `text`'s bold font and glyph atlas; `text` outlives this.
-  explicit RenderSystem(TextSystem& text);
+  // World text draws from `text`'s bold font and glyph atlas; `passes` times the passes of a
+  // diagnostic run. Both outlive this.
+  RenderSystem(TextSystem& text, PassClock& passes);
   // GPU objects go with the GL context, which is still current here (see Engine).
   ~RenderSystem();
   RenderSystem(const RenderSystem&) = delete;
@@ -56,6 +58,7 @@ class RenderSystem {
   }
   [[nodiscard]] const std::vector<WorldText*>& Texts() const { return texts_.Items(); }
   [[nodiscard]] TextSystem& Text() const { return text_; }
+  [[nodiscard]] PassClock& Passes() const { return passes_; }
 
   // Draws the scene seen by the main camera into the current framebuffer of width × height;
   // false when the GPU side cannot be built (reported once).
@@ -74,6 +77,7 @@ class RenderSystem {
   bool PrepareGraphics();
 
   TextSystem& text_;
+  PassClock& passes_;
   EnabledComponents<Camera> cameras_;
   EnabledComponents<MeshRenderer> renderers_;
   EnabledComponents<ParticleSystem> particleSystems_;

@@ -11,6 +11,7 @@
 #include "engine/gfx/GlApi.h"
 #include "engine/gfx/GlOffset.h"
 #include "engine/gfx/GlStateScope.h"
+#include "engine/gfx/PassClock.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -352,6 +353,8 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
   if (!gpu_->warmedUp && !gpu_->WarmUp()) {
     return false;
   }
+  PassClock& passes = scene.Passes();
+  passes.Restart();
   glDepthMask(GL_TRUE);
   const Camera* camera = scene.MainCamera();
   const SkyBackground* sky = scene.Sky();
@@ -367,18 +370,25 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
     glClearColor(clear.r, clear.g, clear.b, 1.0F);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  passes.Lap("sky");
 
   SceneUniforms uniforms;
   if (camera != nullptr) {
     batcher.Build(scene, *camera,
                   static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)));
     uniforms = GatherUniforms(scene.Light(), batcher.View(), sky);
+    passes.Lap("scene batching (CPU)");
     if (!batcher.Opaque().indices.empty() && !gpu_->DrawOpaque(uniforms, batcher.Opaque())) {
       return false;
     }
+    passes.Lap("world");
   }
-  return camera == nullptr || batcher.Blended().indices.empty() ||
-         gpu_->DrawBlended(uniforms, batcher.Blended());
+  if (camera == nullptr || batcher.Blended().indices.empty()) {
+    return true;
+  }
+  const bool drawn = gpu_->DrawBlended(uniforms, batcher.Blended());
+  passes.Lap("world blended");
+  return drawn;
 }
 
 }  // namespace skyhop

@@ -7,6 +7,7 @@
 #include "engine/platform/HeadlessBackend.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/FrameStats.h"
+#include "engine/runtime/PassStats.h"
 #include "engine/runtime/WindowPlacementKeys.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/GlyphAtlas.h"
@@ -35,8 +36,8 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
       saveSync_(config.dataDir),
       physics_(std::make_unique<PhysicsWorld>()),
       text_(std::make_unique<TextSystem>()),
-      ui_(std::make_unique<UiSystem>(screen_, pointer_, *text_)),
-      rendering_(std::make_unique<RenderSystem>(*text_)),
+      ui_(std::make_unique<UiSystem>(screen_, pointer_, *text_, passClock_)),
+      rendering_(std::make_unique<RenderSystem>(*text_, passClock_)),
       audio_(std::make_unique<AudioDevice>(config.mute || backend_->IsHeadless())),
       video_(std::make_unique<VideoSystem>()),
       drawFrame_([this](int width, int height) { DrawFrame(width, height); }) {
@@ -95,6 +96,7 @@ void Engine::RunFrame() {
 void Engine::RunFrameUnpaced() {
   const auto started = std::chrono::steady_clock::now();
   frameWorkLog_.Clear();
+  passClock_.BeginFrame();
   returnedFromSuspension_ = suspended_;
   suspended_ = false;
   audio_->SetPaused(gamePaused_);
@@ -140,6 +142,16 @@ void Engine::RunFrameUnpaced() {
         std::chrono::steady_clock::now() - started;
     frameStats_->Add(clock_.FrameCount(), took.count(), frameWorkLog_);
   }
+  if (passStats_ != nullptr && clock_.FrameCount() > 1) {
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - started;
+    passStats_->Add(took.count(), passClock_);
+  }
+}
+
+void Engine::RecordPassStats(PassStats* stats) {
+  passStats_ = stats;
+  passClock_.SetOn(stats != nullptr);
 }
 
 void Engine::RunFixedSteps() {

@@ -31,7 +31,7 @@ std::shared_ptr<const Sprite> Sprite::FromRgba(int width, int height,
     return nullptr;
   }
   return std::shared_ptr<const Sprite>(new Sprite(
-      width, height, std::vector<std::uint8_t>(rgba.begin(), rgba.end()), nullptr, height));
+      width, height, std::vector<std::uint8_t>(rgba.begin(), rgba.end()), nullptr, height, name));
 }
 
 std::shared_ptr<const Sprite> Sprite::Painted(int width, int height, RowPainter painter,
@@ -46,7 +46,7 @@ std::shared_ptr<const Sprite> Sprite::Painted(int width, int height, RowPainter 
   std::vector<std::uint8_t> pixels;
   pixels.reserve(ByteCount(width, height));
   return std::shared_ptr<const Sprite>(
-      new Sprite(width, height, std::move(pixels), std::move(painter), 0));
+      new Sprite(width, height, std::move(pixels), std::move(painter), 0, name));
 }
 
 const std::vector<std::uint8_t>& Sprite::Pixels() const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,6 +32,8 @@ class Sprite {
 
   [[nodiscard]] int Width() const { return width_; }
   [[nodiscard]] int Height() const { return height_; }
+  // The name it was made under, as its error lines and diagnostics say it.
+  [[nodiscard]] const std::string& Name() const { return name_; }
   // The whole picture: rows still unpainted are painted first.
   [[nodiscard]] const std::vector<std::uint8_t>& Pixels() const;
 
@@ -40,15 +43,18 @@ class Sprite {
   [[nodiscard]] bool IsPainted() const { return paintedRows_ == height_; }
 
  private:
-  Sprite(int width, int height, std::vector<std::uint8_t> pixels, RowPainter painter, int painted)
+  Sprite(int width, int height, std::vector<std::uint8_t> pixels, RowPainter painter, int painted,
+         std::string_view name)
       : width_(width),
         height_(height),
+        name_(name),
         pixels_(std::move(pixels)),
         painter_(std::move(painter)),
         paintedRows_(painted) {}
 
   int width_;
   int height_;
+  std::string name_;
   // Painting on demand fills these in place; a reader only ever sees them whole.
   mutable std::vector<std::uint8_t> pixels_;
   mutable RowPainter painter_;

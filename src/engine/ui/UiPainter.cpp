@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/gfx/GlApi.h"
 #include "engine/gfx/GlOffset.h"
 #include "engine/gfx/GlStateScope.h"
+#include "engine/gfx/PassClock.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Sprite.h"
@@ -42,6 +44,21 @@ void Attribute(GLuint location, GLint components, GLenum type, bool normalised,
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, components, type, normalised ? GL_TRUE : GL_FALSE,
                         sizeof(UiVertex), GlOffset(offset));
+}
+
+// What a draw call is called in a diagnostic run's pass times.
+std::string PassName(const UiDrawCommand& command) {
+  switch (command.mode) {
+    case UiPaintMode::Flat:
+      return "ui flat";
+    case UiPaintMode::RoundedBox:
+      return "ui shapes";
+    case UiPaintMode::Glyph:
+      return "ui text";
+    case UiPaintMode::Sprite:
+      break;
+  }
+  return "ui " + (command.sprite != nullptr ? command.sprite->Name() : std::string("sprite"));
 }
 
 }  // namespace
@@ -146,7 +163,7 @@ struct UiPainter::Gpu {
   }
 };
 
-UiPainter::UiPainter() = default;
+UiPainter::UiPainter(PassClock& passes) : passes_(passes) {}
 
 UiPainter::~UiPainter() = default;
 
@@ -225,6 +242,7 @@ void UiPainter::WarmUp(const GlyphAtlas& atlas, int width, int height) {
 void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height) {
   Gpu& gpu = *gpu_;
   const GlStateScope saved;
+  passes_.Restart();
   gpu.DropFreedSprites();
   gpu.UploadAtlas(atlas);
 
@@ -268,6 +286,9 @@ void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width,
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                    GlOffset(static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t)));
+    if (passes_.On()) {
+      passes_.Lap(PassName(command));
+    }
   }
   glBindVertexArray(0);
   glUseProgram(0);

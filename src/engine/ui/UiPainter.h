@@ -5,6 +5,7 @@
 namespace skyhop {
 
 class GlyphAtlas;
+class PassClock;
 struct UiDrawList;
 
 // Draws a frame's UI quads with OpenGL over whatever is in the bound framebuffer: one dynamic
@@ -13,7 +14,8 @@ struct UiDrawList;
 // touch GL.
 class UiPainter {
  public:
-  UiPainter();
+  // Times each draw call on `passes` in a diagnostic run; it outlives this.
+  explicit UiPainter(PassClock& passes);
   // Frees the GPU objects; the GL context must still be current (or ReleaseGraphics ran).
   ~UiPainter();
   UiPainter(const UiPainter&) = delete;
@@ -34,6 +36,7 @@ class UiPainter {
   void WarmUp(const GlyphAtlas& atlas, int width, int height);
   void Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height);
 
+  PassClock& passes_;
   std::unique_ptr<Gpu> gpu_;
   bool failed_ = false;  // a shader did not build: the UI stays undrawn, logged once
 };

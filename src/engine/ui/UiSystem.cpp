@@ -15,14 +15,15 @@
 
 namespace skyhop {
 
-UiSystem::UiSystem(const Screen& screen, const Pointer& pointer, TextSystem& text)
+UiSystem::UiSystem(const Screen& screen, const Pointer& pointer, TextSystem& text,
+                   PassClock& passes)
     : screen_(screen),
       pointer_(pointer),
       text_(text),
       layout_(std::make_unique<UiLayout>()),
       builder_(std::make_unique<UiBatchBuilder>(text.Fonts(), text.Glyphs())),
       drawList_(std::make_unique<UiDrawList>()),
-      painter_(std::make_unique<UiPainter>()) {}
+      painter_(std::make_unique<UiPainter>(passes)) {}
 
 UiSystem::~UiSystem() = default;
 

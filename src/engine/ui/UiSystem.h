@@ -14,6 +14,7 @@ class Canvas;
 class FontLibrary;
 class GlyphAtlas;
 class Keyboard;
+class PassClock;
 class Pointer;
 class TextSystem;
 class UiBatchBuilder;
@@ -27,8 +28,9 @@ struct UiTapTarget;
 // keeps the selected control, and draws every canvas in one batch after the scene.
 class UiSystem {
  public:
-  // Lays out for `screen`, answers `pointer`, draws its text from `text`; all outlive it.
-  UiSystem(const Screen& screen, const Pointer& pointer, TextSystem& text);
+  // Lays out for `screen`, answers `pointer`, draws its text from `text`, times its drawing on
+  // `passes` in a diagnostic run; all outlive it.
+  UiSystem(const Screen& screen, const Pointer& pointer, TextSystem& text, PassClock& passes);
   ~UiSystem();
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
