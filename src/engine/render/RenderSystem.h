@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/EnabledComponents.h"
 #include "engine/render/SceneBatcher.h"
 
@@ -60,9 +61,10 @@ class RenderSystem {
   [[nodiscard]] TextSystem& Text() const { return text_; }
   [[nodiscard]] PassClock& Passes() const { return passes_; }
 
-  // Draws the scene seen by the main camera into the current framebuffer of width × height;
-  // false when the GPU side cannot be built (reported once).
-  bool Draw(int width, int height);
+  // Draws the scene seen by the main camera into the current framebuffer of width × height,
+  // every colour as if `veil` (premultiplied: the colour times its cover, and the cover) lay
+  // over it; false when the GPU side cannot be built (reported once).
+  bool Draw(int width, int height, const Color& veil = {0.0F, 0.0F, 0.0F, 0.0F});
   // What went into the last frame drawn (tests and benchmarks read it).
   [[nodiscard]] const SceneBatcher& Batcher() const { return batcher_; }
   [[nodiscard]] SceneBatcher& Batcher() { return batcher_; }

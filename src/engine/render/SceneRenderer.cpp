@@ -33,6 +33,11 @@ glm::vec3 Rgb(const Color& color) {
   return {color.r, color.g, color.b};
 }
 
+// `color` seen through `veil` (premultiplied).
+glm::vec3 Veiled(const glm::vec3& color, const Color& veil) {
+  return color * (1.0F - veil.a) + Rgb(veil);
+}
+
 // One streamed vertex array: a buffer of RenderVertex and its indices.
 struct StreamedBatch {
   GLuint vertexArray = 0;
@@ -110,6 +115,8 @@ struct SceneProgram {
   GLint fogBottom = -1;
   GLint fogRange = -1;
   GLint glyphs = -1;
+  GLint veil = -1;
+  GLint opaqueVeil = -1;  // the opaque pass mixes the veil per pixel, the other per vertex
 
   SceneProgram(std::string_view programName, std::string_view fragmentBody)
       : name(programName), fragment(fragmentBody) {}
@@ -139,6 +146,8 @@ struct SceneProgram {
     fogBottom = program->Uniform("uFogBottom");
     fogRange = program->Uniform("uFogRange");
     glyphs = program->Uniform("uGlyphs");
+    veil = program->Uniform("uVeil");
+    opaqueVeil = program->Uniform("uOpaqueVeil");
   }
 };
 
@@ -152,6 +161,7 @@ struct SceneUniforms {
   glm::vec3 fogTop{0.0F};
   glm::vec3 fogBottom{0.0F};
   glm::vec2 fogRange{0.0F};  // start, 1 / length; 0 length scale means no fog
+  glm::vec4 veil{0.0F};      // premultiplied colour, cover
 
   void Apply(const SceneProgram& target) const {
     target.program->Use();
@@ -166,6 +176,9 @@ struct SceneUniforms {
     glUniform3fv(target.fogBottom, 1, glm::value_ptr(fogBottom));
     glUniform2fv(target.fogRange, 1, glm::value_ptr(fogRange));
     glUniform1i(target.glyphs, 0);
+    const glm::vec4 none{0.0F};
+    glUniform4fv(target.veil, 1, glm::value_ptr(target.opaqueVeil >= 0 ? none : veil));
+    glUniform4fv(target.opaqueVeil, 1, glm::value_ptr(veil));
   }
 };
 
@@ -344,7 +357,7 @@ void SceneRenderer::UploadGlyphs(const GlyphAtlas& atlas) {
   uploadedGlyphRevision_ = atlas.Revision();
 }
 
-bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
+bool SceneRenderer::Draw(RenderSystem& scene, int width, int height, const Color& veil) {
   const GlStateScope saved;
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
@@ -362,11 +375,12 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
   // The sky covers every pixel the world leaves, so only depth needs clearing under it.
   if (sky != nullptr) {
     glClear(GL_DEPTH_BUFFER_BIT);
-    if (!gpu_->DrawSky(Rgb(sky->TopColor()), Rgb(sky->BottomColor()))) {
+    if (!gpu_->DrawSky(Veiled(Rgb(sky->TopColor()), veil), Veiled(Rgb(sky->BottomColor()), veil))) {
       return false;
     }
   } else {
-    const Color clear = camera != nullptr ? camera->backgroundColor : kNoCameraColor;
+    const glm::vec3 clear =
+        Veiled(Rgb(camera != nullptr ? camera->backgroundColor : kNoCameraColor), veil);
     glClearColor(clear.r, clear.g, clear.b, 1.0F);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
@@ -377,6 +391,7 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
     batcher.Build(scene, *camera,
                   static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)));
     uniforms = GatherUniforms(scene.Light(), batcher.View(), sky);
+    uniforms.veil = {veil.r, veil.g, veil.b, veil.a};
     passes.Lap("scene batching (CPU)");
     if (!batcher.Opaque().indices.empty() && !gpu_->DrawOpaque(uniforms, batcher.Opaque())) {
       return false;

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Color.h"
+
 namespace skyhop {
 
 class GlyphAtlas;
@@ -20,9 +22,9 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Draws `scene` seen by its main camera into the current framebuffer of width × height,
-  // batching it with the scene's batcher. False, after one error line, when a program it needs
-  // cannot be built on this driver.
-  bool Draw(RenderSystem& scene, int width, int height);
+  // batching it with the scene's batcher, every colour under `veil` (premultiplied). False,
+  // after one error line, when a program it needs cannot be built on this driver.
+  bool Draw(RenderSystem& scene, int width, int height, const Color& veil);
   // How many programs were built so far (all of them by the first Draw).
   [[nodiscard]] int ProgramsBuilt() const;
 

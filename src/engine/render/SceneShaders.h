@@ -24,6 +24,11 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uFogTop;
 uniform vec3 uFogBottom;
 uniform vec2 uFogRange;
+// A veil over the whole scene (a dim under the UI), premultiplied: mixing it in per vertex is
+// the same as laying it over every pixel afterwards, as the mix is linear in the colour. The
+// opaque pass mixes it per pixel instead (uOpaqueVeil), after the colour is clipped to white as
+// the framebuffer would have clipped it: its lit colours go past 1.
+uniform vec4 uVeil;
 
 out vec4 vColor;
 out vec2 vUv;
@@ -49,6 +54,8 @@ void main() {
   float height = clamp(clip.y / max(clip.w, 1e-4) * 0.5 + 0.5, 0.0, 1.0);
   bool additive = aFlags.z > 0.5;
   color = additive ? color * (1.0 - fog) : mix(color, mix(uFogBottom, uFogTop, height), fog);
+  // What an added light gives shows through the veil dimmed; it has no cover to hide behind.
+  color = color * (1.0 - uVeil.a) + (additive ? vec3(0.0) : uVeil.rgb);
   vColor = vec4(color, aColor.a);
   vUv = aUv;
   // Forms (see SurfaceForm): blob shadow, glow and dot differ only in where the rim starts.
@@ -63,14 +70,16 @@ void main() {
 }
 )";
 
-// The opaque pass: everything was worked out per vertex.
+// The opaque pass: everything but the veil was worked out per vertex.
 inline constexpr std::string_view kOpaqueFragment = R"(
 in vec4 vColor;
+
+uniform vec4 uOpaqueVeil;
 
 layout(location = 0) out vec4 outColor;
 
 void main() {
-  outColor = vec4(vColor.rgb, 1.0);
+  outColor = vec4(min(vColor.rgb, vec3(1.0)) * (1.0 - uOpaqueVeil.a) + uOpaqueVeil.rgb, 1.0);
 }
 )";
 

@@ -12,6 +12,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextSystem.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/video/VideoSystem.h"
 
@@ -170,11 +171,20 @@ void Engine::DrawFrame(int width, int height) {
   const auto programsBuilt = [this] { return rendering_->ProgramsBuilt() + ui_->ProgramsBuilt(); };
   const int programs = programsBuilt();
   const std::uint64_t glyphs = text_->Glyphs().Revision();
-  if (!rendering_->Draw(width, height)) {
+  // A dim over the whole screen under the rest of the UI is mixed into the scene's colours as
+  // they are drawn, saving a blended pass over every pixel; not over a video, drawn between.
+  const UiDrawList& ui = ui_->BuildDrawList(width, height);
+  const bool foldVeil = ui.veilQuads > 0 && video_->OnScreen() == nullptr;
+  const Color veil = foldVeil ? ui.veil : Color{0.0F, 0.0F, 0.0F, 0.0F};
+  const std::uint64_t glyphsBeforeScene = text_->Glyphs().Revision();
+  if (!rendering_->Draw(width, height, veil)) {
     RequestQuit();  // the shader compiler's line says why
   }
   video_->Draw(width, height);
-  ui_->Draw(width, height);
+  if (text_->Glyphs().Revision() != glyphsBeforeScene) {
+    (void)ui_->BuildDrawList(width, height);  // world text grew the atlas under the UI's glyphs
+  }
+  ui_->DrawBuilt(width, height, foldVeil);
   if (programsBuilt() != programs) {
     frameWorkLog_.Mark(HeavyWork::ProgramBuild);
   }

@@ -47,6 +47,11 @@ Color Final(Color c, const UiNode& node) {
   return node.greyed ? Greyed(tinted) : tinted;
 }
 
+Color Unpack(Color32 c) {
+  return {static_cast<float>(c.r) / 255.0F, static_cast<float>(c.g) / 255.0F,
+          static_cast<float>(c.b) / 255.0F, static_cast<float>(c.a) / 255.0F};
+}
+
 Color32 Pack(Color c) {
   const auto channel = [](float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
@@ -157,6 +162,7 @@ void UiBatchBuilder::Build(const UiLayout& layout, UiDrawList& out, const Button
       vertex.uv /= atlasSize;
     }
   }
+  FindVeil(out);
   Batch(out);
   sprites_.clear();
   out_ = nullptr;
@@ -377,6 +383,27 @@ void UiBatchBuilder::Emit(const Quad& quad) {
     key.bounds.max = glm::max(key.bounds.max, vertex.position);
   }
   quads_.push_back(key);
+}
+
+void UiBatchBuilder::FindVeil(UiDrawList& out) const {
+  constexpr auto kFlat = static_cast<std::uint32_t>(UiPaintMode::Flat);
+  for (std::size_t i = 0; i < quads_.size(); ++i) {
+    const QuadKey& quad = quads_[i];
+    const UiVertex* corners = &out.vertices[i * 4];
+    const bool wholeScreen = quad.bounds.min.x <= 0.0F && quad.bounds.min.y <= 0.0F &&
+                             quad.bounds.max.x >= out.screen.x && quad.bounds.max.y >= out.screen.y;
+    const bool oneColour = std::all_of(corners, corners + 4, [&](const UiVertex& v) {
+      return v.color == corners[0].color && v.fill.w == 0.0F;
+    });
+    if (quad.key != kFlat || !wholeScreen || !oneColour) {
+      return;
+    }
+    // Each veil over the ones before it, premultiplied.
+    const Color c = Unpack(corners[0].color);
+    out.veil = {c.r * c.a + out.veil.r * (1.0F - c.a), c.g * c.a + out.veil.g * (1.0F - c.a),
+                c.b * c.a + out.veil.b * (1.0F - c.a), c.a + out.veil.a * (1.0F - c.a)};
+    out.veilQuads = static_cast<std::uint32_t>(i + 1);
+  }
 }
 
 void UiBatchBuilder::Batch(UiDrawList& out) {

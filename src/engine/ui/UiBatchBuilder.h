@@ -60,6 +60,8 @@ class UiBatchBuilder {
                  float size, float threshold, Color color);
   void AddFocusRing(const UiNode& node);
   void Emit(const Quad& quad);
+  // Finds the veil: the leading flat quads of one colour over the whole screen.
+  void FindVeil(UiDrawList& out) const;
   // Orders the quads into draw runs (indices and commands).
   void Batch(UiDrawList& out);
 

@@ -65,12 +65,21 @@ struct UiDrawList {
   std::vector<UiDrawCommand> commands;
   std::vector<UiDrawItem> items;
   glm::vec2 screen{0.0F};
+  // The flat quads over the whole screen that come before anything else (a dim behind a
+  // panel): the first veilQuads quads drawn, the first 6 * veilQuads indices. Together they lay
+  // `veil` (premultiplied: the colour times its cover, and the cover) over what is under the UI,
+  // which the scene can mix into its own colours as it draws them instead of a pass over every
+  // pixel.
+  std::uint32_t veilQuads = 0;
+  Color veil{0.0F, 0.0F, 0.0F, 0.0F};
 
   void Clear() {
     vertices.clear();
     indices.clear();
     commands.clear();
     items.clear();
+    veilQuads = 0;
+    veil = {0.0F, 0.0F, 0.0F, 0.0F};
   }
   [[nodiscard]] std::size_t QuadCount() const { return vertices.size() / 4; }
 };

@@ -1,5 +1,6 @@
 #include "engine/ui/UiPainter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -203,7 +204,8 @@ void UiPainter::Create() {
   glBindVertexArray(0);
 }
 
-void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height) {
+void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height,
+                      bool veilFolded) {
   if (failed_ || width <= 0 || height <= 0) {
     return;
   }
@@ -212,8 +214,9 @@ void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width
     Create();
     WarmUp(atlas, width, height);
   }
-  if (!list.vertices.empty()) {
-    Draw(list, atlas, width, height);
+  const std::uint32_t firstIndex = veilFolded ? list.veilQuads * 6 : 0;
+  if (list.indices.size() > firstIndex) {
+    Draw(list, atlas, width, height, firstIndex);
   }
 }
 
@@ -236,10 +239,11 @@ void UiPainter::WarmUp(const GlyphAtlas& atlas, int width, int height) {
     specks.indices.insert(specks.indices.end(),
                           {first, first + 1, first + 2, first, first + 2, first + 3});
   }
-  Draw(specks, atlas, width, height);
+  Draw(specks, atlas, width, height, 0);
 }
 
-void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height) {
+void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height,
+                     std::uint32_t firstIndex) {
   Gpu& gpu = *gpu_;
   const GlStateScope saved;
   passes_.Restart();
@@ -264,7 +268,10 @@ void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width,
   glActiveTexture(GL_TEXTURE0);
   Gpu::Program* current = nullptr;
   for (const UiDrawCommand& command : list.commands) {
-    if (command.indexCount == 0) {
+    const std::uint32_t skipped =
+        std::min(command.indexCount, firstIndex - std::min(firstIndex, command.firstIndex));
+    const std::uint32_t count = command.indexCount - skipped;
+    if (count == 0) {
       continue;
     }
     Gpu::Program* program = &gpu.textured;
@@ -284,8 +291,9 @@ void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width,
       glUniform2f(program->screenUniform, static_cast<float>(width), static_cast<float>(height));
       current = program;
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                   GlOffset(static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+        GlOffset(static_cast<std::size_t>(command.firstIndex + skipped) * sizeof(std::uint32_t)));
     if (passes_.On()) {
       passes_.Lap(PassName(command));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace skyhop {
@@ -21,8 +22,10 @@ class UiPainter {
   UiPainter(const UiPainter&) = delete;
   UiPainter& operator=(const UiPainter&) = delete;
 
-  // Draws `list` into a width x height pixel viewport; the GL context must be current.
-  void Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height);
+  // Draws `list` into a width x height pixel viewport; the GL context must be current. With
+  // `veilFolded` the list's veil quads are left out: the scene under them was drawn veiled.
+  void Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height,
+             bool veilFolded = false);
   // Frees the GPU objects now (before the context goes away); the next paint makes new ones.
   void ReleaseGraphics();
   // How many of the programs were built so far (all of them by the first paint).
@@ -34,7 +37,9 @@ class UiPainter {
   void Create();
   // Draws with every program and texture kind once, covering nothing.
   void WarmUp(const GlyphAtlas& atlas, int width, int height);
-  void Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height);
+  // Draws the list's indices from `firstIndex` on.
+  void Draw(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height,
+            std::uint32_t firstIndex);
 
   PassClock& passes_;
   std::unique_ptr<Gpu> gpu_;

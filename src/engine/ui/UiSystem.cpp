@@ -174,6 +174,10 @@ void UiSystem::Draw(int width, int height) {
   painter_->Paint(list, text_.Glyphs(), width, height);
 }
 
+void UiSystem::DrawBuilt(int width, int height, bool veilFolded) {
+  painter_->Paint(*drawList_, text_.Glyphs(), width, height, veilFolded);
+}
+
 int UiSystem::ProgramsBuilt() const {
   return painter_->ProgramsBuilt();
 }

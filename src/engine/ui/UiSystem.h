@@ -53,6 +53,9 @@ class UiSystem {
 
   // Windowed backend, after the 3D scene and any video; the GL context is current.
   void Draw(int width, int height);
+  // Draws the list BuildDrawList made last, as Draw does; with `veilFolded` without its veil
+  // quads, the scene under them having been drawn with the veil mixed in.
+  void DrawBuilt(int width, int height, bool veilFolded);
   // How many GPU programs the UI has built so far.
   [[nodiscard]] int ProgramsBuilt() const;
 
