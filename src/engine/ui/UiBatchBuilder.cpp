@@ -300,29 +300,80 @@ void UiBatchBuilder::AddLabel(const UiNode& node, Label& label) {
   const Color effect = Final(label.EffectColor(), node);
   switch (label.Effect()) {
     case TextEffect::Shadow:
-      AddGlyphs(node, *font, layout, label.ShadowOffset(), size, 0.5F, effect);
+      AddGlyphs(node, *font, layout, label.ShadowOffset(), size, effect);
       break;
     case TextEffect::Outline: {
       const float widthInField = label.OutlineWidth() / size * GlyphAtlas::ValuePerEm();
-      AddGlyphs(node, *font, layout, {0.0F, 0.0F}, size,
-                std::clamp(0.5F - widthInField, kLowestThreshold, 0.5F), effect);
-      break;
+      const float threshold = std::clamp(0.5F - widthInField, kLowestThreshold, 0.5F);
+      // Letter and outline from one look at the field: about half the pixels of two layers.
+      AddGlyphs(node, *font, layout, {0.0F, 0.0F}, size, color, effect, threshold);
+      AddLetterPatches(node, *font, layout, size, label.OutlineWidth(), color);
+      return;
     }
     case TextEffect::None:
       break;
   }
-  AddGlyphs(node, *font, layout, {0.0F, 0.0F}, size, 0.5F, color);
+  AddGlyphs(node, *font, layout, {0.0F, 0.0F}, size, color);
+}
+
+void UiBatchBuilder::AddLetterPatches(const UiNode& node, const Font& font,
+                                      const TextLayout& layout, float size, float width,
+                                      Color color) {
+  // Two pixels of smoothing around each edge, in layout units.
+  const float smoothing = 2.0F / std::max(0.5F * (pixelScale_.x + pixelScale_.y), 1e-3F);
+  const float pixelsPerEm = std::max(size * 0.5F * (pixelScale_.x + pixelScale_.y), 1e-3F);
+  struct Placed {
+    const AtlasGlyph* glyph;
+    UiRect quad;
+    UiRect ink;
+  };
+  std::vector<Placed> placed;
+  placed.reserve(layout.glyphs.size());
+  for (const PlacedGlyph& each : layout.glyphs) {
+    const AtlasGlyph* glyph = atlas_.Find(font, each.glyph);
+    if (glyph != nullptr && !glyph->blank) {
+      const glm::vec2 pen = node.rect.min + each.pen;
+      placed.push_back({glyph,
+                        {pen + glyph->quadMin * size, pen + glyph->quadMax * size},
+                        {pen + glyph->inkMin * size - glm::vec2(smoothing),
+                         pen + glyph->inkMax * size + glm::vec2(smoothing)}});
+    }
+  }
+  Quad quad;
+  quad.mode = UiPaintMode::Glyph;
+  quad.top = color;
+  quad.bottom = color;
+  quad.shape = {0.5F, 0.5F * GlyphAtlas::ValuePerEm() / pixelsPerEm, 0.5F, 0.0F};
+  for (std::size_t first = 0; first < placed.size(); ++first) {
+    const Placed& letter = placed[first];
+    for (std::size_t later = first + 1; later < placed.size(); ++later) {
+      const UiRect reach{placed[later].ink.min - glm::vec2(width),
+                         placed[later].ink.max + glm::vec2(width)};
+      const UiRect patch = Intersect(Intersect(reach, letter.ink), letter.quad);
+      if (IsEmpty(patch)) {
+        continue;
+      }
+      quad.area = patch;
+      quad.mapped = letter.quad;
+      quad.shapeArea = letter.quad;
+      quad.uvMin = {letter.glyph->texelMin.x, letter.glyph->texelMax.y};
+      quad.uvMax = {letter.glyph->texelMax.x, letter.glyph->texelMin.y};
+      Emit(quad);
+    }
+  }
 }
 
 void UiBatchBuilder::AddGlyphs(const UiNode& node, const Font& font, const TextLayout& layout,
-                               glm::vec2 offset, float size, float threshold, Color color) {
+                               glm::vec2 offset, float size, Color color, Color outline,
+                               float outlineThreshold) {
   const float unitPixels = 0.5F * (pixelScale_.x + pixelScale_.y);
   const float pixelsPerEm = std::max(size * unitPixels, 1e-3F);
   Quad quad;
   quad.mode = UiPaintMode::Glyph;
   quad.top = color;
   quad.bottom = color;
-  quad.shape = {threshold, 0.5F * GlyphAtlas::ValuePerEm() / pixelsPerEm, 0.0F, 0.0F};
+  quad.outline = outline;
+  quad.shape = {0.5F, 0.5F * GlyphAtlas::ValuePerEm() / pixelsPerEm, outlineThreshold, 0.0F};
   const glm::vec2 origin = node.rect.min + offset;
   for (const PlacedGlyph& placed : layout.glyphs) {
     const AtlasGlyph* glyph = atlas_.Find(font, placed.glyph);
@@ -375,6 +426,7 @@ void UiBatchBuilder::Emit(const Quad& quad) {
     const float up = std::clamp((corner.y - quad.shapeArea.min.y) / shapeHeight, 0.0F, 1.0F);
     vertex.color = Pack(Mix(quad.bottom, quad.top, up));
     vertex.mode = mode;
+    vertex.outline = Pack(quad.outline);
     out.vertices.push_back(vertex);
     if (&corner == corners.data()) {
       key.bounds = {vertex.position, vertex.position};

@@ -31,13 +31,15 @@ struct UiVertex {
   glm::vec2 sweep{0.0F};
   // RoundedBox: half width, half height, corner radius, and the width of a band along the
   // outline that is all it covers (0: the whole shape), in pixels.
-  // Glyph: edge threshold, smoothing half-width (distance units).
+  // Glyph: edge threshold, smoothing half-width, the outline's threshold (distance units).
   glm::vec4 shape{0.0F};
   // Radial fill: where the sweep ends (x, y, in the sweep's frame), 1 when it passes half a
   // turn, 1 when the fill is on.
   glm::vec4 fill{0.0F};
   Color32 color;
   float mode = 0.0F;  // a UiPaintMode
+  // Glyph: the outline's colour, drawn under the letter in the same quad (clear: none).
+  Color32 outline{0, 0, 0, 0};
 };
 
 // A run of indexed quads of one paint mode drawn with one call: flat quads, rounded shapes,

@@ -23,7 +23,7 @@
 namespace skyhop {
 
 namespace {
-static_assert(sizeof(UiVertex) == 72, "the vertex layout below expects 72-byte vertices");
+static_assert(sizeof(UiVertex) == 76, "the vertex layout below expects 76-byte vertices");
 
 std::unique_ptr<ShaderProgram> BuildProgram(UiShaderKind kind, std::string_view name) {
   return ShaderProgram::Create(name, UiShaders::Vertex(), UiShaders::Fragment(kind));
@@ -199,6 +199,7 @@ void UiPainter::Create() {
   Attribute(5, 4, GL_FLOAT, false, offsetof(UiVertex, fill));
   Attribute(6, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color));
   Attribute(7, 1, GL_FLOAT, false, offsetof(UiVertex, mode));
+  Attribute(8, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, outline));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
   gpu.atlas = MakeTexture();
   glBindVertexArray(0);
