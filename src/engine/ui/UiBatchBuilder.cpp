@@ -268,6 +268,18 @@ void UiBatchBuilder::AddImage(const UiNode& node, const Image& image) {
       quad.uvMax = {1.0F, 0.0F};
       quad.mode = UiPaintMode::Sprite;
       quad.sprite = &sprite;
+      if (amount >= 1.0F && !sprite->Cover().empty()) {
+        // Only the pieces that hold colour: the clear rest would cost pixels for nothing.
+        for (const Sprite::Piece& piece : sprite->Cover()) {
+          std::array<glm::vec2, 4> corners{};
+          for (std::size_t i = 0; i < corners.size(); ++i) {
+            corners[i] = quad.area.min + piece[i] * quad.area.Size();
+          }
+          quad.corners = &corners;
+          Emit(quad);
+        }
+        return;
+      }
       break;
     }
   }
@@ -401,10 +413,12 @@ void UiBatchBuilder::Emit(const Quad& quad) {
       sprites_.push_back(*quad.sprite);
     }
   }
-  const std::array<glm::vec2, 4> corners = {quad.area.min,
-                                            {quad.area.max.x, quad.area.min.y},
-                                            quad.area.max,
-                                            {quad.area.min.x, quad.area.max.y}};
+  const std::array<glm::vec2, 4> corners =
+      quad.corners != nullptr ? *quad.corners
+                              : std::array<glm::vec2, 4>{quad.area.min,
+                                                         {quad.area.max.x, quad.area.min.y},
+                                                         quad.area.max,
+                                                         {quad.area.min.x, quad.area.max.y}};
   const glm::vec2 mappedSize = glm::max(quad.mapped.Size(), glm::vec2(1e-6F));
   const glm::vec2 centre = quad.shapeArea.Center();
   const float shapeHeight = std::max(quad.shapeArea.Height(), 1e-6F);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,8 @@ class UiBatchBuilder {
     Color outline{0.0F, 0.0F, 0.0F, 0.0F};
     UiPaintMode mode = UiPaintMode::Flat;
     const std::shared_ptr<const Sprite>* sprite = nullptr;
+    // When set, the corners drawn instead of the area's (a piece of a sprite's cover).
+    const std::array<glm::vec2, 4>* corners = nullptr;
   };
 
   void AddImage(const UiNode& node, const Image& image);
