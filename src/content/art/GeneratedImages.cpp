@@ -22,7 +22,7 @@ struct Rgba {
 // points per pixel so the edges come out smooth. Coordinates run from -1 to 1, y up.
 template <class Shade>
 std::shared_ptr<const Sprite> Draw(int size, const char* name, Shade shade,
-                                   std::vector<Sprite::Piece> cover = {}) {
+                                   const std::vector<Sprite::Piece>& cover = {}) {
   const auto paintRow = [size, shade](int y, std::span<std::uint8_t> pixels) {
     constexpr std::array<float, 2> kOffsets = {0.25F, 0.75F};
     for (int x = 0; x < size; ++x) {
@@ -51,7 +51,7 @@ std::shared_ptr<const Sprite> Draw(int size, const char* name, Shade shade,
       pixels[at + 3] = byte(alpha);
     }
   };
-  return Sprite::Painted(size, size, paintRow, name, std::move(cover));
+  return Sprite::Painted(size, size, paintRow, name, cover);
 }
 
 Rgba Mix(const Rgba& a, const Rgba& b, float t) {
@@ -102,7 +102,7 @@ std::vector<Sprite::Piece> SunburstCover() {
   }
   for (int ray = 0; ray < kSunburstRays; ++ray) {
     const float start = 2.0F * step * static_cast<float>(ray);
-    const auto base = static_cast<std::size_t>(ray * 2);
+    const std::size_t base = static_cast<std::size_t>(ray) * 2;
     pieces.push_back({disc[base], at(start - widenOuter, outer),
                       at(start + step + widenOuter, outer), disc[base + 1]});
   }
