@@ -116,7 +116,6 @@ struct SceneProgram {
   GLint fogRange = -1;
   GLint glyphs = -1;
   GLint veil = -1;
-  GLint opaqueVeil = -1;  // the opaque pass mixes the veil per pixel, the other per vertex
 
   SceneProgram(std::string_view programName, std::string_view fragmentBody)
       : name(programName), fragment(fragmentBody) {}
@@ -147,7 +146,6 @@ struct SceneProgram {
     fogRange = program->Uniform("uFogRange");
     glyphs = program->Uniform("uGlyphs");
     veil = program->Uniform("uVeil");
-    opaqueVeil = program->Uniform("uOpaqueVeil");
   }
 };
 
@@ -176,9 +174,7 @@ struct SceneUniforms {
     glUniform3fv(target.fogBottom, 1, glm::value_ptr(fogBottom));
     glUniform2fv(target.fogRange, 1, glm::value_ptr(fogRange));
     glUniform1i(target.glyphs, 0);
-    const glm::vec4 none{0.0F};
-    glUniform4fv(target.veil, 1, glm::value_ptr(target.opaqueVeil >= 0 ? none : veil));
-    glUniform4fv(target.opaqueVeil, 1, glm::value_ptr(veil));
+    glUniform4fv(target.veil, 1, glm::value_ptr(veil));
   }
 };
 

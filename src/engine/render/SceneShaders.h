@@ -25,9 +25,8 @@ uniform vec3 uFogTop;
 uniform vec3 uFogBottom;
 uniform vec2 uFogRange;
 // A veil over the whole scene (a dim under the UI), premultiplied: mixing it in per vertex is
-// the same as laying it over every pixel afterwards, as the mix is linear in the colour. The
-// opaque pass mixes it per pixel instead (uOpaqueVeil), after the colour is clipped to white as
-// the framebuffer would have clipped it: its lit colours go past 1.
+// the same as laying it over every pixel afterwards, as the mix is linear in the colour. Under
+// a veil, colours lit past white are first clipped there, as the framebuffer would clip them.
 uniform vec4 uVeil;
 
 out vec4 vColor;
@@ -55,7 +54,9 @@ void main() {
   bool additive = aFlags.z > 0.5;
   color = additive ? color * (1.0 - fog) : mix(color, mix(uFogBottom, uFogTop, height), fog);
   // What an added light gives shows through the veil dimmed; it has no cover to hide behind.
-  color = color * (1.0 - uVeil.a) + (additive ? vec3(0.0) : uVeil.rgb);
+  vec3 clipped = additive ? color : min(color, vec3(1.0));
+  color = mix(color, clipped, step(1e-4, uVeil.a)) * (1.0 - uVeil.a) +
+          (additive ? vec3(0.0) : uVeil.rgb);
   vColor = vec4(color, aColor.a);
   vUv = aUv;
   // Forms (see SurfaceForm): blob shadow, glow and dot differ only in where the rim starts.
@@ -70,16 +71,14 @@ void main() {
 }
 )";
 
-// The opaque pass: everything but the veil was worked out per vertex.
+// The opaque pass: everything was worked out per vertex.
 inline constexpr std::string_view kOpaqueFragment = R"(
 in vec4 vColor;
-
-uniform vec4 uOpaqueVeil;
 
 layout(location = 0) out vec4 outColor;
 
 void main() {
-  outColor = vec4(min(vColor.rgb, vec3(1.0)) * (1.0 - uOpaqueVeil.a) + uOpaqueVeil.rgb, 1.0);
+  outColor = vec4(vColor.rgb, 1.0);
 }
 )";
 
