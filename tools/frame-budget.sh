@@ -4,20 +4,22 @@
 # software rasteriser with two threads, the slowest machine the game must run on, for M minutes.
 # Prints the median, 99th percentile and slowest frames with what ran in them, and fails when
 # the median is over its limit or any frame over the frame limit.
-# Usage: tools/frame-budget.sh [--minutes M] [--window WxH] [--limit-ms MS] [--median-limit-ms MS] [SKYHOP_BINARY]
+# Usage: tools/frame-budget.sh [--minutes M] [--window WxH] [--limit-ms MS] [--median-limit-ms MS] [--passes] [SKYHOP_BINARY]
 # Defaults: 5 minutes, 540x960, frames up to 16.7 ms (one refresh at 60 Hz), a median up to 8 ms,
 # build/ci/skyhop. A phone's pixels at 120 Hz: --window 1080x1920 --limit-ms 8.3 --median-limit-ms 4.2
+# --passes: instead, each screen's median cost of each drawing pass, as a table (judges nothing).
 # Frame times depend on the machine's load: run it on cores nothing else uses (taskset -c ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-usage() { sed -n '7,9p' "$0" | sed 's/^# //' >&2; }
+usage() { sed -n '7,10p' "$0" | sed 's/^# //' >&2; }
 
 minutes=5
 window=540x960
 frame_limit_ms=16.7
 median_limit_ms=8
 binary=build/ci/skyhop
+passes=false
 while [ $# -gt 0 ]; do
   case $1 in
     --minutes | --window | --limit-ms | --median-limit-ms)
@@ -32,6 +34,10 @@ while [ $# -gt 0 ]; do
         --median-limit-ms) median_limit_ms=$2 ;;
       esac
       shift 2
+      ;;
+    --passes)
+      passes=true
+      shift
       ;;
     --help | -h)
       usage
@@ -104,9 +110,13 @@ export MESA_SHADER_CACHE_DISABLE=true
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 
 stats=$work/frames.json
+pass_stats=()
+if $passes; then
+  pass_stats=(--pass-stats "$work/passes.json")
+fi
 # More levels than the minutes can hold: the run ends on the stop signal, saving as a player's.
 "$binary" --autoplay --levels 100000 --seed 1 --window "$window" --data-dir "$work/save" \
-  --frame-stats "$stats" --report - >"$work/levels.txt" 2>"$work/errors.txt" &
+  --frame-stats "$stats" "${pass_stats[@]}" --report - >"$work/levels.txt" 2>"$work/errors.txt" &
 game=$!
 seconds=$(awk -v m="$minutes" 'BEGIN { printf "%.0f", m * 60 }')
 for _ in $(seq "$seconds"); do
@@ -127,6 +137,26 @@ if [ "$status" -ne 0 ] || [ ! -s "$stats" ]; then
   echo "frame-budget: the game failed (exit status $status):" >&2
   cat "$work/errors.txt" >&2
   exit 1
+fi
+
+if $passes; then
+  echo "pass times: median ms per frame on each screen, $minutes min, $window, LP_NUM_THREADS=2"
+  echo "(every pass waits for the GPU to finish, so the frames are slower than in play)"
+  python3 - "$work/passes.json" <<'TABLE'
+import json, sys
+screens = json.load(open(sys.argv[1]))
+names = []
+for screen in screens.values():
+    names += [name for name in screen["passes"] if name not in names]
+print("| pass | " + " | ".join(screens) + " |")
+print("|---|" + "---|" * len(screens))
+for name in names:
+    cells = ["%.2f" % s["passes"][name] if name in s["passes"] else "" for s in screens.values()]
+    print("| " + name + " | " + " | ".join(cells) + " |")
+print("| whole frame | " + " | ".join("%.2f" % s["frame_ms"] for s in screens.values()) + " |")
+print("| frames | " + " | ".join(str(s["frames"]) for s in screens.values()) + " |")
+TABLE
+  exit 0
 fi
 
 json=$(cat "$stats")

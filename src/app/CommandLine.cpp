@@ -344,6 +344,16 @@ constexpr auto kOptions = std::to_array<OptionRow>({
        o.frameStats = text;
        return std::string();
      }},
+    {Audience::Tools, "--pass-stats", "FILE",
+     "at exit, write what each drawing pass cost on each screen (the\nmedians; every pass waits "
+     "for the GPU to finish, so frames run\nslower) to FILE as JSON",
+     [](const std::string& text, Options& o) {
+       if (text.empty()) {
+         return std::string("--pass-stats needs a file");
+       }
+       o.passStats = text;
+       return std::string();
+     }},
     {Audience::Tools, "--record", "FILE", "write the run's inputs, frame by frame, to FILE",
      [](const std::string& text, Options& o) {
        if (text.empty()) {

@@ -37,6 +37,7 @@ struct Options {
   std::optional<bool> autoplayClaim;
   std::optional<int> levels;  // with autoplay: levels through the menus
   std::optional<std::filesystem::path> frameStats;
+  std::optional<std::filesystem::path> passStats;
   std::optional<std::filesystem::path> record;
   std::optional<std::filesystem::path> replay;
   std::vector<ScriptedPress> presses;  // in the order given (--tap X among them, as X@1)

@@ -24,6 +24,7 @@ bool OutputFilesCanBeWritten(const Options& options) {
     std::string_view what;
   };
   const std::array outputs = {Output{options.frameStats, "--frame-stats", "the frame times"},
+                              Output{options.passStats, "--pass-stats", "the pass times"},
                               Output{options.screenshot, "--screenshot", "the screenshot"},
                               Output{options.record, "--record", "the recording"}};
   // Stops at the first bad path: one line, as for every other bad value.

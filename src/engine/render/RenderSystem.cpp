@@ -10,7 +10,7 @@
 
 namespace skyhop {
 
-RenderSystem::RenderSystem(TextSystem& text) : text_(text) {}
+RenderSystem::RenderSystem(TextSystem& text, PassClock& passes) : text_(text), passes_(passes) {}
 
 RenderSystem::~RenderSystem() = default;
 
@@ -90,11 +90,11 @@ int RenderSystem::ProgramsBuilt() const {
   return renderer_ != nullptr ? renderer_->ProgramsBuilt() : 0;
 }
 
-bool RenderSystem::Draw(int width, int height) {
+bool RenderSystem::Draw(int width, int height, const Color& veil) {
   if (!PrepareGraphics()) {
     return false;
   }
-  if (!renderer_->Draw(*this, width, height)) {
+  if (!renderer_->Draw(*this, width, height, veil)) {
     graphicsFailed_ = true;
     renderer_.reset();
     return false;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/EnabledComponents.h"
 #include "engine/render/SceneBatcher.h"
 
@@ -11,6 +12,7 @@ namespace skyhop {
 class Camera;
 class DirectionalLight;
 class MeshRenderer;
+class PassClock;
 class ParticleSystem;
 class SceneRenderer;
 class SkyBackground;
@@ -23,8 +25,9 @@ class WorldText;
 // scene on the windowed backend; headless runs keep the lists and never touch the GPU.
 class RenderSystem {
  public:
-  // World text draws from `text`'s bold font and glyph atlas; `text` outlives this.
-  explicit RenderSystem(TextSystem& text);
+  // World text draws from `text`'s bold font and glyph atlas; `passes` times the passes of a
+  // diagnostic run. Both outlive this.
+  RenderSystem(TextSystem& text, PassClock& passes);
   // GPU objects go with the GL context, which is still current here (see Engine).
   ~RenderSystem();
   RenderSystem(const RenderSystem&) = delete;
@@ -56,10 +59,12 @@ class RenderSystem {
   }
   [[nodiscard]] const std::vector<WorldText*>& Texts() const { return texts_.Items(); }
   [[nodiscard]] TextSystem& Text() const { return text_; }
+  [[nodiscard]] PassClock& Passes() const { return passes_; }
 
-  // Draws the scene seen by the main camera into the current framebuffer of width × height;
-  // false when the GPU side cannot be built (reported once).
-  bool Draw(int width, int height);
+  // Draws the scene seen by the main camera into the current framebuffer of width × height,
+  // every colour as if `veil` (premultiplied: the colour times its cover, and the cover) lay
+  // over it; false when the GPU side cannot be built (reported once).
+  bool Draw(int width, int height, const Color& veil = {0.0F, 0.0F, 0.0F, 0.0F});
   // What went into the last frame drawn (tests and benchmarks read it).
   [[nodiscard]] const SceneBatcher& Batcher() const { return batcher_; }
   [[nodiscard]] SceneBatcher& Batcher() { return batcher_; }
@@ -77,6 +82,7 @@ class RenderSystem {
   bool PrepareGraphics();
 
   TextSystem& text_;
+  PassClock& passes_;
   EnabledComponents<Camera> cameras_;
   EnabledComponents<MeshRenderer> renderers_;
   EnabledComponents<ParticleSystem> particleSystems_;

@@ -12,6 +12,7 @@
 #include "engine/gfx/GlApi.h"
 #include "engine/gfx/GlOffset.h"
 #include "engine/gfx/GlStateScope.h"
+#include "engine/gfx/PassClock.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
@@ -31,6 +32,11 @@ constexpr Color kNoCameraColor{0.08F, 0.08F, 0.1F, 1.0F};
 
 glm::vec3 Rgb(const Color& color) {
   return {color.r, color.g, color.b};
+}
+
+// `color` seen through `veil` (premultiplied).
+glm::vec3 Veiled(const glm::vec3& color, const Color& veil) {
+  return color * (1.0F - veil.a) + Rgb(veil);
 }
 
 // One streamed vertex array: a buffer of RenderVertex and its indices.
@@ -110,6 +116,7 @@ struct SceneProgram {
   GLint fogBottom = -1;
   GLint fogRange = -1;
   GLint glyphs = -1;
+  GLint veil = -1;
 
   SceneProgram(std::string_view programName, std::string_view fragmentBody)
       : name(programName), fragment(fragmentBody) {}
@@ -139,6 +146,7 @@ struct SceneProgram {
     fogBottom = program->Uniform("uFogBottom");
     fogRange = program->Uniform("uFogRange");
     glyphs = program->Uniform("uGlyphs");
+    veil = program->Uniform("uVeil");
   }
 };
 
@@ -152,6 +160,7 @@ struct SceneUniforms {
   glm::vec3 fogTop{0.0F};
   glm::vec3 fogBottom{0.0F};
   glm::vec2 fogRange{0.0F};  // start, 1 / length; 0 length scale means no fog
+  glm::vec4 veil{0.0F};      // premultiplied colour, cover
 
   void Apply(const SceneProgram& target) const {
     target.program->Use();
@@ -166,6 +175,7 @@ struct SceneUniforms {
     glUniform3fv(target.fogBottom, 1, glm::value_ptr(fogBottom));
     glUniform2fv(target.fogRange, 1, glm::value_ptr(fogRange));
     glUniform1i(target.glyphs, 0);
+    glUniform4fv(target.veil, 1, glm::value_ptr(veil));
   }
 };
 
@@ -362,7 +372,7 @@ void SceneRenderer::UploadGlyphs(const GlyphAtlas& atlas) {
   uploadedGlyphRevision_ = atlas.Revision();
 }
 
-bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
+bool SceneRenderer::Draw(RenderSystem& scene, int width, int height, const Color& veil) {
   const GlStateScope saved;
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
@@ -371,6 +381,8 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
   if (!gpu_->warmedUp && !gpu_->WarmUp()) {
     return false;
   }
+  PassClock& passes = scene.Passes();
+  passes.Restart();
   glDepthMask(GL_TRUE);
   const Camera* camera = scene.MainCamera();
   const SkyBackground* sky = scene.Sky();
@@ -378,26 +390,35 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height) {
   // The sky covers every pixel the world leaves, so only depth needs clearing under it.
   if (sky != nullptr) {
     glClear(GL_DEPTH_BUFFER_BIT);
-    if (!gpu_->DrawSky(Rgb(sky->TopColor()), Rgb(sky->BottomColor()))) {
+    if (!gpu_->DrawSky(Veiled(Rgb(sky->TopColor()), veil), Veiled(Rgb(sky->BottomColor()), veil))) {
       return false;
     }
   } else {
-    const Color clear = camera != nullptr ? camera->backgroundColor : kNoCameraColor;
+    const glm::vec3 clear =
+        Veiled(Rgb(camera != nullptr ? camera->backgroundColor : kNoCameraColor), veil);
     glClearColor(clear.r, clear.g, clear.b, 1.0F);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  passes.Lap("sky");
 
   SceneUniforms uniforms;
   if (camera != nullptr) {
     batcher.Build(scene, *camera,
                   static_cast<float>(std::max(width, 1)) / static_cast<float>(std::max(height, 1)));
     uniforms = GatherUniforms(scene.Light(), batcher.View(), sky);
+    uniforms.veil = {veil.r, veil.g, veil.b, veil.a};
+    passes.Lap("scene batching (CPU)");
     if (!batcher.Opaque().indices.empty() && !gpu_->DrawOpaque(uniforms, batcher.Opaque())) {
       return false;
     }
+    passes.Lap("world");
   }
-  return camera == nullptr || batcher.Blended().indices.empty() ||
-         gpu_->DrawBlended(uniforms, batcher.Blended());
+  if (camera == nullptr || batcher.Blended().indices.empty()) {
+    return true;
+  }
+  const bool drawn = gpu_->DrawBlended(uniforms, batcher.Blended());
+  passes.Lap("world blended");
+  return drawn;
 }
 
 }  // namespace skyhop

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Color.h"
+
 namespace skyhop {
 
 class GlyphAtlas;
@@ -20,9 +22,9 @@ class SceneRenderer {
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
   // Draws `scene` seen by its main camera into the current framebuffer of width × height,
-  // batching it with the scene's batcher. False, after one error line, when a program it needs
-  // cannot be built on this driver.
-  bool Draw(RenderSystem& scene, int width, int height);
+  // batching it with the scene's batcher, every colour under `veil` (premultiplied). False,
+  // after one error line, when a program it needs cannot be built on this driver.
+  bool Draw(RenderSystem& scene, int width, int height, const Color& veil);
   // Builds every program and draws once with each state, as the first Draw would, without
   // reading the scene or the atlas: so it may run on another thread holding the context.
   // False when a program does not build.

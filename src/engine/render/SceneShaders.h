@@ -24,6 +24,10 @@ uniform vec3 uGroundAmbient;
 uniform vec3 uFogTop;
 uniform vec3 uFogBottom;
 uniform vec2 uFogRange;
+// A veil over the whole scene (a dim under the UI), premultiplied: mixing it in per vertex is
+// the same as laying it over every pixel afterwards, as the mix is linear in the colour. Under
+// a veil, colours lit past white are first clipped there, as the framebuffer would clip them.
+uniform vec4 uVeil;
 
 out vec4 vColor;
 out vec2 vUv;
@@ -49,6 +53,10 @@ void main() {
   float height = clamp(clip.y / max(clip.w, 1e-4) * 0.5 + 0.5, 0.0, 1.0);
   bool additive = aFlags.z > 0.5;
   color = additive ? color * (1.0 - fog) : mix(color, mix(uFogBottom, uFogTop, height), fog);
+  // What an added light gives shows through the veil dimmed; it has no cover to hide behind.
+  vec3 clipped = additive ? color : min(color, vec3(1.0));
+  color = mix(color, clipped, step(1e-4, uVeil.a)) * (1.0 - uVeil.a) +
+          (additive ? vec3(0.0) : uVeil.rgb);
   vColor = vec4(color, aColor.a);
   vUv = aUv;
   // Forms (see SurfaceForm): blob shadow, glow and dot differ only in where the rim starts.

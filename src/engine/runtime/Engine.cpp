@@ -9,10 +9,12 @@
 #include "engine/platform/StartMark.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/FrameStats.h"
+#include "engine/runtime/PassStats.h"
 #include "engine/runtime/WindowPlacementKeys.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextSystem.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/video/VideoSystem.h"
 
@@ -37,8 +39,8 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
       saveSync_(config.dataDir),
       physics_(std::make_unique<PhysicsWorld>()),
       text_(std::make_unique<TextSystem>()),
-      ui_(std::make_unique<UiSystem>(screen_, pointer_, *text_)),
-      rendering_(std::make_unique<RenderSystem>(*text_)),
+      ui_(std::make_unique<UiSystem>(screen_, pointer_, *text_, passClock_)),
+      rendering_(std::make_unique<RenderSystem>(*text_, passClock_)),
       audio_(std::make_unique<AudioDevice>(config.mute || backend_->IsHeadless())),
       video_(std::make_unique<VideoSystem>()),
       drawFrame_([this](int width, int height) { DrawFrame(width, height); }) {
@@ -107,6 +109,7 @@ void Engine::RunFrameUnpaced() {
   const auto started = std::chrono::steady_clock::now();
   frameWorkLog_.Clear();
   framePhases_.Clear();
+  passClock_.BeginFrame();
   returnedFromSuspension_ = suspended_;
   suspended_ = false;
   audio_->SetPaused(gamePaused_);
@@ -190,6 +193,16 @@ void Engine::RunFrameUnpaced() {
         std::chrono::steady_clock::now() - started;
     frameStats_->Add(clock_.FrameCount(), took.count(), frameWorkLog_);
   }
+  if (passStats_ != nullptr && clock_.FrameCount() > 1) {
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - started;
+    passStats_->Add(took.count(), passClock_);
+  }
+}
+
+void Engine::RecordPassStats(PassStats* stats) {
+  passStats_ = stats;
+  passClock_.SetOn(stats != nullptr);
 }
 
 void Engine::RunFixedSteps() {
@@ -217,9 +230,19 @@ void Engine::DrawFrame(int width, int height) {
   const auto programsBuilt = [this] { return rendering_->ProgramsBuilt() + ui_->ProgramsBuilt(); };
   const int programs = programsBuilt();
   const std::uint64_t glyphs = text_->Glyphs().Revision();
+  // A dim over the whole screen under the rest of the UI is mixed into the scene's colours as
+  // they are drawn, saving a blended pass over every pixel; not over a video, drawn between.
+  const UiDrawList* ui = nullptr;
+  {
+    const FramePhases::Timer timer(framePhases_, FramePhase::DrawUi);
+    ui = &ui_->BuildDrawList(width, height);
+  }
+  const bool foldVeil = ui->veilQuads > 0 && video_->OnScreen() == nullptr;
+  const Color veil = foldVeil ? ui->veil : Color{0.0F, 0.0F, 0.0F, 0.0F};
+  const std::uint64_t glyphsBeforeScene = text_->Glyphs().Revision();
   {
     const FramePhases::Timer timer(framePhases_, FramePhase::Draw3d);
-    if (!rendering_->Draw(width, height)) {
+    if (!rendering_->Draw(width, height, veil)) {
       RequestQuit();  // the shader compiler's line says why
     }
   }
@@ -232,7 +255,10 @@ void Engine::DrawFrame(int width, int height) {
   }
   {
     const FramePhases::Timer timer(framePhases_, FramePhase::DrawUi);
-    ui_->Draw(width, height);
+    if (text_->Glyphs().Revision() != glyphsBeforeScene) {
+      (void)ui_->BuildDrawList(width, height);  // world text grew the atlas under the UI's glyphs
+    }
+    ui_->DrawBuilt(width, height, foldVeil);
   }
   if (programsBuilt() != programs) {
     frameWorkLog_.Mark(HeavyWork::ProgramBuild);

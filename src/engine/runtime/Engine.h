@@ -20,6 +20,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/SystemRegistry.h"
 #include "engine/core/World.h"
+#include "engine/gfx/PassClock.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/FrameProbe.h"
 #include "engine/platform/LocalCalendar.h"
@@ -30,6 +31,7 @@ namespace skyhop {
 class AudioDevice;
 class FrameStats;
 class KeyValueStore;
+class PassStats;
 class PhysicsWorld;
 class RenderSystem;
 class TextSystem;
@@ -82,6 +84,9 @@ class Engine {
   // From now on every frame after the first adds its wall time (pacing excluded) and its work
   // labels to `stats`, which outlives the frames it watches; null stops it.
   void RecordFrameStats(FrameStats* stats) { frameStats_ = stats; }
+  // From now on every frame after the first is drawn with each pass timed on its own (which
+  // slows it) and adds them to `stats`, which outlives the frames it watches; null stops it.
+  void RecordPassStats(PassStats* stats);
 
   // Shortcuts for the common object operations.
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr) {
@@ -151,7 +156,8 @@ class Engine {
   // Declared before the systems, so their GPU objects go while its GL context still exists.
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<KeyValueStore> store_;
-  SaveSync saveSync_;  // the browser's write-back of the save folder
+  SaveSync saveSync_;    // the browser's write-back of the save folder
+  PassClock passClock_;  // before the systems that time their passes on it
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<TextSystem> text_;
   std::unique_ptr<UiSystem> ui_;
@@ -163,6 +169,7 @@ class Engine {
   FramePhases framePhases_;
   FrameProbe frameProbe_;
   FrameStats* frameStats_ = nullptr;
+  PassStats* passStats_ = nullptr;
   bool quitRequested_ = false;
   bool gamePaused_ = false;
   bool suspended_ = false;  // frames are not running because the window is away

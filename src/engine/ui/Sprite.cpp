@@ -31,11 +31,11 @@ std::shared_ptr<const Sprite> Sprite::FromRgba(int width, int height,
     return nullptr;
   }
   return std::shared_ptr<const Sprite>(new Sprite(
-      width, height, std::vector<std::uint8_t>(rgba.begin(), rgba.end()), nullptr, height));
+      width, height, std::vector<std::uint8_t>(rgba.begin(), rgba.end()), nullptr, height, name));
 }
 
 std::shared_ptr<const Sprite> Sprite::Painted(int width, int height, RowPainter painter,
-                                              std::string_view name) {
+                                              std::string_view name, std::vector<Piece> cover) {
   if (!SizeOk(width, height) || !painter) {
     LogError("sprite '" + std::string(name) + "' is " + std::to_string(width) + " x " +
              std::to_string(height) + " pixels (1 to " + std::to_string(kMaxSide) + " a side)" +
@@ -45,8 +45,10 @@ std::shared_ptr<const Sprite> Sprite::Painted(int width, int height, RowPainter 
   // Reserved now, but only touched as rows are painted.
   std::vector<std::uint8_t> pixels;
   pixels.reserve(ByteCount(width, height));
-  return std::shared_ptr<const Sprite>(
-      new Sprite(width, height, std::move(pixels), std::move(painter), 0));
+  auto sprite = std::shared_ptr<Sprite>(
+      new Sprite(width, height, std::move(pixels), std::move(painter), 0, name));
+  sprite->cover_ = std::move(cover);
+  return sprite;
 }
 
 const std::vector<std::uint8_t>& Sprite::Pixels() const {

@@ -47,6 +47,11 @@ Color Final(Color c, const UiNode& node) {
   return node.greyed ? Greyed(tinted) : tinted;
 }
 
+Color Unpack(Color32 c) {
+  return {static_cast<float>(c.r) / 255.0F, static_cast<float>(c.g) / 255.0F,
+          static_cast<float>(c.b) / 255.0F, static_cast<float>(c.a) / 255.0F};
+}
+
 Color32 Pack(Color c) {
   const auto channel = [](float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
@@ -158,6 +163,7 @@ void UiBatchBuilder::Build(const UiLayout& layout, UiDrawList& out, const Button
       vertex.uv /= atlasSize;
     }
   }
+  FindVeil(out);
   Batch(out);
   sprites_.clear();
   out_ = nullptr;
@@ -289,6 +295,18 @@ void UiBatchBuilder::AddImage(const UiNode& node, const Image& image) {
       quad.uvMax = {1.0F, 0.0F};
       quad.mode = UiPaintMode::Sprite;
       quad.sprite = &sprite;
+      if (amount >= 1.0F && !sprite->Cover().empty()) {
+        // Only the pieces that hold colour: the clear rest would cost pixels for nothing.
+        for (const Sprite::Piece& piece : sprite->Cover()) {
+          std::array<glm::vec2, 4> corners{};
+          for (std::size_t i = 0; i < corners.size(); ++i) {
+            corners[i] = quad.area.min + piece[i] * quad.area.Size();
+          }
+          quad.corners = &corners;
+          Emit(quad);
+        }
+        return;
+      }
       break;
     }
   }
@@ -321,29 +339,80 @@ void UiBatchBuilder::AddLabel(const UiNode& node, Label& label) {
   const Color effect = Final(label.EffectColor(), node);
   switch (label.Effect()) {
     case TextEffect::Shadow:
-      AddGlyphs(node, *font, layout, label.ShadowOffset(), size, 0.5F, effect);
+      AddGlyphs(node, *font, layout, label.ShadowOffset(), size, effect);
       break;
     case TextEffect::Outline: {
       const float widthInField = label.OutlineWidth() / size * GlyphAtlas::ValuePerEm();
-      AddGlyphs(node, *font, layout, {0.0F, 0.0F}, size,
-                std::clamp(0.5F - widthInField, kLowestThreshold, 0.5F), effect);
-      break;
+      const float threshold = std::clamp(0.5F - widthInField, kLowestThreshold, 0.5F);
+      // Letter and outline from one look at the field: about half the pixels of two layers.
+      AddGlyphs(node, *font, layout, {0.0F, 0.0F}, size, color, effect, threshold);
+      AddLetterPatches(node, *font, layout, size, label.OutlineWidth(), color);
+      return;
     }
     case TextEffect::None:
       break;
   }
-  AddGlyphs(node, *font, layout, {0.0F, 0.0F}, size, 0.5F, color);
+  AddGlyphs(node, *font, layout, {0.0F, 0.0F}, size, color);
+}
+
+void UiBatchBuilder::AddLetterPatches(const UiNode& node, const Font& font,
+                                      const TextLayout& layout, float size, float width,
+                                      Color color) {
+  // Two pixels of smoothing around each edge, in layout units.
+  const float smoothing = 2.0F / std::max(0.5F * (pixelScale_.x + pixelScale_.y), 1e-3F);
+  const float pixelsPerEm = std::max(size * 0.5F * (pixelScale_.x + pixelScale_.y), 1e-3F);
+  struct Placed {
+    const AtlasGlyph* glyph;
+    UiRect quad;
+    UiRect ink;
+  };
+  std::vector<Placed> placed;
+  placed.reserve(layout.glyphs.size());
+  for (const PlacedGlyph& each : layout.glyphs) {
+    const AtlasGlyph* glyph = atlas_.Find(font, each.glyph);
+    if (glyph != nullptr && !glyph->blank) {
+      const glm::vec2 pen = node.rect.min + each.pen;
+      placed.push_back({glyph,
+                        {pen + glyph->quadMin * size, pen + glyph->quadMax * size},
+                        {pen + glyph->inkMin * size - glm::vec2(smoothing),
+                         pen + glyph->inkMax * size + glm::vec2(smoothing)}});
+    }
+  }
+  Quad quad;
+  quad.mode = UiPaintMode::Glyph;
+  quad.top = color;
+  quad.bottom = color;
+  quad.shape = {0.5F, 0.5F * GlyphAtlas::ValuePerEm() / pixelsPerEm, 0.5F, 0.0F};
+  for (std::size_t first = 0; first < placed.size(); ++first) {
+    const Placed& letter = placed[first];
+    for (std::size_t later = first + 1; later < placed.size(); ++later) {
+      const UiRect reach{placed[later].ink.min - glm::vec2(width),
+                         placed[later].ink.max + glm::vec2(width)};
+      const UiRect patch = Intersect(Intersect(reach, letter.ink), letter.quad);
+      if (IsEmpty(patch)) {
+        continue;
+      }
+      quad.area = patch;
+      quad.mapped = letter.quad;
+      quad.shapeArea = letter.quad;
+      quad.uvMin = {letter.glyph->texelMin.x, letter.glyph->texelMax.y};
+      quad.uvMax = {letter.glyph->texelMax.x, letter.glyph->texelMin.y};
+      Emit(quad);
+    }
+  }
 }
 
 void UiBatchBuilder::AddGlyphs(const UiNode& node, const Font& font, const TextLayout& layout,
-                               glm::vec2 offset, float size, float threshold, Color color) {
+                               glm::vec2 offset, float size, Color color, Color outline,
+                               float outlineThreshold) {
   const float unitPixels = 0.5F * (pixelScale_.x + pixelScale_.y);
   const float pixelsPerEm = std::max(size * unitPixels, 1e-3F);
   Quad quad;
   quad.mode = UiPaintMode::Glyph;
   quad.top = color;
   quad.bottom = color;
-  quad.shape = {threshold, 0.5F * GlyphAtlas::ValuePerEm() / pixelsPerEm, 0.0F, 0.0F};
+  quad.outline = outline;
+  quad.shape = {0.5F, 0.5F * GlyphAtlas::ValuePerEm() / pixelsPerEm, outlineThreshold, 0.0F};
   const glm::vec2 origin = node.rect.min + offset;
   for (const PlacedGlyph& placed : layout.glyphs) {
     const AtlasGlyph* glyph = atlas_.Find(font, placed.glyph);
@@ -371,10 +440,12 @@ void UiBatchBuilder::Emit(const Quad& quad) {
       sprites_.push_back(*quad.sprite);
     }
   }
-  const std::array<glm::vec2, 4> corners = {quad.area.min,
-                                            {quad.area.max.x, quad.area.min.y},
-                                            quad.area.max,
-                                            {quad.area.min.x, quad.area.max.y}};
+  const std::array<glm::vec2, 4> corners =
+      quad.corners != nullptr ? *quad.corners
+                              : std::array<glm::vec2, 4>{quad.area.min,
+                                                         {quad.area.max.x, quad.area.min.y},
+                                                         quad.area.max,
+                                                         {quad.area.min.x, quad.area.max.y}};
   const glm::vec2 mappedSize = glm::max(quad.mapped.Size(), glm::vec2(1e-6F));
   const glm::vec2 centre = quad.shapeArea.Center();
   const float shapeHeight = std::max(quad.shapeArea.Height(), 1e-6F);
@@ -396,6 +467,7 @@ void UiBatchBuilder::Emit(const Quad& quad) {
     const float up = std::clamp((corner.y - quad.shapeArea.min.y) / shapeHeight, 0.0F, 1.0F);
     vertex.color = Pack(Mix(quad.bottom, quad.top, up));
     vertex.mode = mode;
+    vertex.outline = Pack(quad.outline);
     out.vertices.push_back(vertex);
     if (&corner == corners.data()) {
       key.bounds = {vertex.position, vertex.position};
@@ -404,6 +476,27 @@ void UiBatchBuilder::Emit(const Quad& quad) {
     key.bounds.max = glm::max(key.bounds.max, vertex.position);
   }
   quads_.push_back(key);
+}
+
+void UiBatchBuilder::FindVeil(UiDrawList& out) const {
+  constexpr auto kFlat = static_cast<std::uint32_t>(UiPaintMode::Flat);
+  for (std::size_t i = 0; i < quads_.size(); ++i) {
+    const QuadKey& quad = quads_[i];
+    const UiVertex* corners = &out.vertices[i * 4];
+    const bool wholeScreen = quad.bounds.min.x <= 0.0F && quad.bounds.min.y <= 0.0F &&
+                             quad.bounds.max.x >= out.screen.x && quad.bounds.max.y >= out.screen.y;
+    const bool oneColour = std::all_of(corners, corners + 4, [&](const UiVertex& v) {
+      return v.color == corners[0].color && v.fill.w == 0.0F;
+    });
+    if (quad.key != kFlat || !wholeScreen || !oneColour) {
+      return;
+    }
+    // Each veil over the ones before it, premultiplied.
+    const Color c = Unpack(corners[0].color);
+    out.veil = {c.r * c.a + out.veil.r * (1.0F - c.a), c.g * c.a + out.veil.g * (1.0F - c.a),
+                c.b * c.a + out.veil.b * (1.0F - c.a), c.a + out.veil.a * (1.0F - c.a)};
+    out.veilQuads = static_cast<std::uint32_t>(i + 1);
+  }
 }
 
 void UiBatchBuilder::Batch(UiDrawList& out) {

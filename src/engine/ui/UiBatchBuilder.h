@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -50,18 +51,31 @@ class UiBatchBuilder {
     float sweepDirection = 1.0F;  // +1 counter-clockwise, -1 clockwise
     Color top;
     Color bottom;
+    Color outline{0.0F, 0.0F, 0.0F, 0.0F};
     UiPaintMode mode = UiPaintMode::Flat;
     const std::shared_ptr<const Sprite>* sprite = nullptr;
+    // When set, the corners drawn instead of the area's (a piece of a sprite's cover).
+    const std::array<glm::vec2, 4>* corners = nullptr;
   };
 
   // Has the atlas make, all together, the glyphs of the frame it has not got yet.
   void PrepareGlyphs(const UiLayout& layout);
   void AddImage(const UiNode& node, const Image& image);
   void AddLabel(const UiNode& node, Label& label);
+  // Glyphs of `color`; with an `outline` colour that is not clear, each over its outline out to
+  // `outlineThreshold` in the same quad.
   void AddGlyphs(const UiNode& node, const Font& font, const TextLayout& layout, glm::vec2 offset,
-                 float size, float threshold, Color color);
+                 float size, Color color, Color outline = {0.0F, 0.0F, 0.0F, 0.0F},
+                 float outlineThreshold = 0.5F);
+  // After glyphs drawn each over its outline in one quad: each letter again where a later
+  // glyph's outline (`width` layout units) reaches into it, so every outline lies under every
+  // letter as with an outline layer under a letter layer.
+  void AddLetterPatches(const UiNode& node, const Font& font, const TextLayout& layout, float size,
+                        float width, Color color);
   void AddFocusRing(const UiNode& node);
   void Emit(const Quad& quad);
+  // Finds the veil: the leading flat quads of one colour over the whole screen.
+  void FindVeil(UiDrawList& out) const;
   // Orders the quads into draw runs (indices and commands).
   void Batch(UiDrawList& out);
 

@@ -31,13 +31,15 @@ struct UiVertex {
   glm::vec2 sweep{0.0F};
   // RoundedBox: half width, half height, corner radius, and the width of a band along the
   // outline that is all it covers (0: the whole shape), in pixels.
-  // Glyph: edge threshold, smoothing half-width (distance units).
+  // Glyph: edge threshold, smoothing half-width, the outline's threshold (distance units).
   glm::vec4 shape{0.0F};
   // Radial fill: where the sweep ends (x, y, in the sweep's frame), 1 when it passes half a
   // turn, 1 when the fill is on.
   glm::vec4 fill{0.0F};
   Color32 color;
   float mode = 0.0F;  // a UiPaintMode
+  // Glyph: the outline's colour, drawn under the letter in the same quad (clear: none).
+  Color32 outline{0, 0, 0, 0};
 };
 
 // A run of indexed quads of one paint mode drawn with one call: flat quads, rounded shapes,
@@ -65,12 +67,21 @@ struct UiDrawList {
   std::vector<UiDrawCommand> commands;
   std::vector<UiDrawItem> items;
   glm::vec2 screen{0.0F};
+  // The flat quads over the whole screen that come before anything else (a dim behind a
+  // panel): the first veilQuads quads drawn, the first 6 * veilQuads indices. Together they lay
+  // `veil` (premultiplied: the colour times its cover, and the cover) over what is under the UI,
+  // which the scene can mix into its own colours as it draws them instead of a pass over every
+  // pixel.
+  std::uint32_t veilQuads = 0;
+  Color veil{0.0F, 0.0F, 0.0F, 0.0F};
 
   void Clear() {
     vertices.clear();
     indices.clear();
     commands.clear();
     items.clear();
+    veilQuads = 0;
+    veil = {0.0F, 0.0F, 0.0F, 0.0F};
   }
   [[nodiscard]] std::size_t QuadCount() const { return vertices.size() / 4; }
 };

@@ -1,8 +1,10 @@
 #include "engine/ui/UiPainter.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "engine/gfx/GlApi.h"
 #include "engine/gfx/GlOffset.h"
 #include "engine/gfx/GlStateScope.h"
+#include "engine/gfx/PassClock.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/ui/Sprite.h"
@@ -20,7 +23,7 @@
 namespace skyhop {
 
 namespace {
-static_assert(sizeof(UiVertex) == 72, "the vertex layout below expects 72-byte vertices");
+static_assert(sizeof(UiVertex) == 76, "the vertex layout below expects 76-byte vertices");
 
 std::unique_ptr<ShaderProgram> BuildProgram(UiShaderKind kind, std::string_view name) {
   return ShaderProgram::Create(name, UiShaders::Vertex(), UiShaders::Fragment(kind));
@@ -42,6 +45,21 @@ void Attribute(GLuint location, GLint components, GLenum type, bool normalised,
   glEnableVertexAttribArray(location);
   glVertexAttribPointer(location, components, type, normalised ? GL_TRUE : GL_FALSE,
                         sizeof(UiVertex), GlOffset(offset));
+}
+
+// What a draw call is called in a diagnostic run's pass times.
+std::string PassName(const UiDrawCommand& command) {
+  switch (command.mode) {
+    case UiPaintMode::Flat:
+      return "ui flat";
+    case UiPaintMode::RoundedBox:
+      return "ui shapes";
+    case UiPaintMode::Glyph:
+      return "ui text";
+    case UiPaintMode::Sprite:
+      break;
+  }
+  return "ui " + (command.sprite != nullptr ? command.sprite->Name() : std::string("sprite"));
 }
 
 }  // namespace
@@ -146,7 +164,7 @@ struct UiPainter::Gpu {
   }
 };
 
-UiPainter::UiPainter() = default;
+UiPainter::UiPainter(PassClock& passes) : passes_(passes) {}
 
 UiPainter::~UiPainter() = default;
 
@@ -181,12 +199,14 @@ void UiPainter::Create() {
   Attribute(5, 4, GL_FLOAT, false, offsetof(UiVertex, fill));
   Attribute(6, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color));
   Attribute(7, 1, GL_FLOAT, false, offsetof(UiVertex, mode));
+  Attribute(8, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, outline));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
   gpu.atlas = MakeTexture();
   glBindVertexArray(0);
 }
 
-void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height) {
+void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height,
+                      bool veilFolded) {
   if (failed_ || width <= 0 || height <= 0) {
     return;
   }
@@ -195,8 +215,9 @@ void UiPainter::Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width
     Create();
     WarmUp(&atlas, width, height);
   }
-  if (!list.vertices.empty()) {
-    Draw(list, &atlas, width, height);
+  const std::uint32_t firstIndex = veilFolded ? list.veilQuads * 6 : 0;
+  if (list.indices.size() > firstIndex) {
+    Draw(list, &atlas, width, height, firstIndex);
   }
 }
 
@@ -237,12 +258,14 @@ void UiPainter::WarmUp(const GlyphAtlas* atlas, int width, int height) {
     specks.indices.insert(specks.indices.end(),
                           {first, first + 1, first + 2, first, first + 2, first + 3});
   }
-  Draw(specks, atlas, width, height);
+  Draw(specks, atlas, width, height, 0);
 }
 
-void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas* atlas, int width, int height) {
+void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas* atlas, int width, int height,
+                     std::uint32_t firstIndex) {
   Gpu& gpu = *gpu_;
   const GlStateScope saved;
+  passes_.Restart();
   gpu.DropFreedSprites();
   if (atlas != nullptr) {
     gpu.UploadAtlas(*atlas);
@@ -266,7 +289,10 @@ void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas* atlas, int width,
   glActiveTexture(GL_TEXTURE0);
   Gpu::Program* current = nullptr;
   for (const UiDrawCommand& command : list.commands) {
-    if (command.indexCount == 0) {
+    const std::uint32_t skipped =
+        std::min(command.indexCount, firstIndex - std::min(firstIndex, command.firstIndex));
+    const std::uint32_t count = command.indexCount - skipped;
+    if (count == 0) {
       continue;
     }
     Gpu::Program* program = &gpu.textured;
@@ -286,8 +312,12 @@ void UiPainter::Draw(const UiDrawList& list, const GlyphAtlas* atlas, int width,
       glUniform2f(program->screenUniform, static_cast<float>(width), static_cast<float>(height));
       current = program;
     }
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
-                   GlOffset(static_cast<std::size_t>(command.firstIndex) * sizeof(std::uint32_t)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+        GlOffset(static_cast<std::size_t>(command.firstIndex + skipped) * sizeof(std::uint32_t)));
+    if (passes_.On()) {
+      passes_.Lap(PassName(command));
+    }
   }
   glBindVertexArray(0);
   glUseProgram(0);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace skyhop {
 
 class GlyphAtlas;
+class PassClock;
 struct UiDrawList;
 
 // Draws a frame's UI quads with OpenGL over whatever is in the bound framebuffer: one dynamic
@@ -13,14 +15,17 @@ struct UiDrawList;
 // touch GL.
 class UiPainter {
  public:
-  UiPainter();
+  // Times each draw call on `passes` in a diagnostic run; it outlives this.
+  explicit UiPainter(PassClock& passes);
   // Frees the GPU objects; the GL context must still be current (or ReleaseGraphics ran).
   ~UiPainter();
   UiPainter(const UiPainter&) = delete;
   UiPainter& operator=(const UiPainter&) = delete;
 
-  // Draws `list` into a width x height pixel viewport; the GL context must be current.
-  void Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height);
+  // Draws `list` into a width x height pixel viewport; the GL context must be current. With
+  // `veilFolded` the list's veil quads are left out: the scene under them was drawn veiled.
+  void Paint(const UiDrawList& list, const GlyphAtlas& atlas, int width, int height,
+             bool veilFolded = false);
   // Makes the GPU objects and draws once with every program and texture kind, as the first
   // paint would, without reading the atlas (so on any thread holding the context).
   void WarmUpGraphics(int width, int height);
@@ -35,9 +40,12 @@ class UiPainter {
   void Create();
   // Draws with every program and texture kind once, covering nothing.
   void WarmUp(const GlyphAtlas* atlas, int width, int height);
-  // Draws `list`, the atlas copied to its texture first when it changed (and when given).
-  void Draw(const UiDrawList& list, const GlyphAtlas* atlas, int width, int height);
+  // Draws the list's indices from `firstIndex` on, the atlas copied to its texture first when it
+  // changed (and when given).
+  void Draw(const UiDrawList& list, const GlyphAtlas* atlas, int width, int height,
+            std::uint32_t firstIndex);
 
+  PassClock& passes_;
   std::unique_ptr<Gpu> gpu_;
   bool failed_ = false;  // a shader did not build: the UI stays undrawn, logged once
 };

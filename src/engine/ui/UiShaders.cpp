@@ -14,6 +14,7 @@ layout(location = 4) in vec4 aShape;
 layout(location = 5) in vec4 aFill;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in float aMode;
+layout(location = 8) in vec4 aOutline;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec2 vLocal;
@@ -22,6 +23,7 @@ out vec4 vShape;
 out vec4 vFill;
 out vec4 vColor;
 flat out float vMode;
+flat out vec4 vOutline;
 void main() {
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
   vUv = aUv;
@@ -31,6 +33,7 @@ void main() {
   vFill = aFill;
   vColor = aColor;
   vMode = aMode;
+  vOutline = aOutline;
 }
 )";
 
@@ -46,15 +49,22 @@ in vec4 vShape;
 in vec4 vFill;
 in vec4 vColor;
 flat in float vMode;
+flat in vec4 vOutline;
 out vec4 fragColor;
 void main() {
   vec4 color = vColor;
 #if KIND == 1
   vec4 texel = textureLod(uTexture, vUv, 0.0);
   float isSprite = step(2.5, vMode);
-  float coverage = mix(smoothstep(vShape.x - vShape.y, vShape.x + vShape.y, texel.r), 1.0,
-                       isSprite);
   color *= mix(vec4(1.0), texel, isSprite);
+  // A glyph's letter over its outline (clear when it has none), as two layers would blend.
+  float letter = color.a * mix(smoothstep(vShape.x - vShape.y, vShape.x + vShape.y, texel.r), 1.0,
+                               isSprite);
+  float rim = vOutline.a * smoothstep(vShape.z - vShape.y, vShape.z + vShape.y, texel.r) *
+              (1.0 - letter) * (1.0 - isSprite);
+  float cover = letter + rim;
+  color = vec4((color.rgb * letter + vOutline.rgb * rim) / max(cover, 1e-6), cover);
+  float coverage = 1.0;
 #else
   // A flat quad (mode 0) covers all of itself; a rounded box only what is inside its outline.
   vec2 q = abs(vLocal) - vShape.xy + vShape.z;

@@ -15,14 +15,15 @@
 
 namespace skyhop {
 
-UiSystem::UiSystem(const Screen& screen, const Pointer& pointer, TextSystem& text)
+UiSystem::UiSystem(const Screen& screen, const Pointer& pointer, TextSystem& text,
+                   PassClock& passes)
     : screen_(screen),
       pointer_(pointer),
       text_(text),
       layout_(std::make_unique<UiLayout>()),
       builder_(std::make_unique<UiBatchBuilder>(text.Fonts(), text.Glyphs())),
       drawList_(std::make_unique<UiDrawList>()),
-      painter_(std::make_unique<UiPainter>()) {}
+      painter_(std::make_unique<UiPainter>(passes)) {}
 
 UiSystem::~UiSystem() = default;
 
@@ -171,6 +172,10 @@ const UiDrawList& UiSystem::BuildDrawList(int width, int height) {
 void UiSystem::Draw(int width, int height) {
   const UiDrawList& list = BuildDrawList(width, height);
   painter_->Paint(list, text_.Glyphs(), width, height);
+}
+
+void UiSystem::DrawBuilt(int width, int height, bool veilFolded) {
+  painter_->Paint(*drawList_, text_.Glyphs(), width, height, veilFolded);
 }
 
 int UiSystem::ProgramsBuilt() const {

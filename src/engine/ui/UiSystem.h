@@ -14,6 +14,7 @@ class Canvas;
 class FontLibrary;
 class GlyphAtlas;
 class Keyboard;
+class PassClock;
 class Pointer;
 class TextSystem;
 class UiBatchBuilder;
@@ -27,8 +28,9 @@ struct UiTapTarget;
 // keeps the selected control, and draws every canvas in one batch after the scene.
 class UiSystem {
  public:
-  // Lays out for `screen`, answers `pointer`, draws its text from `text`; all outlive it.
-  UiSystem(const Screen& screen, const Pointer& pointer, TextSystem& text);
+  // Lays out for `screen`, answers `pointer`, draws its text from `text`, times its drawing on
+  // `passes` in a diagnostic run; all outlive it.
+  UiSystem(const Screen& screen, const Pointer& pointer, TextSystem& text, PassClock& passes);
   ~UiSystem();
   UiSystem(const UiSystem&) = delete;
   UiSystem& operator=(const UiSystem&) = delete;
@@ -51,6 +53,9 @@ class UiSystem {
 
   // Windowed backend, after the 3D scene and any video; the GL context is current.
   void Draw(int width, int height);
+  // Draws the list BuildDrawList made last, as Draw does; with `veilFolded` without its veil
+  // quads, the scene under them having been drawn with the veil mixed in.
+  void DrawBuilt(int width, int height, bool veilFolded);
   // How many GPU programs the UI has built so far.
   [[nodiscard]] int ProgramsBuilt() const;
   // Builds the painter's programs ahead of the first frame for a screen of width × height,

@@ -1,5 +1,6 @@
 // Renders small scenes in a real window (a private Xvfb with Mesa's software GL when there is
 // no display) and checks the pixels a player would see.
+#include <cmath>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -16,6 +17,10 @@
 #include "engine/render/SkyBackground.h"
 #include "engine/render/WorldText.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
 #include "support/SceneParts.h"
 #include "support/WindowedTestEngine.h"
@@ -218,6 +223,50 @@ TEST_F(SceneRenderingTest, WorldTextDrawsGlyphsWhereItStands) {
   }
   EXPECT_GT(inked, 4);
   EXPECT_GT(window_.GetEngine().Rendering().Batcher().Stats().glyphs, 2U);
+}
+
+// The scene draws its colours under a dim over the whole screen itself, sparing a pass over
+// every pixel: what shows must be what the dim laid over the scene would show.
+TEST_F(SceneRenderingTest, ADimOverTheWholeScreenShowsTheSceneAsIfLaidOverIt) {
+  Engine& engine = GetEngine();
+  LitBoxScene scene(engine);
+  // Lit past white, as the game's coins are.
+  AddMesh(engine, std::make_shared<const Mesh>(MeshBuilder::Box(glm::vec3(1.0F))),
+          std::make_shared<Material>(Color{1.0F, 0.9F, 0.3F, 1.0F}), {-1.8F, 0.8F, -1.0F});
+  const auto quad = std::make_shared<const Mesh>(MeshBuilder::Quad({1.5F, 1.5F}));
+  AddMesh(engine, quad, FlatMaterial({0.0F, 0.0F, 1.0F, 0.5F}, BlendMode::Transparent),
+          {1.0F, 0.5F, -2.0F});
+  // Over the sky, where the light it adds stays short of white: one that clips at white clips
+  // later under the veil, a shade brighter than under a dim laid over it.
+  AddMesh(engine, quad, FlatMaterial({0.0F, 0.6F, 0.0F, 0.5F}, BlendMode::Additive),
+          {-1.6F, 2.2F, -2.0F});
+  const FrameImage bare = window_.RenderFrame();
+
+  constexpr Color kDim{0.08F, 0.1F, 0.2F, 0.55F};
+  GameObject& canvas = engine.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  auto& rect = engine.CreateObject("Dim", &canvas).AddComponent<RectTransform>();
+  rect.SetAnchors({0.0F, 0.0F}, {1.0F, 1.0F});
+  rect.SetSizeDelta({0.0F, 0.0F});
+  rect.Owner().AddComponent<Image>().SetColor(kDim);
+  const FrameImage dimmed = window_.RenderFrame();
+  ASSERT_EQ(engine.Ui().BuildDrawList(bare.width, bare.height).veilQuads, 1U);
+
+  const auto under = [&](std::uint8_t channel, float dim) {
+    const float a = std::round(kDim.a * 255.0F) / 255.0F;
+    const float c = std::round(dim * 255.0F) / 255.0F;
+    return static_cast<std::uint8_t>(
+        std::lround((c * a + static_cast<float>(channel) / 255.0F * (1.0F - a)) * 255.0F));
+  };
+  int differing = 0;
+  for (int y = 0; y < bare.height; ++y) {
+    for (int x = 0; x < bare.width; ++x) {
+      const Color32 b = bare.At(x, y);
+      const Color32 expected{under(b.r, kDim.r), under(b.g, kDim.g), under(b.b, kDim.b), 255};
+      differing += Near(dimmed.At(x, y), expected, 2) ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(differing, 0) << "pixels not as the dim over the scene would show them";
 }
 
 // A driver may compile at the first draw of each state: the first frame draws with all of them,

@@ -34,14 +34,35 @@ TEST_F(LabelTest, DrawsOneQuadPerVisibleCharacter) {
   EXPECT_EQ(QuadsOf(label), 8U);
 }
 
-TEST_F(LabelTest, AnOutlineOrAShadowDrawsEachGlyphTwice) {
+TEST_F(LabelTest, AShadowDrawsEachGlyphTwice) {
   label.SetText("Level: 12");
-  label.SetOutline({0, 0, 0, 1}, 4.0F);
-  EXPECT_EQ(QuadsOf(label), 16U);
   label.SetShadow({0, 0, 0, 0.5F}, {3, -3});
   EXPECT_EQ(QuadsOf(label), 16U);
   label.ClearEffect();
   EXPECT_EQ(QuadsOf(label), 8U);
+}
+
+// Each glyph over its outline in one quad; only where a later glyph's outline reaches into a
+// letter is that part of the letter drawn again, over it.
+TEST_F(LabelTest, AnOutlineIsDrawnInEachGlyphsOwnQuad) {
+  label.SetText("Level: 12");
+  const UiDrawList& plain = engine.Ui().BuildDrawList(540, 960);
+  const auto area = [](const UiDrawList& list, bool outlined) {
+    float pixels = 0.0F;
+    for (std::size_t quad = 0; quad < list.QuadCount(); ++quad) {
+      const UiVertex* corners = &list.vertices[quad * 4];
+      if ((corners[0].outline.a > 0) == outlined) {
+        pixels += (corners[2].position.x - corners[0].position.x) *
+                  (corners[2].position.y - corners[0].position.y);
+      }
+    }
+    return pixels;
+  };
+  const float letters = area(plain, false);
+  label.SetOutline({0, 0, 0, 1}, 4.0F);
+  const UiDrawList& outlined = engine.Ui().BuildDrawList(540, 960);
+  EXPECT_FLOAT_EQ(area(outlined, true), letters);
+  EXPECT_LT(area(outlined, false), letters * 0.25F) << "more than patches of letters again";
 }
 
 TEST_F(LabelTest, TheGlyphsLieInsideTheLabelsRectangle) {
