@@ -234,6 +234,7 @@ skyhop_web_deps_locked() {
   if skyhop_cache_intact "$entry" "the browser libraries (machine cache)"; then
     echo "skyhop: the browser libraries from the machine cache ($entry)"
     rm -rf "$SKYHOP_WEB_DEPS" "$SKYHOP_WEB_DEPS.tmp"
+    mkdir -p "$SKYHOP_WEB_BUILD"
     cp -a "$entry" "$SKYHOP_WEB_DEPS.tmp" && mv "$SKYHOP_WEB_DEPS.tmp" "$SKYHOP_WEB_DEPS" || return 1
     touch "$entry"
     return 0

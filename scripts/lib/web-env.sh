@@ -19,7 +19,7 @@ SKYHOP_CACHE="${XDG_CACHE_HOME:-$HOME/.cache}/skyhop"
 
 # Seals a finished cache folder: a checksum of every file in it, written last.
 skyhop_cache_seal() {
-  (cd "$1" && find . -type f ! -name .skyhop-sums -print0 | sort -z | xargs -0 -r sha1sum) \
+  (cd "$1" && find . -type f ! -name '.skyhop-sums*' -print0 | sort -z | xargs -0 -r sha1sum) \
     >"$1/.skyhop-sums.tmp" && mv "$1/.skyhop-sums.tmp" "$1/.skyhop-sums"
 }
 
@@ -42,7 +42,10 @@ skyhop_cache_locked() {
   shift
   mkdir -p "$SKYHOP_CACHE" || return 1
   (
-    flock 9 || exit 1
+    if ! flock -n 9; then
+      echo "skyhop: another run is making $SKYHOP_CACHE/$name; waiting for it"
+      flock 9 || exit 1
+    fi
     "$@"
   ) 9>"$SKYHOP_CACHE/$name.lock"
 }
