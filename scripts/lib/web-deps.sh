@@ -268,7 +268,7 @@ skyhop_web_deps() {
     "$(dpkg-query -W -f='${Package} ${Version}\n' libglm-dev libstb-dev nlohmann-json3-dev)")
   key="$(printf '%s\n' "${keys[@]}" | sha1sum | cut -c1-16)"
   if [ "$(cat "$SKYHOP_WEB_DEPS/.skyhop-key" 2>/dev/null)" = "$key" ] &&
-    skyhop_cache_intact "$SKYHOP_WEB_DEPS" "the browser libraries"; then
+    skyhop_cache_sound "$SKYHOP_WEB_DEPS"; then
     return 0
   fi
   skyhop_cache_locked web-deps skyhop_web_deps_locked "$key"

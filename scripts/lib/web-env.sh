@@ -23,14 +23,17 @@ skyhop_cache_seal() {
     >"$1/.skyhop-sums.tmp" && mv "$1/.skyhop-sums.tmp" "$1/.skyhop-sums"
 }
 
-# True when FOLDER is sealed and every file still matches; a folder that is there but does not
-# (cut short, edited, damaged) is named once and removed, so it is made again.
+# True when FOLDER is sealed and every file still matches.
+skyhop_cache_sound() {
+  [ -f "$1/.skyhop-sums" ] && (cd "$1" && sha1sum --check --quiet --strict .skyhop-sums >/dev/null 2>&1)
+}
+
+# The same, but (under the lock) a folder that is there and not sound (cut short, edited,
+# damaged) is named once and removed, so it is made again.
 skyhop_cache_intact() {
   local folder="$1" what="$2"
   [ -e "$folder" ] || return 1
-  if [ -f "$folder/.skyhop-sums" ] && (cd "$folder" && sha1sum --check --quiet --strict .skyhop-sums >/dev/null 2>&1); then
-    return 0
-  fi
+  skyhop_cache_sound "$folder" && return 0
   echo "skyhop: $what in $folder is incomplete or damaged; removing it and making it again" >&2
   rm -rf "$folder"
   return 1
