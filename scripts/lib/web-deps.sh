@@ -1,16 +1,18 @@
 # Builds the C and C++ libraries the game links for the browser into build/web-deps/ (include/,
 # lib/, lib/pkgconfig/), from Debian's own source packages at the desktop's versions. Each
-# library is built once and kept until its source version or the flags change.
+# library is built once and kept until its source version or the flags change. The finished set
+# is kept in the machine's cache too (SKYHOP_CACHE/web-deps/KEY, KEY naming every version, flag
+# and build step), so another clone, or this one after a clean, copies it instead.
 # Usage (after skyhop_web_env): source scripts/lib/web-deps.sh; skyhop_web_deps
 
 SKYHOP_WEB_DEPS="$SKYHOP_WEB_BUILD/web-deps"
-SKYHOP_WEB_SRC="$SKYHOP_WEB_BUILD/web-src"
+SKYHOP_WEB_SRC="$SKYHOP_CACHE/web-src"
 SKYHOP_WEB_DEPS_WORK="$SKYHOP_WEB_BUILD/web-deps-build"
 # Single-threaded; the game's exception model, so a throw crosses gtest and the game alike. It is
 # the JavaScript one: with wasm's own, the unwinding emscripten's main loop starts (main never
 # returns in a page) runs main's destructors, and the game is gone before its first frame.
 SKYHOP_WEB_DEPS_CFLAGS="-O2 -fexceptions"
-SKYHOP_WEB_DEPS_JOBS="${SKYHOP_WEB_JOBS:-4}"
+SKYHOP_WEB_DEPS_JOBS="${SKYHOP_WEB_JOBS:-$(nproc)}"
 SKYHOP_WEB_SOURCES_FILE=/etc/apt/sources.list.d/skyhop-deb-src.sources
 
 skyhop_sudo() {
@@ -32,35 +34,75 @@ skyhop_web_deb_src() {
   skyhop_sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
 }
 
-# Prints the upstream tree of Debian's source package NAME, unpacking it on first use.
+# The libraries in build order (Theora needs Ogg), each as SOURCE-PACKAGE:BUILD-FUNCTION.
+SKYHOP_WEB_LIBRARIES=(
+  libogg:skyhop_web_build_ogg libtheora:skyhop_web_build_theora
+  freetype:skyhop_web_build_freetype sqlite3:skyhop_web_build_sqlite3
+  bullet:skyhop_web_build_bullet libsdl2:skyhop_web_build_sdl2
+  googletest:skyhop_web_build_googletest
+)
+declare -A SKYHOP_WEB_DSC
+
+# The .dsc file apt serves now for each source package, asked once: it names the version.
+skyhop_web_versions() {
+  local names=("${SKYHOP_WEB_LIBRARIES[@]%%:*}") name dsc
+  while read -r dsc; do
+    for name in "${names[@]}"; do
+      [[ "$dsc" == "${name}_"* ]] && SKYHOP_WEB_DSC[$name]="$dsc"
+    done
+  done < <(apt-get source --print-uris -qq "${names[@]}" 2>/dev/null | awk '$2 ~ /\.dsc$/ { print $2 }')
+  for name in "${names[@]}"; do
+    if [ -z "${SKYHOP_WEB_DSC[$name]:-}" ]; then
+      echo "skyhop: apt offers no source package $name; check apt's deb-src entry ($SKYHOP_WEB_SOURCES_FILE) and run apt-get update" >&2
+      return 1
+    fi
+  done
+}
+
+# Prints the upstream tree of Debian's source package NAME at the version apt serves, downloading
+# and unpacking it on first use (each into a folder of its own, moved into place when whole).
 skyhop_web_source() {
-  local name="$1" dsc dir
+  local name="$1" dsc="${SKYHOP_WEB_DSC[$1]}" dir tmp
   mkdir -p "$SKYHOP_WEB_SRC/debs"
-  dsc="$(ls "$SKYHOP_WEB_SRC/debs/${name}_"*.dsc 2>/dev/null | tail -n 1)"
-  if [ -z "$dsc" ]; then
-    (cd "$SKYHOP_WEB_SRC/debs" && apt-get source --download-only -q "$name" >&2) || {
+  if [ ! -f "$SKYHOP_WEB_SRC/debs/$dsc" ]; then
+    tmp="$(mktemp -d "$SKYHOP_WEB_SRC/debs/.download.XXXXXX")" || return 1
+    (cd "$tmp" && apt-get source --download-only -q "$name" >&2 && [ -f "$dsc" ]) || {
+      rm -rf "$tmp"
       echo "skyhop: could not download Debian's source package $name; check the network and apt's deb-src entry" >&2
       return 1
     }
-    dsc="$(ls "$SKYHOP_WEB_SRC/debs/${name}_"*.dsc | tail -n 1)"
+    # The .dsc last: it is what says the download is there.
+    find "$tmp" -maxdepth 1 -type f ! -name '*.dsc' -exec mv -f {} "$SKYHOP_WEB_SRC/debs/" \;
+    mv -f "$tmp/$dsc" "$SKYHOP_WEB_SRC/debs/" && rm -rf "$tmp"
   fi
-  dir="$SKYHOP_WEB_SRC/$(basename "$dsc" .dsc)"
+  dir="$SKYHOP_WEB_SRC/${dsc%.dsc}"
   if [ ! -d "$dir" ]; then
-    dpkg-source --no-check -x --skip-debianization "$dsc" "$dir.tmp" >&2 && mv "$dir.tmp" "$dir" || return 1
+    rm -rf "$dir.tmp"
+    dpkg-source --no-check -x --skip-debianization "$SKYHOP_WEB_SRC/debs/$dsc" "$dir.tmp" >&2 &&
+      mv "$dir.tmp" "$dir" || return 1
   fi
   printf '%s\n' "$dir"
+}
+
+# What a library's build depends on: its source version, emscripten's, the flags, and the text of
+# its build function and of the helpers every build goes through.
+skyhop_web_dep_key() {
+  local name="$1" build="$2"
+  printf '%s emcc-%s %s %s\n' "${SKYHOP_WEB_DSC[$name]%.dsc}" "$SKYHOP_EM_VERSION" \
+    "$SKYHOP_WEB_DEPS_CFLAGS" \
+    "$(declare -f "$build" skyhop_web_cmake_dep skyhop_web_configure skyhop_web_pc | sha1sum | cut -c1-12)"
 }
 
 # Runs BUILD_FUNCTION SOURCE_DIR WORK_DIR unless the stamp says this version and these flags were
 # built already.
 skyhop_web_dep() {
   local name="$1" build="$2" src key stamp work
-  src="$(skyhop_web_source "$name")" || return 1
-  key="$(basename "$src") emcc-$(cat "$SKYHOP_EM_DIR/cache.version") $SKYHOP_WEB_DEPS_CFLAGS $(declare -f "$build" | sha1sum | cut -c1-12)"
+  key="$(skyhop_web_dep_key "$name" "$build")"
   stamp="$SKYHOP_WEB_DEPS/stamps/$name"
   if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$key" ]; then
     return 0
   fi
+  src="$(skyhop_web_source "$name")" || return 1
   echo "skyhop: building $(basename "$src") for the browser"
   work="$SKYHOP_WEB_DEPS_WORK/$name"
   rm -rf "$work"
@@ -149,7 +191,7 @@ skyhop_web_build_sqlite3() {
 # A pkg-config file for a library that ships none.
 skyhop_web_pc() {
   cat >"$SKYHOP_WEB_DEPS/lib/pkgconfig/$1.pc" <<PC
-prefix=$SKYHOP_WEB_DEPS
+prefix=\${pcfiledir}/../..
 libdir=\${prefix}/lib
 includedir=\${prefix}/include
 Name: $1
@@ -171,14 +213,63 @@ skyhop_web_headers() {
   skyhop_web_pc openal 1.1 "-lopenal"
 }
 
-skyhop_web_deps() {
-  skyhop_web_deb_src || return 1
+# The prefix is copied between clones and the machine's cache: pkg-config finds it from where its
+# files are, and libtool's archives (absolute paths, read by nothing here) go.
+skyhop_web_relocatable() {
+  local pc
+  for pc in "$SKYHOP_WEB_DEPS"/lib/pkgconfig/*.pc; do
+    sed -i 's|^prefix=.*|prefix=${pcfiledir}/../..|' "$pc" || return 1
+  done
+  rm -f "$SKYHOP_WEB_DEPS"/lib/*.la
+}
+
+# Under the machine-wide lock: the cache's entry KEY copied into build/web-deps, or, when there
+# is none, the libraries built (only those whose stamps are out of date) and the result sealed
+# and put into the cache.
+skyhop_web_deps_locked() {
+  local key="$1" entry="$SKYHOP_CACHE/web-deps/$1" library tmp
+  mkdir -p "$SKYHOP_CACHE/web-deps"
+  # Left by a run that was stopped: no other run can be using them while we hold the lock.
+  rm -rf "$SKYHOP_CACHE"/web-deps/.tmp.* "$SKYHOP_WEB_SRC"/debs/.download.*
+  if skyhop_cache_intact "$entry" "the browser libraries (machine cache)"; then
+    echo "skyhop: the browser libraries from the machine cache ($entry)"
+    rm -rf "$SKYHOP_WEB_DEPS" "$SKYHOP_WEB_DEPS.tmp"
+    mkdir -p "$SKYHOP_WEB_BUILD"
+    cp -a "$entry" "$SKYHOP_WEB_DEPS.tmp" && mv "$SKYHOP_WEB_DEPS.tmp" "$SKYHOP_WEB_DEPS" || return 1
+    touch "$entry"
+    return 0
+  fi
+  if [ -f "$SKYHOP_WEB_DEPS/.skyhop-sums" ]; then
+    skyhop_cache_intact "$SKYHOP_WEB_DEPS" "the browser libraries" || true
+  fi
+  rm -f "$SKYHOP_WEB_DEPS/.skyhop-sums" "$SKYHOP_WEB_DEPS/.skyhop-key"
   skyhop_web_headers || return 1
-  skyhop_web_dep libogg skyhop_web_build_ogg || return 1
-  skyhop_web_dep libtheora skyhop_web_build_theora || return 1
-  skyhop_web_dep freetype skyhop_web_build_freetype || return 1
-  skyhop_web_dep sqlite3 skyhop_web_build_sqlite3 || return 1
-  skyhop_web_dep bullet skyhop_web_build_bullet || return 1
-  skyhop_web_dep libsdl2 skyhop_web_build_sdl2 || return 1
-  skyhop_web_dep googletest skyhop_web_build_googletest || return 1
+  for library in "${SKYHOP_WEB_LIBRARIES[@]}"; do
+    skyhop_web_dep "${library%%:*}" "${library#*:}" || return 1
+  done
+  skyhop_web_relocatable || return 1
+  printf '%s\n' "$key" >"$SKYHOP_WEB_DEPS/.skyhop-key"
+  skyhop_cache_seal "$SKYHOP_WEB_DEPS" || return 1
+  tmp="$(mktemp -d "$SKYHOP_CACHE/web-deps/.tmp.XXXXXX")" || return 1
+  cp -a "$SKYHOP_WEB_DEPS/." "$tmp/" && mv -T "$tmp" "$entry" || return 1
+  echo "skyhop: the browser libraries are kept in the machine cache ($entry)"
+  # The three sets used last stay; older keys are other checkouts' past.
+  ls -1dt "$SKYHOP_CACHE"/web-deps/*/ | tail -n +4 | xargs -r rm -rf
+}
+
+skyhop_web_deps() {
+  local keys=() library key
+  skyhop_web_deb_src || return 1
+  skyhop_web_versions || return 1
+  for library in "${SKYHOP_WEB_LIBRARIES[@]}"; do
+    keys+=("$(skyhop_web_dep_key "${library%%:*}" "${library#*:}")")
+  done
+  keys+=("$(declare -f skyhop_web_headers skyhop_web_relocatable | sha1sum | cut -c1-12)"
+    "$(dpkg-query -W -f='${Package} ${Version}\n' libglm-dev libstb-dev nlohmann-json3-dev)")
+  key="$(printf '%s\n' "${keys[@]}" | sha1sum | cut -c1-16)"
+  if [ "$(cat "$SKYHOP_WEB_DEPS/.skyhop-key" 2>/dev/null)" = "$key" ] &&
+    skyhop_cache_sound "$SKYHOP_WEB_DEPS"; then
+    return 0
+  fi
+  skyhop_cache_locked web-deps skyhop_web_deps_locked "$key"
 }

@@ -3,20 +3,31 @@
 
 SKYHOP_WEB_HARNESS="$SKYHOP_WEB_BUILD/web-harness"
 
-# puppeteer-core at the version of tests/web/package-lock.json, installed again only when the
-# lock changes.
+# puppeteer-core at the version of tests/web/package-lock.json, installed once per lock into the
+# machine's cache (SKYHOP_CACHE/web-harness/KEY); build/web-harness links to it.
+skyhop_web_harness_locked() {
+  local entry="$1" tmp
+  skyhop_cache_intact "$entry" "the browser tests' node modules (machine cache)" && return 0
+  echo "skyhop: installing the browser tests' node modules (npm ci) into $entry"
+  rm -rf "$SKYHOP_CACHE"/web-harness/.tmp.*
+  tmp="$(mktemp -d "$SKYHOP_CACHE/web-harness/.tmp.XXXXXX")" || return 1
+  cp "$SKYHOP_ROOT/tests/web/package.json" "$SKYHOP_ROOT/tests/web/package-lock.json" "$tmp/"
+  (cd "$tmp" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) || {
+    rm -rf "$tmp"
+    echo "skyhop: npm ci failed for the browser tests; check the network to the npm registry" >&2
+    return 1
+  }
+  skyhop_cache_seal "$tmp" && mv -T "$tmp" "$entry" || return 1
+  ls -1dt "$SKYHOP_CACHE"/web-harness/*/ | tail -n +4 | xargs -r rm -rf
+}
+
 skyhop_web_harness() {
-  local lock="$SKYHOP_ROOT/tests/web/package-lock.json"
-  mkdir -p "$SKYHOP_WEB_HARNESS"
-  if ! cmp -s "$lock" "$SKYHOP_WEB_HARNESS/package-lock.json" ||
-    [ ! -d "$SKYHOP_WEB_HARNESS/node_modules/puppeteer-core" ]; then
-    echo "skyhop: installing the browser tests' node modules (npm ci)"
-    cp "$SKYHOP_ROOT/tests/web/package.json" "$lock" "$SKYHOP_WEB_HARNESS/"
-    (cd "$SKYHOP_WEB_HARNESS" && npm ci --ignore-scripts --no-audit --no-fund --loglevel=error) || {
-      echo "skyhop: npm ci failed in $SKYHOP_WEB_HARNESS; check the network to the npm registry" >&2
-      return 1
-    }
-  fi
+  local key entry
+  key="$(cat "$SKYHOP_ROOT/tests/web/package.json" "$SKYHOP_ROOT/tests/web/package-lock.json" | sha1sum | cut -c1-16)"
+  entry="$SKYHOP_CACHE/web-harness/$key"
+  mkdir -p "$SKYHOP_CACHE/web-harness"
+  skyhop_cache_locked web-harness skyhop_web_harness_locked "$entry" || return 1
+  skyhop_cache_link "$entry" "$SKYHOP_WEB_HARNESS" || return 1
   export SKYHOP_HARNESS_MODULES="$SKYHOP_WEB_HARNESS/node_modules"
 }
 
