@@ -11,12 +11,14 @@
 #include "engine/core/Keyboard.h"
 #include "engine/core/SceneManager.h"
 #include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "run/IngameManager.h"
 #include "run/PauseController.h"
 #include "services/ServicesManager.h"
+#include "services/StoreKeys.h"
 #include "support/GameHarness.h"
 
 namespace skyhop {
@@ -63,6 +65,20 @@ class LevelMusicWithoutWorkerTest : public testing::Test {
     while (bank->Pump(std::chrono::steady_clock::duration::zero())) {
     }
   }
+  void Press(Keyboard::Key key) {
+    engine.Keys().QueuePress(key);
+    RunFrames(1);
+  }
+  // A finger's tap on the button's centre: a press and a release over two frames.
+  void Tap(const Button& button) {
+    const glm::vec2 centre = button.Owner().GetComponent<RectTransform>()->ScreenRect().Center();
+    ASSERT_EQ(engine.Ui().ButtonAt(centre), &button) << button.Owner().Name();
+    engine.Input().QueuePress(centre);
+    RunFrames(1);
+    engine.Input().QueueRelease(centre);
+    RunFrames(1);
+  }
+  PauseController& Pause() { return *engine.FindComponent<PauseController>(); }
   std::string Track() {
     return IngameManager::Instance(engine)->CurrentLevelConfigs()->BackgroundMusicClip();
   }
@@ -113,6 +129,27 @@ TEST_F(LevelMusicWithoutWorkerTest, AReviveOfferBeforeTheTrackIsMadeHoldsItUntil
   EXPECT_EQ(bank->PiecesMadeByReads(), 0);
 }
 
+TEST_F(LevelMusicWithoutWorkerTest, MusicSwitchedOnInThePauseStartsOnceMadeAndTheRunGoesOn) {
+  engine.Store().SetInt(StoreKeys::PPK_MUSIC, 0);
+  RunUntilPlaying();
+  EXPECT_FALSE(Sound().IsMusicPending()) << "the run started with music off";
+  Press(Keyboard::Key::Pause);
+  Tap(*Pause().musicButton);
+  EXPECT_TRUE(Sound().IsMusicPending());
+  FinishTheTrack();
+  RunFrames(10);
+  EXPECT_FALSE(Music().IsPlaying()) << "held while paused";
+  Press(Keyboard::Key::Pause);
+  for (int frame = 0; frame < 600 && Pause().CurrentPhase() != PauseController::Phase::Running;
+       ++frame) {
+    RunFrames(1);
+  }
+  RunFrames(1);
+  EXPECT_TRUE(Music().IsPlaying());
+  EXPECT_FALSE(Music().Mute());
+  EXPECT_EQ(bank->PiecesMadeByReads(), 0);
+}
+
 // How a run is left before its track is made: through the pause menu, or by a scene load the
 // run did not ask for.
 struct LeaveCase {
@@ -120,23 +157,16 @@ struct LeaveCase {
   bool throughThePauseMenu;
 };
 
-class LevelMusicLeftEarlyTest : public LevelMusicWithoutWorkerTest,
-                                public testing::WithParamInterface<LeaveCase> {};
+class LevelMusicLeftEarlyWithoutWorkerTest : public LevelMusicWithoutWorkerTest,
+                                             public testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(LevelMusicLeftEarlyTest, StartsNoMusicInTheNextScene) {
+TEST_P(LevelMusicLeftEarlyWithoutWorkerTest, StartsNoMusicInTheNextScene) {
   RunUntilPlaying();
   RunFrames(10);
   ASSERT_TRUE(Sound().IsMusicPending());
   if (GetParam().throughThePauseMenu) {
-    engine.Keys().QueuePress(Keyboard::Key::Pause);
-    RunFrames(1);
-    const Button& home = *engine.FindComponent<PauseController>()->homeButton;
-    const glm::vec2 centre = home.Owner().GetComponent<RectTransform>()->ScreenRect().Center();
-    ASSERT_EQ(engine.Ui().ButtonAt(centre), &home);
-    engine.Input().QueuePress(centre);
-    RunFrames(1);
-    engine.Input().QueueRelease(centre);
-    RunFrames(1);
+    Press(Keyboard::Key::Pause);
+    Tap(*Pause().homeButton);
   } else {
     ASSERT_EQ(engine.Scenes().LoadScene("Home"), SceneLoadStatus::Scheduled);
     RunFrames(1);
@@ -148,7 +178,7 @@ TEST_P(LevelMusicLeftEarlyTest, StartsNoMusicInTheNextScene) {
   EXPECT_FALSE(Music().IsPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, LevelMusicLeftEarlyTest,
+INSTANTIATE_TEST_SUITE_P(Ways, LevelMusicLeftEarlyWithoutWorkerTest,
                          testing::Values(LeaveCase{"ThroughThePauseMenu", true},
                                          LeaveCase{"ByASceneLoad", false}),
                          [](const testing::TestParamInfo<LeaveCase>& testCase) {
