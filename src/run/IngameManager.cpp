@@ -175,10 +175,10 @@ void IngameManager::PlayingGame() {
   if (!isRevived_) {
     if (services != nullptr && currentLevelConfigs_ != nullptr) {
       // The band names its track; the clip is taken now rather than at the level start, so the
-      // scene's first frame never waits for music still being synthesised in the background.
-      SoundManager& sound = services->GetSoundManager();
-      backgroundMusic_ = sound.MusicClip(currentLevelConfigs_->BackgroundMusicClip());
-      sound.PlayMusic(backgroundMusic_, 0.5F);
+      // scene's first frame never waits for music still being synthesised. Without a worker it
+      // may not be made yet: play starts silent and the music joins once it is.
+      backgroundTrack_ = currentLevelConfigs_->BackgroundMusicClip();
+      services->GetSoundManager().PlayTrack(backgroundTrack_, 0.5F);
     }
   } else {
     (void)StartRoutine(CRShowViewWithDelay(ViewType::INGAME_VIEW, 0.0F));
@@ -186,6 +186,16 @@ void IngameManager::PlayingGame() {
       services->GetSoundManager().ResumeMusic(0.5F);
     }
   }
+}
+
+std::shared_ptr<const AudioClip> IngameManager::BackgroundMusic() const {
+  if (backgroundMusic_ == nullptr && !backgroundTrack_.empty()) {
+    if (const ServicesManager* services = ServicesManager::Instance(GetEngine())) {
+      backgroundMusic_ =
+          services->GetSoundManager().TryMusicClip(backgroundTrack_).value_or(nullptr);
+    }
+  }
+  return backgroundMusic_;
 }
 
 Routine IngameManager::CRShowViewWithDelay(ViewType viewType, float delay) {

@@ -76,10 +76,11 @@ class IngameManager final : public Cloneable<IngameManager> {
     return playerParams_;
   }
   [[nodiscard]] int PlatformParamsIndex() const { return platformParamsIndex_; }
-  // The band's music loop, from the run's first start of play; null before, or for no track.
-  [[nodiscard]] const std::shared_ptr<const AudioClip>& BackgroundMusic() const {
-    return backgroundMusic_;
-  }
+  // The band's music loop, from the run's first start of play; null before, for no track, and
+  // while the loop is still being made on the main thread.
+  [[nodiscard]] std::shared_ptr<const AudioClip> BackgroundMusic() const;
+  // The band's track name, from the run's first start of play; empty before.
+  [[nodiscard]] const std::string& BackgroundMusicTrack() const { return backgroundTrack_; }
 
   // Places the next platform of the plan, or the approach platform and the finish once the
   // plan is used up, or nothing after that.
@@ -121,7 +122,9 @@ class IngameManager final : public Cloneable<IngameManager> {
   const LevelConfiguration* currentLevelConfigs_ = nullptr;
   std::shared_ptr<PlayerParamsConfiguration> playerParams_;
   Ref<PlatformController> previousPlatform_;
-  std::shared_ptr<const AudioClip> backgroundMusic_;
+  std::string backgroundTrack_;
+  // Taken from the sound service once it has the loop made.
+  mutable std::shared_ptr<const AudioClip> backgroundMusic_;
   int platformParamsIndex_ = 0;
 };
 

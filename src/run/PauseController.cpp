@@ -205,12 +205,14 @@ void PauseController::OnClickMusicButton() {
   }
   sound->ToggleMusic();
   // Music switched on in a run that started without it: the band's loop starts (held until
-  // the countdown is over, like the rest of the sound).
+  // the countdown is over, like the rest of the sound), or once it is made.
   const IngameManager* run = IngameManager::Instance(GetEngine());
   const AudioSource* source = sound->musicSource.Get();
-  if (!sound->IsMusicOff() && run != nullptr && source != nullptr &&
-      source->Clip() != run->BackgroundMusic()) {
-    sound->PlayMusic(run->BackgroundMusic(), IngameManager::kMusicFadeSeconds);
+  if (!sound->IsMusicOff() && run != nullptr && source != nullptr && !sound->IsMusicPending()) {
+    const auto music = run->BackgroundMusic();
+    if (source->Clip() != music || (music == nullptr && !run->BackgroundMusicTrack().empty())) {
+      sound->PlayTrack(run->BackgroundMusicTrack(), IngameManager::kMusicFadeSeconds);
+    }
   }
   ShowSwitches();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/SceneManager.h"
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "services/SoundBank.h"
@@ -28,6 +29,12 @@ bool SoundManager::IsMusicOff() const {
   return GetEngine().Store().GetInt(StoreKeys::PPK_MUSIC, kOn) == kOff;
 }
 
+void SoundManager::OnCreate() {
+  // Music asked for in a scene belongs to it: the next scene does not hear it start.
+  sceneUnloading_ =
+      Subscription<>(GetEngine().Scenes().SceneUnloading(), [this] { pendingTrack_.reset(); });
+}
+
 void SoundManager::Start() {
   KeyValueStore& store = GetEngine().Store();
   for (const char* key : {StoreKeys::PPK_SOUND, StoreKeys::PPK_MUSIC}) {
@@ -51,8 +58,28 @@ void SoundManager::PlaySound(const std::shared_ptr<const AudioClip>& clip) const
 
 void SoundManager::PlayMusic(const std::shared_ptr<const AudioClip>& clip,
                              float increaseVolumeTime) {
+  if (IsMusicOff() || musicSource.Get() == nullptr) {
+    return;
+  }
+  StartMusic(clip, increaseVolumeTime);
+}
+
+void SoundManager::PlayTrack(std::string_view track, float increaseVolumeTime) {
+  if (IsMusicOff() || musicSource.Get() == nullptr) {
+    return;
+  }
+  if (const auto clip = TryMusicClip(track)) {
+    StartMusic(*clip, increaseVolumeTime);
+    return;
+  }
+  pendingTrack_ = PendingTrack{std::string(track), increaseVolumeTime, false};
+}
+
+void SoundManager::StartMusic(const std::shared_ptr<const AudioClip>& clip,
+                              float increaseVolumeTime) {
+  pendingTrack_.reset();
   AudioSource* music = musicSource.Get();
-  if (IsMusicOff() || music == nullptr) {
+  if (music == nullptr) {
     return;
   }
   music->SetClip(clip);
@@ -61,15 +88,33 @@ void SoundManager::PlayMusic(const std::shared_ptr<const AudioClip>& clip,
   (void)StartRoutine(CRIncreaseVolume(increaseVolumeTime));
 }
 
+void SoundManager::LateUpdate() {
+  if (!pendingTrack_ || pendingTrack_->held) {
+    return;
+  }
+  // The setting was tested when the track was asked for: switched off since, the music plays
+  // muted, as music already playing would.
+  if (const auto clip = TryMusicClip(pendingTrack_->track)) {
+    StartMusic(*clip, pendingTrack_->increaseVolumeTime);
+  }
+}
+
 void SoundManager::StopMusic(float decreaseVolumeTime) {
+  pendingTrack_.reset();
   (void)StartRoutine(CRDecreaseVolume(decreaseVolumeTime));
 }
 
 void SoundManager::PauseMusic(float decreaseVolumeTime) {
+  if (pendingTrack_) {
+    pendingTrack_->held = true;
+  }
   (void)StartRoutine(CRPauseMusic(decreaseVolumeTime));
 }
 
 void SoundManager::ResumeMusic(float increaseVolumeTime) {
+  if (pendingTrack_) {
+    pendingTrack_->held = false;
+  }
   (void)StartRoutine(CRResumeMusic(increaseVolumeTime));
 }
 
@@ -145,6 +190,14 @@ Routine SoundManager::CRFadeMusic(MusicFade fade, float fadeTime) {
 std::shared_ptr<const AudioClip> SoundManager::MusicClip(std::string_view track) const {
   const FramePhases::Timer timer(GetEngine().Phases(), FramePhase::Sound);
   return clips != nullptr ? clips->Music(track) : nullptr;
+}
+
+std::optional<std::shared_ptr<const AudioClip>> SoundManager::TryMusicClip(
+    std::string_view track) const {
+  if (clips == nullptr) {
+    return nullptr;
+  }
+  return clips->TryMusic(track);
 }
 
 void SoundManager::PrepareMusic(std::string_view track) const {

@@ -26,6 +26,13 @@ void HomeManager::Start() {
   if (services == nullptr) {
     return;
   }
+  const int level = StoredLevel::Read(engine.Store());
+  for (const LevelConfiguration& band : listLevelConfiguration) {
+    if (band.Covers(level)) {
+      services->GetSoundManager().PrepareMusic(band.BackgroundMusicClip());
+      break;
+    }
+  }
   // The roster reads a selection the player could not have made as one of their own.
   const CharacterInforController* selected = services->GetCharacterContainer().SelectedCharacter();
   if (selected == nullptr) {

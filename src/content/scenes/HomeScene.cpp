@@ -4,6 +4,7 @@
 
 #include "content/art/CharacterStage.h"
 #include "content/art/CharacterTemplates.h"
+#include "content/data/GameData.h"
 #include "content/scenes/SharedServices.h"
 #include "content/scenes/ShowcaseSetting.h"
 #include "content/scenes/WarmUp.h"
@@ -37,6 +38,7 @@ void BuildHomeScene(Engine& engine, const GameData& data) {
   auto& manager = engine.CreateObject("HomeManager").AddComponent<HomeManager>();
   manager.meshFilter = filter;
   manager.meshRenderer = renderer;
+  manager.listLevelConfiguration = data.levels;
 }
 
 void BuildLoadingScene(Engine& engine, const GameData& data) {

@@ -183,6 +183,7 @@ const EffectClips& SynthesisedSoundBank::Effects() const {
   Begin();
   while (pending_ != nullptr && pending_->next < pending_->sounds.size()) {
     Step();
+    ++piecesMadeByReads_;
   }
   return effects_.get();
 }
@@ -195,16 +196,42 @@ std::shared_ptr<const AudioClip> SynthesisedSoundBank::Music(std::string_view tr
       continue;
     }
     Want(i);
-    if (pending_ != nullptr) {
+    if (pending_ != nullptr && !Ready(i)) {
       // As the worker would: the effects first, then the track.
       lock.unlock();
-      while (Step()) {
+      bool left = true;
+      while (left) {
+        left = Step();
+        ++piecesMadeByReads_;
       }
       lock.lock();
     }
     changed_.wait(lock, [this, i] {
       return abandoned_ || tracks_[i].clip != nullptr || tracks_[i].failure != nullptr;
     });
+    if (tracks_[i].failure != nullptr) {
+      std::rethrow_exception(tracks_[i].failure);
+    }
+    return tracks_[i].clip;
+  }
+  return nullptr;
+}
+
+std::optional<std::shared_ptr<const AudioClip>> SynthesisedSoundBank::TryMusic(
+    std::string_view track) const {
+  if (pending_ == nullptr) {
+    return Music(track);
+  }
+  Begin();
+  const std::lock_guard lock(mutex_);
+  for (std::size_t i = 0; i < tracks_.size(); ++i) {
+    if (tracks_[i].recipe.name != track) {
+      continue;
+    }
+    Want(i);
+    if (!Ready(i)) {
+      return std::nullopt;
+    }
     if (tracks_[i].failure != nullptr) {
       std::rethrow_exception(tracks_[i].failure);
     }

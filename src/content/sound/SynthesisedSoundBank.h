@@ -35,7 +35,8 @@ struct GameData;
 // Without a worker thread the same clips are made on the main thread: once begun, Pump makes
 // the effects and then the track asked for a small piece at a time (a stretch of a tone, of an
 // echo or of a mastering pass) while the frame's slice of time lasts, and a read makes at once what
-// it needs and is not made yet.
+// it needs and is not made yet; TryMusic does not, so a level can start its music late rather
+// than hold a frame for it.
 class SynthesisedSoundBank final : public SoundBank {
  public:
   explicit SynthesisedSoundBank(const GameData& data, bool workerThread = kWorkerThreadsBuilt);
@@ -50,11 +51,18 @@ class SynthesisedSoundBank final : public SoundBank {
   bool Pump(std::chrono::steady_clock::duration slice) const;
   [[nodiscard]] const EffectClips& Effects() const override;
   [[nodiscard]] std::shared_ptr<const AudioClip> Music(std::string_view track) const override;
+  // With a worker, as Music (the worker is well ahead of any level start); without one, empty
+  // until Pump has made the track, which this asks for.
+  [[nodiscard]] std::optional<std::shared_ptr<const AudioClip>> TryMusic(
+      std::string_view track) const override;
   void Prepare(std::string_view track) const override;
   // Every track name the bank can make.
   [[nodiscard]] std::vector<std::string> TrackNames() const;
   // How many tracks have been synthesised so far, counting one made again.
   [[nodiscard]] int TracksMade() const;
+  // Without a worker: how many pieces reads have made themselves, not finding them made by
+  // Pump. Each is time some frame spent beyond its slice.
+  [[nodiscard]] int PiecesMadeByReads() const { return piecesMadeByReads_; }
 
  private:
   struct Track {
@@ -90,6 +98,7 @@ class SynthesisedSoundBank final : public SoundBank {
   mutable std::optional<std::size_t> wanted_;  // the last track asked for
   mutable std::optional<std::size_t> making_;
   mutable int made_ = 0;
+  mutable int piecesMadeByReads_ = 0;  // main thread only: there is no worker
   std::atomic<bool> abandoned_{false};
   mutable std::promise<void> begin_;
   mutable std::once_flag begun_;

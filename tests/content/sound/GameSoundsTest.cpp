@@ -13,9 +13,12 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/synth/LoopSequencer.h"
 #include "engine/audio/synth/SoundSynthesiser.h"
+#include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
 #include "services/ServicesManager.h"
 #include "services/SoundBank.h"
 #include "services/SoundManager.h"
+#include "services/StoreKeys.h"
 #include "support/ClipAnalysis.h"
 #include "support/GameHarness.h"
 
@@ -312,6 +315,26 @@ TEST(SoundBankTest, ALevelAsksForItsTrackAsItStartsAndReadsItWhenPlayStarts) {
   game.RunFrames(600);
   ASSERT_EQ(bank->asked.size(), 2U);
   EXPECT_EQ(bank->asked.back(), "read " + track);
+}
+
+TEST(SoundBankTest, HomeAsksForTheStoredLevelsTrackSoItCanBeMadeBeforePlay) {
+  std::vector<std::string> tracks;
+  for (const LevelConfiguration& band : GameHarness::Data().levels) {
+    if (std::find(tracks.begin(), tracks.end(), band.BackgroundMusicClip()) != tracks.end()) {
+      continue;
+    }
+    tracks.push_back(band.BackgroundMusicClip());
+    GameHarness game;
+    game.GetEngine().Store().SetInt(StoreKeys::PPK_SAVED_LEVEL, band.MinLevel());
+    game.Load("Home");
+    SoundManager& sound = ServicesManager::Instance(game.GetEngine())->GetSoundManager();
+    const auto bank = std::make_shared<AskedForBank>(sound.clips);
+    sound.clips = bank;
+    game.RunFrames(2);
+    EXPECT_EQ(bank->asked, std::vector<std::string>{"prepare " + tracks.back()})
+        << "level " << band.MinLevel();
+  }
+  EXPECT_GT(tracks.size(), 1U) << "the bands have tracks of their own to tell apart";
 }
 
 TEST(SoundBankTest, CanBeDroppedWhileItsMusicIsStillBeingMade) {
