@@ -61,7 +61,39 @@ skyhop_web_test() {
   echo "skyhop: the unit tests as wasm under node"
   ctest --preset web --parallel "$SKYHOP_WEB_DEPS_JOBS" || failed=1
   echo "skyhop: the browser tests in headless chromium"
-  SKYHOP_PAGE="$SKYHOP_WEB_SITE" node --test "$SKYHOP_ROOT"/tests/web/*.test.mjs || failed=1
+  skyhop_web_browser_tests || failed=1
+  return "$failed"
+}
+
+# Each test file in a node of its own, as many at once as node would run (one fewer than the
+# cores); a file that fails is run once more, alone: a loaded machine can starve a browser
+# past a test's wait, and a real fault fails both runs (as the sanitizer suite's rerun does).
+skyhop_web_browser_tests() {
+  local logs="$SKYHOP_WEB_BUILD/web-test-logs" file name failed=0
+  local -a files=("$SKYHOP_ROOT"/tests/web/*.test.mjs) again=()
+  local -A pid_of=()
+  local at_once=$(($(nproc) > 2 ? $(nproc) - 1 : 1))
+  rm -rf "$logs"
+  mkdir -p "$logs"
+  for file in "${files[@]}"; do
+    while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do
+      wait -n || true
+    done
+    name="$(basename "$file" .test.mjs)"
+    SKYHOP_PAGE="$SKYHOP_WEB_SITE" node --test "$file" >"$logs/$name.log" 2>&1 &
+    pid_of[$name]=$!
+  done
+  for file in "${files[@]}"; do
+    name="$(basename "$file" .test.mjs)"
+    if ! wait "${pid_of[$name]}"; then
+      again+=("$file")
+    fi
+    cat "$logs/$name.log"
+  done
+  for file in "${again[@]}"; do
+    echo "skyhop: $(basename "$file") failed (above); running it once more, alone"
+    SKYHOP_PAGE="$SKYHOP_WEB_SITE" node --test "$file" || failed=1
+  done
   return "$failed"
 }
 

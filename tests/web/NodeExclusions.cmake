@@ -1,6 +1,7 @@
-# Read by CTest after the discovered tests: the unit tests that cannot hold under node, each
-# with why. They show as disabled; a name that no longer exists is an error here.
-set(disabled
+# Read by CTest before the suites are made into tests (NodeSuites.cmake): the unit tests that
+# cannot hold under node, each with why. Their suites run without them; a name that no longer
+# exists is an error there.
+set(SKYHOP_NODE_EXCLUDED
   # The browser build's executable folder is the page's fixed /skyhop, where no test binary is.
   ExecutableFolderTest.HoldsTheRunningTestBinary
   # They hold the main thread's clips and saves to the worker threads', and this build has none.
@@ -15,4 +16,3 @@ set(disabled
   # Its reference field, worked out pixel pair by pixel pair, did not finish within CTest's 300 s
   # in wasm under node (the desktop runs it).
   DistanceFieldTest.EqualsTheFieldByItsDefinitionForRoundSlantedAndThinShapes)
-set_tests_properties(${disabled} PROPERTIES DISABLED TRUE)

@@ -1,5 +1,5 @@
 # The browser build's unit tests: the tests that need neither a window, a GPU, nor a child
-# process, built as wasm and run under node, one CTest test per test as on the desktop.
+# process, built as wasm and run under node, one CTest test per test suite.
 # Included from tests/CMakeLists.txt in place of the desktop's tests.
 set(web_test_sources)
 foreach(source IN LISTS TEST_SOURCES)
@@ -35,9 +35,24 @@ set_property(TARGET skyhop_tests APPEND PROPERTY LINK_DEPENDS
 set_target_properties(skyhop_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SKYHOP_RUNTIME_DIR}
                                               SUFFIX ".js")
 add_dependencies(skyhop_tests skyhop)
-# The packed files load from the working folder.
-gtest_discover_tests(skyhop_tests DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
-                     WORKING_DIRECTORY ${SKYHOP_RUNTIME_DIR}
-                     PROPERTIES TIMEOUT 300)
+# One CTest test per test suite, not per test: each node process spends half a second of CPU
+# starting the wasm before its first test, which over 1,500 tests was minutes on a small
+# machine. The list is written when the binary is built (the packed files load from the working
+# folder) and turned into tests when CTest starts (NodeSuites.cmake), with the exclusions.
+set(SKYHOP_NODE_TEST_LIST ${CMAKE_CURRENT_BINARY_DIR}/skyhop_tests.list)
+add_custom_command(TARGET skyhop_tests POST_BUILD
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:skyhop_tests> --gtest_list_tests
+          > ${SKYHOP_NODE_TEST_LIST}.tmp
+  COMMAND ${CMAKE_COMMAND} -E rename ${SKYHOP_NODE_TEST_LIST}.tmp ${SKYHOP_NODE_TEST_LIST}
+  WORKING_DIRECTORY ${SKYHOP_RUNTIME_DIR}
+  VERBATIM)
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/NodeSuitesConfig.cmake CONTENT
+  "set(SKYHOP_NODE_TEST_LIST [[${SKYHOP_NODE_TEST_LIST}]])
+set(SKYHOP_NODE_COMMAND [[${CMAKE_CROSSCOMPILING_EMULATOR}]])
+set(SKYHOP_NODE_TEST_BINARY [[$<TARGET_FILE:skyhop_tests>]])
+set(SKYHOP_NODE_TEST_FOLDER [[${SKYHOP_RUNTIME_DIR}]])
+")
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES
-             ${CMAKE_CURRENT_SOURCE_DIR}/web/NodeExclusions.cmake)
+             ${CMAKE_CURRENT_BINARY_DIR}/NodeSuitesConfig.cmake
+             ${CMAKE_CURRENT_SOURCE_DIR}/web/NodeExclusions.cmake
+             ${CMAKE_CURRENT_SOURCE_DIR}/web/NodeSuites.cmake)
