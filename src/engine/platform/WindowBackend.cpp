@@ -662,6 +662,8 @@ void WindowBackend::PrepareGraphics(std::function<void()> work) {
       work();
       SDL_GL_MakeCurrent(impl.window, nullptr);
     }
+    // SDL frees a thread's own state only for threads it started itself.
+    SDL_TLSCleanup();
   });
 }
 
