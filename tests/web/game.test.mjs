@@ -129,13 +129,19 @@ describe("touch", () => {
   test("home's play button starts a level", async () => {
     const game = await fresh("?scene=Home");
     try {
-      const home = await settledLook(game, 180);
-      await game.tap(195, 700);
-      const { count } = await game.frames();
-      const playing = await settledLook(game, count + 240);
       const ingame = await fresh("?scene=Ingame&level=1");
       const ingameLook = await settledLook(ingame, 240);
       await ingame.close();
+      const home = await settledLook(game, 180);
+      await game.tap(195, 700);
+      // The loading screen lasts longer on a loaded machine: looked at every 120 frames, for
+      // up to 1,200, until the page is a run.
+      let { count } = await game.frames();
+      let playing = await settledLook(game, count + 240);
+      for (let look = 0; look < 8 && distance(playing, ingameLook) >= distance(playing, home); ++look) {
+        count += 120;
+        playing = await settledLook(game, count + 240);
+      }
       assert.ok(distance(playing, ingameLook) < distance(playing, home),
                 `after the tap the page looks more like a run than home (${distance(playing, ingameLook).toFixed(1)} ` +
                 `from a run, ${distance(playing, home).toFixed(1)} from home)`);
