@@ -12,6 +12,7 @@
 #include "engine/gfx/GlApi.h"
 #include "engine/gfx/GlOffset.h"
 #include "engine/gfx/GlStateScope.h"
+#include "engine/gfx/GlyphTexture.h"
 #include "engine/gfx/PassClock.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/render/Camera.h"
@@ -339,13 +340,7 @@ bool SceneRenderer::WarmUp() {
   const GlStateScope saved;
   // The atlas as it starts, blank, which the draws compile for; the first Draw copies it again
   // only once glyphs were added (copying over a texture the warm-up drew with waits for it).
-  const std::vector<std::uint8_t> blank(
-      static_cast<std::size_t>(GlyphAtlas::kWidth * GlyphAtlas::kInitialHeight), 0);
-  glBindTexture(GL_TEXTURE_2D, gpu_->glyphTexture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kInitialHeight, 0, GL_RED,
-               GL_UNSIGNED_BYTE, blank.data());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  UploadBlankGlyphTexture(gpu_->glyphTexture, GlyphAtlas::kWidth, GlyphAtlas::kInitialHeight);
   uploadedGlyphRevision_ = GlyphAtlas::kBlankRevision;
   return gpu_->WarmUp();
 }
@@ -364,11 +359,7 @@ void SceneRenderer::UploadGlyphs(const GlyphAtlas& atlas) {
   if (atlas.Revision() == uploadedGlyphRevision_) {
     return;
   }
-  glBindTexture(GL_TEXTURE_2D, gpu_->glyphTexture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
-               atlas.Pixels().data());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  UploadGlyphTexture(gpu_->glyphTexture, atlas.Width(), atlas.Height(), atlas.Pixels().data());
   uploadedGlyphRevision_ = atlas.Revision();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/gfx/GlApi.h"
 #include "engine/gfx/GlOffset.h"
 #include "engine/gfx/GlStateScope.h"
+#include "engine/gfx/GlyphTexture.h"
 #include "engine/gfx/PassClock.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/text/GlyphAtlas.h"
@@ -124,11 +125,7 @@ struct UiPainter::Gpu {
     }
     atlasRevision = glyphs.Revision();
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, atlas);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, glyphs.Width(), glyphs.Height(), 0, GL_RED,
-                 GL_UNSIGNED_BYTE, glyphs.Pixels().data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    UploadGlyphTexture(atlas, glyphs.Width(), glyphs.Height(), glyphs.Pixels().data());
   }
 
   GLuint TextureFor(const std::shared_ptr<const Sprite>& sprite) {
@@ -227,13 +224,7 @@ void UiPainter::WarmUpGraphics(int width, int height) {
   }
   Create();
   // The atlas as it starts, blank; the first paint copies it again only once glyphs were added.
-  const std::vector<std::uint8_t> blank(
-      static_cast<std::size_t>(GlyphAtlas::kWidth * GlyphAtlas::kInitialHeight), 0);
-  glBindTexture(GL_TEXTURE_2D, gpu_->atlas);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, GlyphAtlas::kWidth, GlyphAtlas::kInitialHeight, 0, GL_RED,
-               GL_UNSIGNED_BYTE, blank.data());
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  UploadBlankGlyphTexture(gpu_->atlas, GlyphAtlas::kWidth, GlyphAtlas::kInitialHeight);
   glBindTexture(GL_TEXTURE_2D, 0);
   gpu_->atlasRevision = GlyphAtlas::kBlankRevision;
   WarmUp(nullptr, width, height);
