@@ -1,35 +1,20 @@
 // The game in a real browser (headless Chromium on SwiftShader) at phone size, driven by touch
 // through the DevTools protocol. scripts/web --test runs it after building the page.
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
-import { serve } from "./lib/server.mjs";
-import { brightness, distance, launch, open, parseRecording, sleep } from "./lib/browser.mjs";
+import { join } from "node:path";
+import { desktop, servedGame } from "./lib/served-game.mjs";
+import { brightness, distance, open, parseRecording, sleep } from "./lib/browser.mjs";
 
-const root = resolve(import.meta.dirname ?? new URL(".", import.meta.url).pathname, "../..");
-const pagePath = process.env.SKYHOP_PAGE || join(root, "build/web/page");
-// The line the browser must print is the desktop build's, run here.
-const desktop = [process.env.SKYHOP_DESKTOP_BINARY, join(root, "build/release/skyhop"),
-                 join(root, "build/ci/skyhop")].find((path) => path && existsSync(path));
-
-let server;
-let browser;
-before(async () => {
-  server = await serve({ game: pagePath });
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedGame();
 
 // Each test opens its own browser context: a fresh save (IndexedDB) unless it reloads itself.
 async function fresh(query = "") {
-  const context = await browser.createBrowserContext();
-  const game = await open(context, `${server.url("game")}${query}`);
+  const context = await served.browser.createBrowserContext();
+  const game = await open(context, `${served.server.url("game")}${query}`);
   game.close = () => context.close();
   return game;
 }
@@ -60,15 +45,15 @@ describe("the page", () => {
   });
 
   test("keeps the level and the bank over a reload", async () => {
-    const context = await browser.createBrowserContext();
+    const context = await served.browser.createBrowserContext();
     try {
       const query = "?autoplay&levels=1&seed=3&fixed-step&report=-";
-      const first = await open(context, `${server.url("game")}${query}`);
+      const first = await open(context, `${served.server.url("game")}${query}`);
       const played = JSON.parse(await first.waitForLine(kReportLine, 240000));
       await first.waitForLine(/^\{"levels":1,/, 60000);
       assert.equal(played.result, "completed");
       await first.page.close();
-      const again = await open(context, `${server.url("game")}${query}`);
+      const again = await open(context, `${served.server.url("game")}${query}`);
       const next = JSON.parse(await again.waitForLine(kReportLine, 240000));
       assert.equal(next.level, played.level + 1, "the stored level moved on and was kept");
       assert.ok(next.bank >= played.bank, `the bank was kept (${played.bank} then ${next.bank})`);
@@ -170,9 +155,9 @@ describe("touch", () => {
       rmSync(scratch, { recursive: true, force: true });
     }
     assert.ok(recording.pointer.filter((event) => event.kind === "press").length > 10);
-    const context = await browser.createBrowserContext();
+    const context = await served.browser.createBrowserContext();
     try {
-      const game = await open(context, `${server.url("game")}?scene=Ingame&seed=11&fixed-step&report=-#lockstep`);
+      const game = await open(context, `${served.server.url("game")}?scene=Ingame&seed=11&fixed-step&report=-#lockstep`);
       await game.touchAsRecorded(recording);
       const line = JSON.parse(await game.waitForLine(kReportLine, 60000));
       assert.equal(line.level, 1);

@@ -1,36 +1,22 @@
 // The browser's save under reloads and refusals: the game in headless Chromium, reloaded through
 // the DevTools protocol at random moments of its commits, and on a browser whose IndexedDB will
 // not hold it. scripts/web --test runs it after building the page.
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
-import { existsSync } from "node:fs";
 import { mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
 import { promisify } from "node:util";
-import { serve } from "./lib/server.mjs";
-import { launch, open, sleep } from "./lib/browser.mjs";
+import { desktop, servedGame } from "./lib/served-game.mjs";
+import { open, sleep } from "./lib/browser.mjs";
 
 const run = promisify(execFile);
-const root = resolve(import.meta.dirname ?? new URL(".", import.meta.url).pathname, "../..");
-const pagePath = process.env.SKYHOP_PAGE || join(root, "build/web/page");
-// The desktop game reads the browser's save (--check-save, as the kill gate does) and plays the
+// The desktop game (`desktop`) reads the browser's save (--check-save, as the kill gate does) and plays the
 // same frames headless to say what the page had committed when it was reloaded.
-const desktop = [process.env.SKYHOP_DESKTOP_BINARY, join(root, "build/release/skyhop"),
-                 join(root, "build/ci/skyhop")].find((path) => path && existsSync(path));
 const kSaveFolder = "/skyhop-save";
 
-let server;
-let browser;
-before(async () => {
-  server = await serve({ game: pagePath });
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const served = servedGame();
 
 // Seeded draws (mulberry32), so a failing set of reloads can be run again.
 function draws(seed) {
@@ -175,18 +161,18 @@ describe("the browser's save", () => {
     const draw = draws(seed);
     const gameSeed = seed % 1000000 + 1;
     const reloads = Number(process.env.SKYHOP_RELOADS ?? 50);
-    const context = await browser.createBrowserContext();
+    const context = await served.browser.createBrowserContext();
     const began = Date.now();
     try {
       // First the switches away from their defaults, through the home screen's settings, so
       // that losing them shows.
-      const game = await open(context, `${server.url("game")}?headless&scene=Home&` +
+      const game = await open(context, `${served.server.url("game")}?headless&scene=Home&` +
         "press=SettingButton@30&press=SoundOnButton@1&press=MusicOnButton@1&" +
         "press=QuickSwipeOffButton@1&frames=300#lockstep");
       await started(game.page);
       await stepTo(game.page, 300);
       await game.page.evaluateOnNewDocument(kWriteWatch);
-      await game.page.goto(`${server.url("game")}${flowQuery(gameSeed)}`);
+      await game.page.goto(`${served.server.url("game")}${flowQuery(gameSeed)}`);
       await started(game.page);
       let save = await copySave(game.page);
       let last = await checkSave(save);
@@ -264,9 +250,9 @@ const kNotice = /Progress is not saved in this browser/;
 describe("a browser that cannot keep the save", () => {
   for (const { name, refuse } of kRefusals) {
     test(`${name}: the game says so once on screen and plays on from memory`, async () => {
-      const context = await browser.createBrowserContext();
+      const context = await served.browser.createBrowserContext();
       try {
-        const game = await open(context, `${server.url("game")}?headless&autoplay&levels=2&` +
+        const game = await open(context, `${served.server.url("game")}?headless&autoplay&levels=2&` +
                                          "seed=5&report=-&claim-log=-#lockstep");
         // The refusal is in place from the reload on, before any of the page's own scripts.
         await game.page.evaluateOnNewDocument(refuse);
