@@ -35,17 +35,25 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
       world_(*this, scheduler_, systems_),
       scenes_(world_),
       backend_(backend != nullptr ? std::move(backend) : std::make_unique<HeadlessBackend>()),
-      store_(std::make_unique<KeyValueStore>(config.dataDir, config.workerThreads)),
       saveSync_(config.dataDir),
       physics_(std::make_unique<PhysicsWorld>()),
       text_(std::make_unique<TextSystem>()),
       ui_(std::make_unique<UiSystem>(screen_, pointer_, *text_, passClock_)),
       rendering_(std::make_unique<RenderSystem>(*text_, passClock_)),
-      audio_(std::make_unique<AudioDevice>(config.mute || backend_->IsHeadless())),
       video_(std::make_unique<VideoSystem>()),
       drawFrame_([this](int width, int height) { DrawFrame(width, height); }) {
   screen_.width = config.windowWidth;
   screen_.height = config.windowHeight;
+  if (config.workerThreads) {
+    // The programs compile on one core while the save and the sound device open and the scenes
+    // are built on this one: the compiler is the longest step of the start.
+    backend_->PrepareGraphics([this, width = screen_.width, height = screen_.height] {
+      rendering_->WarmUpGraphics();
+      ui_->WarmUpGraphics(width, height);
+    });
+  }
+  store_ = std::make_unique<KeyValueStore>(config.dataDir, config.workerThreads);
+  audio_ = std::make_unique<AudioDevice>(config.mute || backend_->IsHeadless());
   // Nobody reads a headless frame's phases, and their clock reads would slow the soak.
   framePhases_.SetTiming(!backend_->IsHeadless());
   systems_.Provide(clock_);
@@ -67,13 +75,6 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
   systems_.Provide(frameWorkLog_);
   // Nothing sounds while the window is away, even before the next frame sees it.
   backend_->OnGoingAway([this] { audio_->SetPaused(true); });
-  if (config.workerThreads) {
-    // The programs compile on one core while the scenes are built on this one.
-    backend_->PrepareGraphics([this, width = screen_.width, height = screen_.height] {
-      rendering_->WarmUpGraphics();
-      ui_->WarmUpGraphics(width, height);
-    });
-  }
 }
 
 Engine::~Engine() {
