@@ -1,9 +1,14 @@
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "engine/platform/Backend.h"
 #include "engine/runtime/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/TempFolder.h"
 
 namespace skyhop {
 namespace {
@@ -32,6 +37,36 @@ TEST(EngineRunTest, PacesEveryFrameOfACountedRunButTheLast) {
   EXPECT_EQ(paced, 2) << "nothing follows the third frame, so nothing waits after it";
   engine.RunFrame();
   EXPECT_EQ(paced, 3) << "a frame run on its own is paced";
+}
+
+// Notes, when handed the GPU's work, whether the save was opened yet (it has no GPU to run it on).
+class GraphicsWorkBackend final : public Backend {
+ public:
+  GraphicsWorkBackend(std::filesystem::path save, std::optional<bool>& saveExisted)
+      : save_(std::move(save)), saveExisted_(saveExisted) {}
+  [[nodiscard]] bool IsHeadless() const override { return true; }
+  bool PumpEvents(Pointer& /*input*/, Keyboard& /*keys*/) override { return true; }
+  double NextFrameDelta(int /*targetFrameRate*/) override { return 1.0 / 60.0; }
+  void PrepareGraphics(std::function<void()> /*work*/) override {
+    saveExisted_ = std::filesystem::exists(save_);
+  }
+
+ private:
+  std::filesystem::path save_;
+  std::optional<bool>& saveExisted_;
+};
+
+TEST(EngineRunTest, HandsTheGpuItsWorkBeforeTheSaveOpensSoTheCompilerStartsFirst) {
+  const testing_support::TempFolder folder;
+  const std::filesystem::path save = folder.Path() / KeyValueStore::kFileName;
+  EngineConfig config;
+  config.dataDir = folder.Path();
+  config.workerThreads = true;
+  std::optional<bool> saveExisted;
+  const Engine engine(config, std::make_unique<GraphicsWorkBackend>(save, saveExisted));
+  ASSERT_TRUE(saveExisted.has_value()) << "the engine never handed the GPU's work over";
+  EXPECT_FALSE(*saveExisted) << "the save was opened first, and the compiler waited for its disk";
+  EXPECT_TRUE(std::filesystem::exists(save)) << "the save is opened all the same";
 }
 
 }  // namespace
