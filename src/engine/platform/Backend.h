@@ -38,6 +38,9 @@ class Backend {
   // thread of its own where the platform allows, while the caller goes on with what needs no
   // GPU; the next draw waits for it. Headless, where there is no GPU, it never runs.
   virtual void PrepareGraphics(std::function<void()> /*work*/) {}
+  // Waits for that work to end and gives the context back to the caller: what the work uses must
+  // not go while it runs.
+  virtual void FinishGraphics() {}
   // Runs `draw` with the GL context current, then shows what it drew.
   virtual void Render(const FrameDraw& /*draw*/) {}
   // Waits, if needed, so frames come at the target rate.

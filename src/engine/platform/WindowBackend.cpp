@@ -667,6 +667,10 @@ void WindowBackend::PrepareGraphics(std::function<void()> work) {
   });
 }
 
+void WindowBackend::FinishGraphics() {
+  impl_->TakeBackContext();
+}
+
 void WindowBackend::Render(const FrameDraw& draw) {
   impl_->Draw(draw);
   if (impl_->screenshotRequested) {

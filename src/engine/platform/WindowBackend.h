@@ -36,6 +36,7 @@ class WindowBackend final : public Backend {
   [[nodiscard]] bool IsSuspended() const override;
   double NextFrameDelta(int targetFrameRate) override;
   void PrepareGraphics(std::function<void()> work) override;
+  void FinishGraphics() override;
   void Render(const FrameDraw& draw) override;
   void EndFrame(int targetFrameRate) override;
   [[nodiscard]] std::optional<WindowPlacement> Placement() const override;

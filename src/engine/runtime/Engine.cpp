@@ -78,6 +78,8 @@ Engine::Engine(const EngineConfig& config, std::unique_ptr<Backend> backend)
 }
 
 Engine::~Engine() {
+  // An engine can go before its first frame took the GL context back from the warm-up work.
+  backend_->FinishGraphics();
   Shutdown();
   // Objects go first: their destruction steps may still use the services.
   world_.DestroyAll();

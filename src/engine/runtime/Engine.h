@@ -23,6 +23,7 @@
 #include "engine/gfx/PassClock.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/FrameProbe.h"
+#include "engine/platform/GraphicsWorkWait.h"
 #include "engine/platform/LocalCalendar.h"
 #include "engine/platform/SaveSync.h"
 
@@ -175,6 +176,9 @@ class Engine {
   bool suspended_ = false;  // frames are not running because the window is away
   bool returnedFromSuspension_ = false;
   bool shutDown_ = false;
+  // Last, so it goes first: when the constructor throws, the GPU's warm-up work (which uses the
+  // rendering and the UI) has ended before they go.
+  GraphicsWorkWait graphicsWorkWait_{*backend_};
 };
 
 }  // namespace skyhop

@@ -69,5 +69,31 @@ TEST(EngineRunTest, HandsTheGpuItsWorkBeforeTheSaveOpensSoTheCompilerStartsFirst
   EXPECT_TRUE(std::filesystem::exists(save)) << "the save is opened all the same";
 }
 
+// Holds the GPU's work as a thread of its own would, until the engine waits for it.
+class HeldGraphicsWorkBackend final : public Backend {
+ public:
+  explicit HeldGraphicsWorkBackend(bool& awaited) : awaited_(awaited) {}
+  [[nodiscard]] bool IsHeadless() const override { return true; }
+  bool PumpEvents(Pointer& /*input*/, Keyboard& /*keys*/) override { return true; }
+  double NextFrameDelta(int /*targetFrameRate*/) override { return 1.0 / 60.0; }
+  void PrepareGraphics(std::function<void()> /*work*/) override { held_ = true; }
+  void FinishGraphics() override { awaited_ = awaited_ || held_; }
+
+ private:
+  bool held_ = false;
+  bool& awaited_;
+};
+
+TEST(EngineRunTest, AnEngineThatGoesBeforeItsFirstFrameWaitsForTheGpusWorkFirst) {
+  const testing_support::TempFolder folder;
+  EngineConfig config;
+  config.dataDir = folder.Path();
+  config.workerThreads = true;
+  bool awaited = false;
+  { const Engine engine(config, std::make_unique<HeldGraphicsWorkBackend>(awaited)); }
+  EXPECT_TRUE(awaited) << "the rendering and the UI went while the warm-up work could still use "
+                          "them";
+}
+
 }  // namespace
 }  // namespace skyhop
