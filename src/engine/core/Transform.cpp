@@ -57,10 +57,25 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 }
 
 void Transform::MarkMoved() {
-  if (stale_) {
+  if (stale_ && !seenWhileStale_) {
+    positionStale_ = true;
     return;  // already stale, and so is everything below
   }
   stale_ = true;
+  positionStale_ = true;
+  seenWhileStale_ = false;
+  ++changeStamp_;
+  for (const auto& child : owner_->children_) {
+    child->transform_.MarkMoved();
+  }
+}
+
+void Transform::MarkTurned() {
+  if (stale_ && !seenWhileStale_) {
+    return;  // already stale, and so is everything below
+  }
+  stale_ = true;
+  seenWhileStale_ = false;
   ++changeStamp_;
   for (const auto& child : owner_->children_) {
     child->transform_.MarkMoved();
@@ -88,6 +103,8 @@ void Transform::Refresh() const {
     worldRotation_ = localRotation_;
   }
   stale_ = false;
+  positionStale_ = false;
+  seenWhileStale_ = false;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
@@ -97,7 +114,7 @@ void Transform::SetLocalPosition(const glm::vec3& position) {
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
   localRotation_ = glm::normalize(rotation);
-  MarkMoved();
+  MarkTurned();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
@@ -114,6 +131,12 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::Position() const {
+  if (stale_ && !positionStale_) {
+    // The last column depends on the parent's matrix and the local position alone, and
+    // neither changed since it was worked out.
+    seenWhileStale_ = true;
+    return {localToWorld_[3]};
+  }
   return {LocalToWorld()[3]};
 }
 
@@ -123,8 +146,13 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat Transform::Rotation() const {
-  Refresh();
-  return worldRotation_;
+  if (!stale_) {
+    return worldRotation_;
+  }
+  // The product the refresh would store, without the matrix it also builds.
+  seenWhileStale_ = true;
+  const Transform* parent = Parent();
+  return parent != nullptr ? parent->Rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
