@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
@@ -24,8 +26,13 @@ float WrapDegrees(float degrees) {
 glm::quat Transform::FromEuler(const glm::vec3& degrees) {
   const glm::vec3 radians = glm::radians(degrees);
   const glm::quat yaw = glm::angleAxis(radians.y, glm::vec3(0, 1, 0));
-  const glm::quat pitch = glm::angleAxis(radians.x, glm::vec3(1, 0, 0));
-  const glm::quat roll = glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
+  // A turn about y alone (every spinning item, each frame) skips two sines and cosines: a
+  // +0 angle's quaternion is exactly (1, +0, +0, +0), so the products below are unchanged.
+  const glm::quat none(1.0F, 0.0F, 0.0F, 0.0F);
+  const bool noPitch = std::bit_cast<std::uint32_t>(degrees.x) == 0U;
+  const bool noRoll = std::bit_cast<std::uint32_t>(degrees.z) == 0U;
+  const glm::quat pitch = noPitch ? none : glm::angleAxis(radians.x, glm::vec3(1, 0, 0));
+  const glm::quat roll = noRoll ? none : glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
   return yaw * pitch * roll;
 }
 

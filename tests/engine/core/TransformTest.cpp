@@ -1,3 +1,6 @@
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -103,6 +106,23 @@ TEST_F(TransformTest, ChangeStampGrowsOnlyWhenSomethingAboveOrHereMoved) {
   EXPECT_EQ(c.ChangeStamp(), before);
   p.SetPosition({1, 0, 0});
   EXPECT_GT(c.ChangeStamp(), before);
+}
+
+// The quaternion's floats as stored, so a zero's sign counts too.
+std::array<std::uint32_t, 4> BitsOf(const glm::quat& rotation) {
+  std::array<std::uint32_t, 4> bits{};
+  std::memcpy(bits.data(), &rotation, sizeof bits);
+  return bits;
+}
+
+TEST(FromEulerTest, AYawAloneGivesTheFullProductBitForBit) {
+  for (const float degrees : {0.0F, 0.125F, 2.5F, -30.0F, 90.0F, 359.9F, -1234.5F}) {
+    const float radians = glm::radians(degrees);
+    const glm::quat full = glm::angleAxis(radians, glm::vec3(0, 1, 0)) *
+                           glm::angleAxis(0.0F, glm::vec3(1, 0, 0)) *
+                           glm::angleAxis(0.0F, glm::vec3(0, 0, 1));
+    EXPECT_EQ(BitsOf(Transform::FromEuler({0.0F, degrees, 0.0F})), BitsOf(full)) << degrees;
+  }
 }
 
 // A turned object answers its position and rotation without rebuilding its matrix; whatever
