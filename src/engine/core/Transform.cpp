@@ -1,8 +1,6 @@
 #include "engine/core/Transform.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
@@ -29,8 +27,8 @@ glm::quat Transform::FromEuler(const glm::vec3& degrees) {
   // A turn about y alone (every spinning item, each frame) skips two sines and cosines: a
   // +0 angle's quaternion is exactly (1, +0, +0, +0), so the products below are unchanged.
   const glm::quat none(1.0F, 0.0F, 0.0F, 0.0F);
-  const bool noPitch = std::bit_cast<std::uint32_t>(degrees.x) == 0U;
-  const bool noRoll = std::bit_cast<std::uint32_t>(degrees.z) == 0U;
+  const bool noPitch = degrees.x == 0.0F && !std::signbit(degrees.x);
+  const bool noRoll = degrees.z == 0.0F && !std::signbit(degrees.z);
   const glm::quat pitch = noPitch ? none : glm::angleAxis(radians.x, glm::vec3(1, 0, 0));
   const glm::quat roll = noRoll ? none : glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
   return yaw * pitch * roll;
