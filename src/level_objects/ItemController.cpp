@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include <glm/common.hpp>
@@ -35,6 +36,17 @@ Bounds ReachOf(const glm::mat4& toWorld, const glm::vec3& meshReach) {
   const float size = std::max({std::abs(origin.x), std::abs(origin.y), std::abs(origin.z)});
   const float radius = 2.0F * glm::length(reach) * 1.001F + 1e-2F + size * 1e-3F;
   return {origin - glm::vec3(radius), origin + glm::vec3(radius)};
+}
+
+// The most any direction is stretched from the object's own space to the world: each level's
+// rotation keeps lengths, so its scale's largest factor bounds it, whatever the turns.
+float LargestStretch(const Transform& transform) {
+  float stretch = 1.0F;
+  for (const Transform* level = &transform; level != nullptr; level = level->Parent()) {
+    const glm::vec3 scale = glm::abs(level->LocalScale());
+    stretch *= std::max({scale.x, scale.y, scale.z});
+  }
+  return stretch;
 }
 
 bool Overlaps(const Bounds& a, const Bounds& b) {
@@ -83,7 +95,8 @@ bool ItemController::TouchesPlayer() const {
   // Nearly every frame of every item the player is far off: that much is plain from the
   // player's box alone, before the render box and the physics query.
   const std::optional<Bounds> player = physics.BoundsOf(playerLayerMask);
-  if (!player || !Overlaps(ReachOf(renderer->GetTransform().LocalToWorld(), meshReach_), *player)) {
+  if (!player || !Overlaps(SpinReach(*renderer), *player) ||
+      !Overlaps(ReachOf(renderer->GetTransform().LocalToWorld(), meshReach_), *player)) {
     return false;
   }
   const Bounds bounds = renderer->WorldBounds();
@@ -91,6 +104,30 @@ bool ItemController::TouchesPlayer() const {
               .OverlapBox(bounds.Center(), bounds.Extents(), GetTransform().Rotation(),
                           playerLayerMask)
               .empty();
+}
+
+Bounds ItemController::SpinReach(const MeshRenderer& renderer) const {
+  const Transform& item = GetTransform();
+  const Transform& art = renderer.GetTransform();
+  if (&art != &item && art.Parent() != &item) {
+    const float all = std::numeric_limits<float>::infinity();
+    return {glm::vec3(-all), glm::vec3(all)};  // no shortcut for a deeper renderer
+  }
+  // The render object's origin lies within its local offset of the item's, stretched; the
+  // pick-up box within twice the stretched mesh reach of that origin (see ReachOf). Scales
+  // alone bound it, so the item's matrix, stale after every turn, is not needed.
+  const float stretch = LargestStretch(item);
+  float offset = 0.0F;
+  float meshReach = meshReach_.x + meshReach_.y + meshReach_.z;
+  if (&art != &item) {
+    offset = glm::length(art.LocalPosition());
+    const glm::vec3 scale = glm::abs(art.LocalScale());
+    meshReach = glm::dot(meshReach_, scale);
+  }
+  const glm::vec3 origin = item.Position();
+  const float size = std::max({std::abs(origin.x), std::abs(origin.y), std::abs(origin.z)});
+  const float radius = stretch * (offset + 2.0F * meshReach) * 1.01F + 2e-2F + size * 1e-3F;
+  return {origin - glm::vec3(radius), origin + glm::vec3(radius)};
 }
 
 void ItemController::Collect() {

@@ -39,6 +39,9 @@ class ItemController final : public Cloneable<ItemController> {
  private:
   // True when something on the player's layers touches the item's turned render box.
   [[nodiscard]] bool TouchesPlayer() const;
+  // A box around every pick-up box the item can have, however it and its render object are
+  // turned, from its world position and the scales alone.
+  [[nodiscard]] Bounds SpinReach(const MeshRenderer& renderer) const;
   // The sound, coin, effect and power mode of this kind, then back to the pool.
   void Collect();
   // A coin waits for the magnet to reach it, then flies to the player.

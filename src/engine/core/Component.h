@@ -80,6 +80,11 @@ class Component : public Object {
   // When destroyed, if OnCreate ran.
   virtual void OnDestroy() {}
 
+  // The per-frame steps a class may do work in; the frame's passes skip the rest.
+  enum Steps : unsigned char { kUpdate = 1, kLateUpdate = 2, kFixedUpdate = 4, kAllSteps = 7 };
+  // Every step unless a class says which it overrides (Cloneable does, from the class).
+  [[nodiscard]] virtual unsigned char DeclaredSteps() const { return kAllSteps; }
+
  private:
   friend class World;
   RoutineHandle StartKeptRoutine(Routine routine, std::shared_ptr<void> keepAlive);
@@ -90,6 +95,7 @@ class Component : public Object {
   bool enabledNotified_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  unsigned char steps_ = kAllSteps;  // DeclaredSteps(), asked once when created
   std::size_t registryIndex_ = 0;
 };
 
@@ -109,6 +115,29 @@ class Cloneable : public Base {
   using Base::Base;
   [[nodiscard]] std::unique_ptr<Component> CloneComponent() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+
+ protected:
+  // A step is left out only when naming it on Derived finds Component's own empty one: an
+  // override anywhere below Component names another class, or is out of reach from here.
+  [[nodiscard]] unsigned char DeclaredSteps() const override {
+    unsigned char steps = 0;
+    if constexpr (!requires {
+                    requires std::is_same_v<decltype(&Derived::Update), void (Component::*)()>;
+                  }) {
+      steps |= Component::kUpdate;
+    }
+    if constexpr (!requires {
+                    requires std::is_same_v<decltype(&Derived::LateUpdate), void (Component::*)()>;
+                  }) {
+      steps |= Component::kLateUpdate;
+    }
+    if constexpr (!requires {
+                    requires std::is_same_v<decltype(&Derived::FixedUpdate), void (Component::*)()>;
+                  }) {
+      steps |= Component::kFixedUpdate;
+    }
+    return steps;
   }
 };
 

@@ -24,8 +24,13 @@ float WrapDegrees(float degrees) {
 glm::quat Transform::FromEuler(const glm::vec3& degrees) {
   const glm::vec3 radians = glm::radians(degrees);
   const glm::quat yaw = glm::angleAxis(radians.y, glm::vec3(0, 1, 0));
-  const glm::quat pitch = glm::angleAxis(radians.x, glm::vec3(1, 0, 0));
-  const glm::quat roll = glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
+  // A turn about y alone (every spinning item, each frame) skips two sines and cosines: a
+  // +0 angle's quaternion is exactly (1, +0, +0, +0), so the products below are unchanged.
+  const glm::quat none(1.0F, 0.0F, 0.0F, 0.0F);
+  const bool noPitch = degrees.x == 0.0F && !std::signbit(degrees.x);
+  const bool noRoll = degrees.z == 0.0F && !std::signbit(degrees.z);
+  const glm::quat pitch = noPitch ? none : glm::angleAxis(radians.x, glm::vec3(1, 0, 0));
+  const glm::quat roll = noRoll ? none : glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
   return yaw * pitch * roll;
 }
 
@@ -57,10 +62,25 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
 }
 
 void Transform::MarkMoved() {
-  if (stale_) {
+  if (stale_ && !seenWhileStale_) {
+    positionStale_ = true;
     return;  // already stale, and so is everything below
   }
   stale_ = true;
+  positionStale_ = true;
+  seenWhileStale_ = false;
+  ++changeStamp_;
+  for (const auto& child : owner_->children_) {
+    child->transform_.MarkMoved();
+  }
+}
+
+void Transform::MarkTurned() {
+  if (stale_ && !seenWhileStale_) {
+    return;  // already stale, and so is everything below
+  }
+  stale_ = true;
+  seenWhileStale_ = false;
   ++changeStamp_;
   for (const auto& child : owner_->children_) {
     child->transform_.MarkMoved();
@@ -88,6 +108,8 @@ void Transform::Refresh() const {
     worldRotation_ = localRotation_;
   }
   stale_ = false;
+  positionStale_ = false;
+  seenWhileStale_ = false;
 }
 
 void Transform::SetLocalPosition(const glm::vec3& position) {
@@ -97,7 +119,7 @@ void Transform::SetLocalPosition(const glm::vec3& position) {
 
 void Transform::SetLocalRotation(const glm::quat& rotation) {
   localRotation_ = glm::normalize(rotation);
-  MarkMoved();
+  MarkTurned();
 }
 
 void Transform::SetLocalScale(const glm::vec3& scale) {
@@ -114,6 +136,12 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Transform::Position() const {
+  if (stale_ && !positionStale_) {
+    // The last column depends on the parent's matrix and the local position alone, and
+    // neither changed since it was worked out.
+    seenWhileStale_ = true;
+    return {localToWorld_[3]};
+  }
   return {LocalToWorld()[3]};
 }
 
@@ -123,8 +151,13 @@ void Transform::SetPosition(const glm::vec3& position) {
 }
 
 glm::quat Transform::Rotation() const {
-  Refresh();
-  return worldRotation_;
+  if (!stale_) {
+    return worldRotation_;
+  }
+  // The product the refresh would store, without the matrix it also builds.
+  seenWhileStale_ = true;
+  const Transform* parent = Parent();
+  return parent != nullptr ? parent->Rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {

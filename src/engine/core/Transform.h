@@ -73,7 +73,10 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
+  // The world placement may have changed: this and everything below is marked stale.
   void MarkMoved();
+  // Only the object's own turn changed: its world position stays valid, all below is stale.
+  void MarkTurned();
   void Refresh() const;
 
   GameObject* owner_;
@@ -82,7 +85,14 @@ class Transform {
   glm::vec3 localScale_{1.0F};
   mutable glm::mat4 localToWorld_{1.0F};
   mutable glm::quat worldRotation_{1.0F, 0.0F, 0.0F, 0.0F};
+  // The matrix and world rotation need working out again.
   mutable bool stale_ = true;
+  // The world position (the matrix's last column) needs it too; a turn alone leaves it valid,
+  // so an object spinning in place answers Position() without its matrix.
+  mutable bool positionStale_ = true;
+  // Something read the placement since the last mark without refreshing it: the next mark
+  // must grow the stamp and reach the children, as it would after a refresh.
+  mutable bool seenWhileStale_ = false;
   std::uint64_t changeStamp_ = 1;
 };
 

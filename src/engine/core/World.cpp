@@ -193,6 +193,9 @@ void World::CreateComponent(Component& component) {
   component.created_ = true;
   component.registryIndex_ = registry_.size();
   registry_.push_back(&component);
+  component.steps_ = component.DeclaredSteps();
+  dueSteps_.push_back(0);
+  RefreshDueSteps(component);
   component.OnCreate();
 }
 
@@ -201,6 +204,7 @@ void World::EnableComponent(Component& component) {
     return;
   }
   component.enabledNotified_ = true;
+  RefreshDueSteps(component);
   component.OnEnable();
   if (!component.started_ && !component.startQueued_) {
     component.startQueued_ = true;
@@ -213,6 +217,7 @@ void World::DisableComponent(Component& component) {
     return;
   }
   component.enabledNotified_ = false;
+  RefreshDueSteps(component);
   component.OnDisable();
 }
 
@@ -300,6 +305,7 @@ void World::FinishComponent(Component& component) {
   component.MarkDestroyed();
   if (component.created_) {
     registry_[component.registryIndex_] = nullptr;
+    dueSteps_[component.registryIndex_] = 0;
     ++registryHoles_;
     component.OnDestroy();
   }
@@ -362,19 +368,26 @@ GameObject* World::FindObject(std::string_view name) const {
 }
 
 template <class Step>
-void World::ForEachLive(Step step) {
+void World::ForEachLive(unsigned char which, Step step) {
   // Components created during the pass wait for the next frame.
   const std::size_t count = registry_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = registry_[i];
-    if (component != nullptr && component->started_ && component->enabledNotified_) {
-      step(*component);
+    if ((dueSteps_[i] & which) != 0) {
+      step(*registry_[i]);
     }
   }
 }
 
+void World::RefreshDueSteps(const Component& component) {
+  const std::size_t index = component.registryIndex_;
+  if (index >= registry_.size() || registry_[index] != &component) {
+    return;  // not created yet, or destroyed: no pass reaches it
+  }
+  dueSteps_[index] = component.started_ && component.enabledNotified_ ? component.steps_ : 0;
+}
+
 void World::RunFixedUpdates() {
-  ForEachLive([](Component& component) { component.FixedUpdate(); });
+  ForEachLive(Component::kFixedUpdate, [](Component& component) { component.FixedUpdate(); });
 }
 
 void World::RunStarts() {
@@ -389,6 +402,7 @@ void World::RunStarts() {
     component->startQueued_ = false;
     if (component->enabledNotified_ && !component->started_) {
       component->started_ = true;
+      RefreshDueSteps(*component);
       component->Start();
     }
   }
@@ -396,7 +410,7 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates(bool paused) {
-  ForEachLive([paused](Component& component) {
+  ForEachLive(Component::kUpdate, [paused](Component& component) {
     if (!paused || component.RunsWhilePaused()) {
       component.Update();
     }
@@ -404,7 +418,7 @@ void World::RunUpdates(bool paused) {
 }
 
 void World::RunLateUpdates(bool paused) {
-  ForEachLive([paused](Component& component) {
+  ForEachLive(Component::kLateUpdate, [paused](Component& component) {
     if (!paused || component.RunsWhilePaused()) {
       component.LateUpdate();
     }
@@ -423,8 +437,10 @@ bool World::ReleaseDestroyed() {
   withDeadComponents_.clear();
   if (registryHoles_ > 64 && registryHoles_ * 4 > registry_.size()) {
     std::erase(registry_, nullptr);
+    dueSteps_.assign(registry_.size(), 0);
     for (std::size_t i = 0; i < registry_.size(); ++i) {
       registry_[i]->registryIndex_ = i;
+      RefreshDueSteps(*registry_[i]);
     }
     registryHoles_ = 0;
   }

@@ -119,7 +119,9 @@ class World {
   void FinishComponent(Component& component);
   void EndBatch();
   template <class Step>
-  void ForEachLive(Step step);
+  void ForEachLive(unsigned char which, Step step);
+  // Keeps the component's entry of dueSteps_ in step with its flags.
+  void RefreshDueSteps(const Component& component);
 
   Engine& engine_;
   Scheduler& scheduler_;
@@ -130,6 +132,9 @@ class World {
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   std::vector<Ref<GameObject>> withDeadComponents_;
   std::vector<Component*> registry_;  // created components in creation order; null once destroyed
+  // Beside each entry of registry_: the steps its component takes now (none until it is
+  // started and while it is disabled), so a pass reads one byte for the many that take none.
+  std::vector<unsigned char> dueSteps_;
   std::size_t registryHoles_ = 0;
   std::vector<Ref<Component>> startQueue_;
   std::vector<Ref<Component>> startRunning_;

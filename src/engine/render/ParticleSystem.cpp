@@ -84,12 +84,10 @@ void ParticleSystem::Simulate(float seconds) {
     particle.velocity = (particle.velocity + main.gravity * seconds) * dragFactor;
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.angularVelocity * seconds;
-    const float life = particle.age / particle.lifetime;
-    particle.color = MultiplyColors(particle.startColor, overLife.color.Evaluate(life));
-    particle.size = particle.startSize * overLife.size.Evaluate(life);
     particles_[kept++] = particle;
   }
   particles_.resize(kept);
+  looksStale_ = true;
 
   if (emitting_) {
     const float from = time_;
@@ -113,6 +111,18 @@ void ParticleSystem::Simulate(float seconds) {
   if (!emitting_ && particles_.empty()) {
     playing_ = false;
   }
+}
+
+const std::vector<Particle>& ParticleSystem::Particles() const {
+  if (looksStale_) {
+    for (Particle& particle : particles_) {
+      const float life = particle.age / particle.lifetime;
+      particle.color = MultiplyColors(particle.startColor, overLife.color.Evaluate(life));
+      particle.size = particle.startSize * overLife.size.Evaluate(life);
+    }
+    looksStale_ = false;
+  }
+  return particles_;
 }
 
 void ParticleSystem::EmitBursts(float from, float to, bool includeFrom) {

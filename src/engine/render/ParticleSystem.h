@@ -59,7 +59,9 @@ class ParticleSystem final : public Cloneable<ParticleSystem> {
   [[nodiscard]] bool IsPlaying() const { return playing_; }
   [[nodiscard]] bool IsEmitting() const { return emitting_; }
   [[nodiscard]] std::size_t ParticleCount() const { return particles_.size(); }
-  [[nodiscard]] const std::vector<Particle>& Particles() const { return particles_; }
+  // Colours and sizes are worked out here, from each particle's age, once per step read: a
+  // headless run never reads them, and the step that ages them need not.
+  [[nodiscard]] const std::vector<Particle>& Particles() const;
   // Seconds into the current cycle run (negative during the start delay).
   [[nodiscard]] float Time() const { return time_; }
   // Where particle positions live: the emitter's matrix for local simulation, else identity.
@@ -75,7 +77,8 @@ class ParticleSystem final : public Cloneable<ParticleSystem> {
   void EmitOne(const glm::mat4& shapeToSimulation);
   [[nodiscard]] glm::mat4 ShapeToSimulation() const;
 
-  std::vector<Particle> particles_;
+  mutable std::vector<Particle> particles_;
+  mutable bool looksStale_ = false;  // colours and sizes lag the ages
   ParticleShapeSampler sampler_;
   float time_ = 0.0F;
   float rateCarry_ = 0.0F;  // the fraction of a particle the rate owes

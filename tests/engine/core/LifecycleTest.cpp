@@ -65,6 +65,49 @@ class Listener final : public Cloneable<Listener> {
   Subscription<> heard_;  // unsubscribes as the listener goes: the speaker must still be there
 };
 
+// Counts the per-frame steps taken, by step, for the classes below: each overrides its own
+// steps, directly, publicly, or through a family's intermediate class.
+struct StepCounts {
+  int update = 0;
+  int late = 0;
+  int fixed = 0;
+};
+
+class UpdatesOnly final : public Cloneable<UpdatesOnly> {
+ public:
+  std::shared_ptr<StepCounts> counts = std::make_shared<StepCounts>();
+
+ protected:
+  void Update() override { ++counts->update; }
+};
+
+class LateAndFixed final : public Cloneable<LateAndFixed> {
+ public:
+  std::shared_ptr<StepCounts> counts = std::make_shared<StepCounts>();
+
+ protected:
+  void LateUpdate() override { ++counts->late; }
+  void FixedUpdate() override { ++counts->fixed; }
+};
+
+class PublicUpdate final : public Cloneable<PublicUpdate> {
+ public:
+  std::shared_ptr<StepCounts> counts = std::make_shared<StepCounts>();
+  void Update() override { ++counts->update; }
+};
+
+class UpdatingFamily : public Component {
+ public:
+  std::shared_ptr<StepCounts> counts = std::make_shared<StepCounts>();
+
+ protected:
+  void Update() override { ++counts->update; }
+};
+
+class FamilyMember final : public Cloneable<FamilyMember, UpdatingFamily> {};
+
+class Passive final : public Cloneable<Passive> {};
+
 class LifecycleTest : public testing::Test {
  protected:
   Engine engine{EngineConfig{}};
@@ -220,6 +263,33 @@ TEST_F(LifecycleTest, FindsTheComponentOfATypeOnActiveObjectsOnly) {
   GameObject& shown = engine.CreateObject("shown");
   Recorder& wanted = shown.AddComponent<Recorder>(log);
   EXPECT_EQ(engine.FindComponent<Recorder>(), &wanted);
+}
+
+TEST_F(LifecycleTest, EachClassTakesTheStepsItOverridesClonedOrNotAndAfterTheSceneCompacts) {
+  GameObject& object = engine.CreateObject("stepper");
+  const std::shared_ptr<StepCounts> updates = object.AddComponent<UpdatesOnly>().counts;
+  const std::shared_ptr<StepCounts> lateAndFixed = object.AddComponent<LateAndFixed>().counts;
+  const std::shared_ptr<StepCounts> publicUpdate = object.AddComponent<PublicUpdate>().counts;
+  const std::shared_ptr<StepCounts> family = object.AddComponent<FamilyMember>().counts;
+  (void)object.AddComponent<Passive>();
+  GameObject& clone =
+      engine.Objects().Clone(object, glm::vec3(0.0F), glm::quat(1.0F, 0.0F, 0.0F, 0.0F), nullptr);
+  // Enough short-lived objects that the scene compacts its list of components.
+  for (int i = 0; i < 200; ++i) {
+    engine.Objects().Destroy(engine.CreateObject("brief").AddComponent<Passive>().Owner());
+  }
+  for (int i = 0; i < 6; ++i) {  // 0.1 s: five fixed steps of 0.02 s
+    engine.RunFrame();
+  }
+  for (const auto& counts : {updates, publicUpdate, family}) {
+    EXPECT_EQ(counts->update, 12);  // the original's and the clone's (shared counts)
+  }
+  EXPECT_EQ(lateAndFixed->late, 12);
+  EXPECT_EQ(lateAndFixed->fixed, 10);
+  clone.SetActive(false);
+  engine.RunFrame();
+  EXPECT_EQ(updates->update, 13);
+  EXPECT_EQ(lateAndFixed->late, 13);
 }
 
 }  // namespace

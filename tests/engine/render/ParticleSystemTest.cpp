@@ -148,6 +148,21 @@ TEST_F(ParticleSystemTest, ColourAndSizeFollowTheirCurvesOverLife) {
   EXPECT_NEAR(particle.size, 1.0F, 0.04F);
 }
 
+TEST_F(ParticleSystemTest, ColourAndSizeAreTheCurrentAgesAtEveryRead) {
+  ParticleSystem& system = AddSystem();
+  system.main.startLifetime = {1.0F, 1.0F};
+  system.main.startSize = {2.0F, 2.0F};
+  system.overLife.color = {{0.0F, {1.0F, 1.0F, 1.0F, 1.0F}}, {1.0F, {1.0F, 1.0F, 1.0F, 0.0F}}};
+  system.overLife.size = {{0.0F, 1.0F}, {1.0F, 0.0F}};
+  system.Emit(1);
+  EXPECT_NEAR(system.Particles().front().size, 2.0F, 1e-6F);
+  for (const float alpha : {0.75F, 0.5F}) {
+    RunSeconds(0.25);
+    EXPECT_NEAR(system.Particles().front().color.a, alpha, 0.02F);
+    EXPECT_NEAR(system.Particles().front().size, 2.0F * alpha, 0.04F);
+  }
+}
+
 TEST_F(ParticleSystemTest, SameSeedGivesTheSameParticles) {
   const auto positions = [](std::uint64_t seed) {
     EngineConfig config;
