@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/SessionRecording.h"
 #include "app/StopSignals.h"
@@ -86,15 +87,17 @@ int FinishGame(Engine& engine, const Options& options, StopSignals& stopSignals,
 }  // namespace
 
 int RunGame(Engine& engine, const Options& options, StopSignals& stopSignals,
-            SessionRecording& recording) {
+            SessionRecording& recording, std::shared_ptr<const void> owner) {
   // Held by the two steps, not by this call's stack: a browser's loop runs them after it.
   struct Session {
-    explicit Session(Engine& engine) : passStats([&engine] { return ScreenOnShow(engine); }) {}
+    Session(Engine& engine, std::shared_ptr<const void> owner)
+        : owner(std::move(owner)), passStats([&engine] { return ScreenOnShow(engine); }) {}
+    std::shared_ptr<const void> owner;  // first in, last out: the rest refers into it
     FrameStats frameStats;
     PassStats passStats;
     Engine::RunLimit run;
   };
-  const auto session = std::make_shared<Session>(engine);
+  const auto session = std::make_shared<Session>(engine, std::move(owner));
   session->run = {options.frames, [&stopSignals] { return stopSignals.Requested(); }};
   if (options.frameStats) {
     engine.RecordFrameStats(&session->frameStats);
