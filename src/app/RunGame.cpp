@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "app/SessionRecording.h"
 #include "app/StopSignals.h"
@@ -87,17 +86,15 @@ int FinishGame(Engine& engine, const Options& options, StopSignals& stopSignals,
 }  // namespace
 
 int RunGame(Engine& engine, const Options& options, StopSignals& stopSignals,
-            SessionRecording& recording, std::shared_ptr<const void> owner) {
+            SessionRecording& recording) {
   // Held by the two steps, not by this call's stack: a browser's loop runs them after it.
   struct Session {
-    Session(Engine& engine, std::shared_ptr<const void> owner)
-        : owner(std::move(owner)), passStats([&engine] { return ScreenOnShow(engine); }) {}
-    std::shared_ptr<const void> owner;  // first in, last out: the rest refers into it
+    explicit Session(Engine& engine) : passStats([&engine] { return ScreenOnShow(engine); }) {}
     FrameStats frameStats;
     PassStats passStats;
     Engine::RunLimit run;
   };
-  const auto session = std::make_shared<Session>(engine, std::move(owner));
+  const auto session = std::make_shared<Session>(engine);
   session->run = {options.frames, [&stopSignals] { return stopSignals.Requested(); }};
   if (options.frameStats) {
     engine.RecordFrameStats(&session->frameStats);

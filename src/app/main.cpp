@@ -73,39 +73,26 @@ std::string StartScene(const skyhop::Options& options, skyhop::Engine& engine) {
   return engine.Scenes().NameAt(0);
 }
 
-// What the frames use. In a page, starting them gives main's stack back (with wasm exceptions,
-// running its destructors), so it lives here, owned by the frame loop; the members go in the
-// reverse of this order, as main's locals did.
-struct Program {
-  Program() : stopSignals(kStopGrace, LeaveDuringAStuckFrame) {}
-  skyhop::StopSignals stopSignals;
-  skyhop::Options options;
-  std::shared_ptr<const skyhop::GameData> data;
-  std::optional<skyhop::SessionSettings> settings;
-  skyhop::SessionRecording recording;
-  std::optional<skyhop::Engine> engine;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace skyhop;
   MarkStartStep("main entered");
   // First of all: a stop asked for while the game starts must end in a save, not a kill.
-  const auto program = std::make_shared<Program>();
+  StopSignals stopSignals(kStopGrace, LeaveDuringAStuckFrame);
 
   // Every option is checked before anything is opened or written.
   ExitOr<Options> read = ReadOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!read.value) {
     return read.status;
   }
-  Options& options = program->options = std::move(*read.value);
+  Options& options = *read.value;
   // Broken data would otherwise surface mid-level; find it before any window opens.
-  ExitOr<std::shared_ptr<const GameData>> loaded = LoadData(options.checkData);
+  const ExitOr<std::shared_ptr<const GameData>> loaded = LoadData(options.checkData);
   if (!loaded.value) {
     return loaded.status;
   }
-  const std::shared_ptr<const GameData>& data = program->data = std::move(*loaded.value);
+  const std::shared_ptr<const GameData>& data = *loaded.value;
   MarkStartStep("data tables read");
   if (const std::optional<int> done = RunDataCommand(options, *data)) {
     return *done;
@@ -118,18 +105,18 @@ int main(int argc, char** argv) {
   if (!made.value) {
     return made.status;
   }
-  SessionSettings& settings = program->settings.emplace(std::move(*made.value));
+  SessionSettings& settings = *made.value;
   ExitOr<std::unique_ptr<Backend>> backend = MakeBackend(settings.engine, std::move(*replay.value));
   if (!backend.value) {
     return backend.status;
   }
   MarkStartStep("window open");
-  SessionRecording& recording = program->recording;
+  SessionRecording recording;
   if (!recording.Start(options, settings.engine, *backend.value)) {
     return kUsageError;
   }
 
-  Engine& engine = program->engine.emplace(settings.engine, std::move(*backend.value));
+  Engine engine(settings.engine, std::move(*backend.value));
   MarkStartStep("engine up (save open, sound device)");
   RegisterScenes(engine.Scenes(), data, settings.game);
   const std::string startScene = StartScene(options, engine);
@@ -144,5 +131,5 @@ int main(int argc, char** argv) {
   if (engine.Scenes().LoadNow(engine, startScene) != SceneLoadStatus::Scheduled) {
     return kUsageError;
   }
-  return RunGame(engine, options, program->stopSignals, recording, program);
+  return RunGame(engine, options, stopSignals, recording);
 }

@@ -26,11 +26,8 @@ void Turn(void* arg) {
     return;
   }
   emscripten_cancel_main_loop();
-  int status = 0;
-  {
-    const std::unique_ptr<Loop> loop(static_cast<Loop*>(arg));  // the last turn: the loop ends here
-    status = loop->finish();
-  }  // what the turns held goes now, as main's locals do on a desktop, before the save is sent
+  const std::unique_ptr<Loop> loop(static_cast<Loop*>(arg));  // the last turn: the loop ends here
+  const int status = loop->finish();
   std::cout.flush();
   std::cerr.flush();
   std::fflush(nullptr);
@@ -41,8 +38,8 @@ void Turn(void* arg) {
 }  // namespace
 
 int DriveMainLoop(std::function<bool()> turn, std::function<int()> finish) {
-  // Off the stack: starting the page's loop unwinds this call and its callers (running their
-  // destructors), and the next frames write over what lay there. The last turn frees it.
+  // Off the stack: starting the page's loop unwinds this call, and with C++ exceptions on, the
+  // stack pointer goes back and the next frames write over what lay here. The last turn frees it.
   auto loop = std::make_unique<Loop>(Loop{std::move(turn), std::move(finish)});
   emscripten_set_main_loop_arg(Turn, loop.release(), 0, 1);
   return 0;  // not reached: the call above hands the thread to the page's frames
