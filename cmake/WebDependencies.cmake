@@ -19,9 +19,12 @@ find_path(STB_INCLUDE_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)
 # emscripten's own OpenAL and WebGL 2: nothing to find, only how to link them.
 add_library(PkgConfig::OPENAL INTERFACE IMPORTED)
 set_target_properties(PkgConfig::OPENAL PROPERTIES INTERFACE_LINK_OPTIONS "-lopenal")
+# No extension switched on unasked: the game uses none, and emscripten's default asks the
+# browser for every one it offers as the context is made, a good part of the page's start.
 add_library(skyhop_gl INTERFACE IMPORTED)
 set_target_properties(skyhop_gl PROPERTIES
-  INTERFACE_LINK_OPTIONS "-sMAX_WEBGL_VERSION=2;-sMIN_WEBGL_VERSION=2;-sFULL_ES3")
+  INTERFACE_LINK_OPTIONS
+    "-sMAX_WEBGL_VERSION=2;-sMIN_WEBGL_VERSION=2;-sFULL_ES3;-sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0")
 
 # The header-only libraries, copied from Debian's -dev packages.
 foreach(header_library glm::glm nlohmann_json::nlohmann_json)

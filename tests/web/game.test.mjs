@@ -83,6 +83,34 @@ describe("the page", () => {
       await game.close();
     }
   });
+
+  // The page's check for WebGL 2 makes the game's own context: a canvas keeps its first one,
+  // whatever a later call asks for, so the check must ask what the game's window does.
+  test("makes one WebGL context, with the settings the game asks for", async () => {
+    const context = await served.browser.createBrowserContext();
+    try {
+      const game = await open(context, "about:blank");
+      await game.page.evaluateOnNewDocument(() => {
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        window.__contexts = [];
+        HTMLCanvasElement.prototype.getContext = function (kind, settings) {
+          if (kind === "webgl2") window.__contexts.push({ canvas: this.id, settings: { ...settings } });
+          return getContext.call(this, kind, settings);
+        };
+      });
+      await game.page.goto(`${served.server.url("game")}?scene=Home`);
+      await game.waitForFrames(5);
+      const [made, ...asked] = await game.page.evaluate(() => window.__contexts);
+      assert.equal(made.canvas, "canvas", "made on the game's canvas");
+      const fromGame = asked.filter(({ settings }) => settings.majorVersion === 2);
+      assert.equal(fromGame.length, 1, `the game asked once: ${JSON.stringify(asked)}`);
+      const { majorVersion, minorVersion, ...settings } = fromGame[0].settings;
+      assert.deepEqual(settings, made.settings);
+      assert.ok(asked.every(({ canvas }) => canvas === "canvas"), "no other canvas has a context");
+    } finally {
+      await context.close();
+    }
+  });
 });
 
 describe("touch", () => {

@@ -32,21 +32,30 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return message;
 }
 
-GLuint Compile(GLenum stage, std::string_view body, std::string_view name) {
+GLuint Compile(GLenum stage, std::string_view body) {
   const std::string source = ShaderProgram::Prelude() + std::string(body);
   const GLuint shader = glCreateShader(stage);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
-  GLint ok = GL_FALSE;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    LogError("the " + std::string(name) + (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") +
-             " shader does not compile on this driver: " + InfoLog(shader, false));
-    glDeleteShader(shader);
-    return 0;
-  }
   return shader;
+}
+
+// Why a program did not link: the first stage that did not compile, or the link itself. Asked
+// only after a failed link: each status query waits for the driver, which otherwise compiles
+// and links on while the caller goes on.
+void LogBuildFailure(GLuint program, GLuint vertex, GLuint fragment, std::string_view name) {
+  for (const GLuint shader : {vertex, fragment}) {
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+      LogError("the " + std::string(name) + (shader == vertex ? " vertex" : " fragment") +
+               " shader does not compile on this driver: " + InfoLog(shader, false));
+      return;
+    }
+  }
+  LogError("the " + std::string(name) +
+           " shaders do not link on this driver: " + InfoLog(program, true));
 }
 
 }  // namespace
@@ -62,25 +71,21 @@ std::string ShaderProgram::Prelude() {
 std::unique_ptr<ShaderProgram> ShaderProgram::Create(std::string_view name,
                                                      std::string_view vertexBody,
                                                      std::string_view fragmentBody) {
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexBody, name);
-  const GLuint fragment = vertex != 0 ? Compile(GL_FRAGMENT_SHADER, fragmentBody, name) : 0;
-  if (fragment == 0) {
-    if (vertex != 0) {
-      glDeleteShader(vertex);
-    }
-    return nullptr;
-  }
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexBody);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentBody);
   const GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
   glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
+  // A stage that does not compile fails the link too: one status query says both.
   GLint ok = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &ok);
   if (ok != GL_TRUE) {
-    LogError("the " + std::string(name) +
-             " shaders do not link on this driver: " + InfoLog(program, true));
+    LogBuildFailure(program, vertex, fragment, name);
+  }
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  if (ok != GL_TRUE) {
     glDeleteProgram(program);
     return nullptr;
   }
