@@ -12,6 +12,8 @@
 #include <epoxy/gl.h>
 #endif
 
+#include <string_view>
+
 namespace skyhop {
 
 // Whether the context is desktop OpenGL rather than OpenGL ES (or WebGL).
@@ -30,6 +32,30 @@ inline int GlVersion() {
 #else
   return epoxy_gl_version();
 #endif
+}
+
+// Sets the window depths that the near and far planes map to.
+inline void GlDepthRange(float nearDepth, float farDepth) {
+#ifdef __EMSCRIPTEN__
+  glDepthRangef(nearDepth, farDepth);
+#else
+  // OpenGL ES has only the float form, desktop OpenGL before 4.1 only the double one.
+  if (GlIsDesktop()) {
+    glDepthRange(nearDepth, farDepth);
+  } else {
+    glDepthRangef(nearDepth, farDepth);
+  }
+#endif
+}
+
+// Whether the context draws on the CPU (Mesa's rasterisers), where every pixel written costs
+// full fill time: extra samples, and clears, are not free there.
+inline bool GlIsSoftwareRasterizer() {
+  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view renderer = name != nullptr ? name : "";
+  return renderer.find("llvmpipe") != std::string_view::npos ||
+         renderer.find("softpipe") != std::string_view::npos ||
+         renderer.find("swrast") != std::string_view::npos;
 }
 
 }  // namespace skyhop

@@ -51,6 +51,7 @@ GlStateScope::~GlStateScope() {
   // GPU process has caught up with everything drawn so far, which held each frame that long.
   glClearColor(0.0F, 0.0F, 0.0F, 0.0F);
   glDepthMask(GL_TRUE);
+  GlDepthRange(0.0F, 1.0F);
   Set(GL_DEPTH_TEST, depthTest_);
   Set(GL_BLEND, blend_);
   Set(GL_CULL_FACE, cullFace_);

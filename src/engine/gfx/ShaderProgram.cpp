@@ -62,10 +62,14 @@ void LogBuildFailure(GLuint program, GLuint vertex, GLuint fragment, std::string
 
 std::string ShaderProgram::Prelude() {
   // The one place that chooses the shading language version.
+  // SCREEN_LINEAR qualifies what is drawn flat on the screen (every w is 1): perspective-correct
+  // interpolation gives it the same values for a divide per pixel, which a software rasteriser
+  // pays in full. OpenGL ES 3.00 has no such qualifier.
   if (GlIsDesktop()) {
-    return "#version 330 core\n";
+    return "#version 330 core\n#define SCREEN_LINEAR noperspective\n";
   }
-  return "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n";
+  return "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n"
+         "#define SCREEN_LINEAR\n";
 }
 
 std::unique_ptr<ShaderProgram> ShaderProgram::Create(std::string_view name,

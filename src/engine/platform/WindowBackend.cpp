@@ -56,15 +56,6 @@ std::string ScreenshotName() {
 // Edge samples per pixel asked of a GPU.
 constexpr int kGpuSamples = 4;
 
-// Mesa's CPU rasterisers: every extra sample costs them full fill time.
-bool IsSoftwareRenderer() {
-  const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string renderer = name != nullptr ? name : "";
-  return renderer.find("llvmpipe") != std::string::npos ||
-         renderer.find("softpipe") != std::string::npos ||
-         renderer.find("swrast") != std::string::npos;
-}
-
 // Shrinks a window that would not fit the screen, keeping its shape.
 void FitToDisplay(int& width, int& height) {
   SDL_Rect usable{};
@@ -539,7 +530,7 @@ std::unique_ptr<WindowBackend> WindowBackend::Create(const EngineConfig& config,
 #else
   constexpr bool kSecondWindowCanAddSamples = true;
 #endif
-  if (open(0) && kSecondWindowCanAddSamples && !IsSoftwareRenderer() && !open(kGpuSamples)) {
+  if (open(0) && kSecondWindowCanAddSamples && !GlIsSoftwareRasterizer() && !open(kGpuSamples)) {
     open(0);  // no smooth edges on offer after all
   }
   if (impl->window == nullptr) {

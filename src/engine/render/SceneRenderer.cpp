@@ -16,6 +16,7 @@
 #include "engine/gfx/PassClock.h"
 #include "engine/gfx/ShaderProgram.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DepthSlices.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SceneBatcher.h"
@@ -30,6 +31,9 @@ namespace {
 
 // The frame's colour where there is neither camera nor sky.
 constexpr Color kNoCameraColor{0.08F, 0.08F, 0.1F, 1.0F};
+
+// Frames between depth clears on a software rasteriser (see DepthSlices).
+constexpr int kSoftwareDepthSlices = 4;
 
 glm::vec3 Rgb(const Color& color) {
   return {color.r, color.g, color.b};
@@ -219,6 +223,7 @@ struct SceneRenderer::Gpu {
   GLint skyTop = -1;
   GLint skyBottom = -1;
   bool warmedUp = false;
+  DepthSlices depthSlices{1};
 
   // The sky's program, built on its first use like the scene's; null when it does not build.
   ShaderProgram* Sky() {
@@ -318,6 +323,9 @@ std::unique_ptr<SceneRenderer> SceneRenderer::Create() {
   gpu->opaque.Create();
   gpu->blended.Create();
   glGenVertexArrays(1, &gpu->emptyVertexArray);
+  if (GlIsSoftwareRasterizer()) {
+    gpu->depthSlices = DepthSlices(kSoftwareDepthSlices);
+  }
   glGenTextures(1, &gpu->glyphTexture);
   glBindTexture(GL_TEXTURE_2D, gpu->glyphTexture);
   // No mipmaps: every blended pixel samples the atlas, and a software rasteriser compiles
@@ -378,9 +386,14 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height, const Color
   const Camera* camera = scene.MainCamera();
   const SkyBackground* sky = scene.Sky();
   SceneBatcher& batcher = scene.Batcher();
+  const DepthSlices::Frame depth = gpu_->depthSlices.Next(width, height);
+  const GLbitfield clearDepth = depth.clear ? GL_DEPTH_BUFFER_BIT : 0;
+  GlDepthRange(depth.nearDepth, depth.farDepth);
   // The sky covers every pixel the world leaves, so only depth needs clearing under it.
   if (sky != nullptr) {
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clearDepth != 0) {
+      glClear(clearDepth);
+    }
     if (!gpu_->DrawSky(Veiled(Rgb(sky->TopColor()), veil), Veiled(Rgb(sky->BottomColor()), veil))) {
       return false;
     }
@@ -388,7 +401,7 @@ bool SceneRenderer::Draw(RenderSystem& scene, int width, int height, const Color
     const glm::vec3 clear =
         Veiled(Rgb(camera != nullptr ? camera->backgroundColor : kNoCameraColor), veil);
     glClearColor(clear.r, clear.g, clear.b, 1.0F);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | clearDepth);
   }
   passes.Lap("sky");
 

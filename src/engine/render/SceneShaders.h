@@ -114,7 +114,7 @@ inline constexpr std::string_view kSkyVertex = R"(
 uniform vec3 uTop;
 uniform vec3 uBottom;
 
-out vec3 vColor;
+SCREEN_LINEAR out vec3 vColor;
 
 // A strip of four corners over the whole screen; the gradient is the interpolated colour.
 void main() {
@@ -125,7 +125,7 @@ void main() {
 )";
 
 inline constexpr std::string_view kSkyFragment = R"(
-in vec3 vColor;
+SCREEN_LINEAR in vec3 vColor;
 
 layout(location = 0) out vec4 outColor;
 

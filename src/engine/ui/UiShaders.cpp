@@ -16,12 +16,12 @@ layout(location = 6) in vec4 aColor;
 layout(location = 7) in float aMode;
 layout(location = 8) in vec4 aOutline;
 uniform vec2 uScreen;
-out vec2 vUv;
-out vec2 vLocal;
-out vec2 vSweep;
-out vec4 vShape;
-out vec4 vFill;
-out vec4 vColor;
+SCREEN_LINEAR out vec2 vUv;
+SCREEN_LINEAR out vec2 vLocal;
+SCREEN_LINEAR out vec2 vSweep;
+SCREEN_LINEAR out vec4 vShape;
+SCREEN_LINEAR out vec4 vFill;
+SCREEN_LINEAR out vec4 vColor;
 flat out float vMode;
 flat out vec4 vOutline;
 void main() {
@@ -42,12 +42,12 @@ void main() {
 constexpr const char* kFragmentBody = R"(
 precision highp float;
 uniform sampler2D uTexture;
-in vec2 vUv;
-in vec2 vLocal;
-in vec2 vSweep;
-in vec4 vShape;
-in vec4 vFill;
-in vec4 vColor;
+SCREEN_LINEAR in vec2 vUv;
+SCREEN_LINEAR in vec2 vLocal;
+SCREEN_LINEAR in vec2 vSweep;
+SCREEN_LINEAR in vec4 vShape;
+SCREEN_LINEAR in vec4 vFill;
+SCREEN_LINEAR in vec4 vColor;
 flat in float vMode;
 flat in vec4 vOutline;
 out vec4 fragColor;

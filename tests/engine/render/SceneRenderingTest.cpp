@@ -165,6 +165,25 @@ TEST_F(SceneRenderingTest, PositiveXAppearsOnTheRightOfACameraLookingAlongZ) {
   EXPECT_GT(camera.WorldToScreen({2.0F, 0.0F, 8.0F}).x, camera.ScreenSize().x * 0.5F);
 }
 
+// A software rasteriser clears depth only every few frames: what a nearer object left in the
+// buffer must not hide what stands behind it in the frames after it moved away.
+TEST_F(SceneRenderingTest, AnObjectThatMovedAwayIsNotHiddenByWhereItStoodBefore) {
+  Engine& engine = GetEngine();
+  AddSky(engine, kSkyTop, kSkyBottom);
+  AddCamera(engine, {0.0F, 0.0F, 0.0F}, {0.0F, 0.0F, 1.0F});
+  MeshRenderer& box =
+      AddMesh(engine, std::make_shared<const Mesh>(MeshBuilder::Box(glm::vec3(1.0F))),
+              FlatMaterial({1.0F, 0.0F, 0.0F, 1.0F}), {0.0F, 0.0F, 3.0F});
+  const FrameImage near = window_.RenderFrame();
+  ASSERT_GT(near.At(near.width / 2, near.height / 2).r, 200);
+  for (int frame = 1; frame <= 8; ++frame) {
+    box.GetTransform().SetPosition({0.0F, 0.0F, 3.0F + 2.0F * static_cast<float>(frame)});
+    const FrameImage far = window_.RenderFrame();
+    const Color32 centre = far.At(far.width / 2, far.height / 2);
+    EXPECT_TRUE(centre.r > 200 && centre.b < 50) << "frame " << frame << ": " << centre;
+  }
+}
+
 TEST_F(SceneRenderingTest, BlobShadowDarkensThePlatformUnderASmallObject) {
   Engine& engine = GetEngine();
   Camera& camera = AddCamera(engine, {0.0F, 5.0F, -6.0F}, {0.0F, 0.0F, 2.0F});
