@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"
+#include "views/ButtonClick.h"
 
 namespace skyhop {
 
@@ -21,12 +22,6 @@ float WaitTime(Engine& engine) {
   return run != nullptr ? run->ReviveWaitTime() : 0.0F;
 }
 
-void PlayClick(Engine& engine) {
-  if (ServicesManager* services = ServicesManager::Instance(engine)) {
-    SoundManager& sound = services->GetSoundManager();
-    sound.PlaySound(sound.Button());
-  }
-}
 }  // namespace
 
 void ReviveViewController::OnShow() {
@@ -96,7 +91,7 @@ void ReviveViewController::OnClickReviveButton() {
     return;
   }
   isAnswered_ = true;
-  PlayClick(GetEngine());
+  PlayButtonClick(GetEngine());
   if (IngameManager* run = IngameManager::Instance(GetEngine())) {
     run->SetContinueGame();
   }
@@ -107,7 +102,7 @@ void ReviveViewController::OnClickCloseButton() {
     return;
   }
   isAnswered_ = true;
-  PlayClick(GetEngine());
+  PlayButtonClick(GetEngine());
   if (IngameManager* run = IngameManager::Instance(GetEngine())) {
     run->GameOver();
   }
