@@ -44,6 +44,7 @@ void ReviveViewController::OnClose() {
   Owner().SetActive(false);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes what the view shows
 void ReviveViewController::SetCountDownText(float seconds) {
   if (Label* label = countDownText.Get()) {
     std::array<char, 32> text{};
