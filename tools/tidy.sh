@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs clang-tidy (the checks of .clang-tidy) over the game's sources changed since the branch
 # left main's first-parent history (on main itself: since the commit before HEAD), or over all
-# of src/ with --all. Fails on any finding. Needs the ci build's compile_commands.json.
+# of src/ with --all. Fails on any finding. Configures the ci preset's compile commands first.
 #
 #   tools/tidy.sh [--all] [--jobs N] [--base COMMIT]
 #
@@ -30,9 +30,12 @@ if [[ -z $tidy ]]; then
   echo "tidy.sh: clang-tidy is missing; install the Debian package clang-tidy" >&2
   exit 1
 fi
-database=build/ci/compile_commands.json
-if [[ ! -f $database ]]; then
-  echo "tidy.sh: no $database; configure the ci preset first (cmake --preset ci)" >&2
+# The ci preset's compile commands, one per source: a unity build's list names its batches
+# instead, so the list comes from a configure of its own (no build needed).
+database=build/tidy
+mkdir -p build
+if ! cmake --preset ci -B "$database" -DSKYHOP_UNITY_BUILD=OFF >"$database.log" 2>&1; then
+  echo "tidy.sh: the ci preset does not configure; see $database.log" >&2
   exit 1
 fi
 
@@ -70,7 +73,7 @@ echo "tidy.sh: checking ${#files[@]} files with $jobs jobs"
 
 # The build's warning flags are GCC's; clang need not know every one of them.
 status=0
-printf '%s\n' "${files[@]}" | xargs -P "$jobs" -n 1 "$tidy" -p build/ci --quiet \
+printf '%s\n' "${files[@]}" | xargs -P "$jobs" -n 1 "$tidy" -p "$database" --quiet \
   --warnings-as-errors='*' --extra-arg=-Wno-unknown-warning-option 2>/dev/null || status=$?
 if [[ $status -ne 0 ]]; then
   echo "tidy.sh: clang-tidy found problems (above); fix them or, for a check that is wrong for this code, disable it in .clang-tidy with the reason" >&2

@@ -21,7 +21,7 @@
 namespace skyhop {
 
 namespace {
-constexpr float kReadyAlpha = 0.99F;
+constexpr float kFlowReadyAlpha = 0.99F;
 }  // namespace
 
 void FlowPilot::StartTap(const Button* button, bool leaves) {
@@ -130,7 +130,7 @@ void FlowPilot::OnCharacter(CharacterManager& carousel) {
   const CharacterViewController* view = ViewManager::Instance(engine)->GetCharacterViewController();
   const ServicesManager* services = ServicesManager::Instance(engine);
   if (view == nullptr || services == nullptr || !view->viewGroup ||
-      view->viewGroup->Alpha() < kReadyAlpha || carousel.isSnaping) {
+      view->viewGroup->Alpha() < kFlowReadyAlpha || carousel.isSnaping) {
     return;
   }
   // One purchase a visit: the cheapest locked character the bank can pay for.

@@ -13,7 +13,7 @@ namespace skyhop {
 
 namespace {
 // A screen is ready for a finger once its fade has all but finished.
-constexpr float kReadyAlpha = 0.99F;
+constexpr float kScreenReadyAlpha = 0.99F;
 
 Button* ButtonOf(const Component& view, const char* path) {
   const GameObject* object = view.Owner().Find(path);
@@ -59,7 +59,7 @@ void ScreenPilot::LateUpdate() {
   }
   const ReviveViewController* revive = views->GetReviveViewController();
   if (views->ActiveViewType() == ViewType::REVIVE_VIEW && revive != nullptr && !answered_ &&
-      revive->viewGroup && revive->viewGroup->Alpha() >= kReadyAlpha) {
+      revive->viewGroup && revive->viewGroup->Alpha() >= kScreenReadyAlpha) {
     if (Button* button = ButtonOf(*revive, acceptRevive ? "ReviveButton" : "CloseButton")) {
       answered_ = !Tap(*button);
     }
@@ -77,7 +77,7 @@ void ScreenPilot::LateUpdate() {
     }
     return;
   }
-  if (coinsPanel->Alpha() < kReadyAlpha) {
+  if (coinsPanel->Alpha() < kScreenReadyAlpha) {
     return;
   }
   if (!claimCoins) {

@@ -17,6 +17,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/store/KeyValueStore.h"
 #include "level_objects/ObstacleController.h"
+#include "player/PlayerAxes.h"
 #include "run/IngameManager.h"
 #include "run/PlayerParamsConfiguration.h"
 #include "services/QuickSwipeSetting.h"
@@ -26,12 +27,6 @@
 namespace skyhop {
 
 namespace {
-constexpr glm::vec3 kForward{0.0F, 0.0F, 1.0F};
-constexpr glm::vec3 kBack{0.0F, 0.0F, -1.0F};
-constexpr glm::vec3 kUp{0.0F, 1.0F, 0.0F};
-constexpr glm::vec3 kDown{0.0F, -1.0F, 0.0F};
-constexpr glm::vec3 kLeft{-1.0F, 0.0F, 0.0F};
-constexpr glm::vec3 kRight{1.0F, 0.0F, 0.0F};
 
 // The player's event, kept by each engine's world.
 struct PlayerEvents {
@@ -221,7 +216,7 @@ void PlayerController::Update() {
   }
   Transform& transform = GetTransform();
   const float dt = GetEngine().Clock().DeltaTime();
-  transform.SetPosition(transform.Position() + kForward * movementSpeed_ * dt);
+  transform.SetPosition(transform.Position() + kPlayerForward * movementSpeed_ * dt);
 
   ReadSwipe();
 
@@ -235,8 +230,8 @@ void PlayerController::Update() {
         (void)StartRoutine(CRHandleCollidedObstacle(Ref<ObstacleController>(obstacle)));
       }
     }
-    const std::optional<RaycastHit> ground =
-        physics.Raycast(transform.Position() + kUp, kDown, kGroundRayLength, platformLayerMask);
+    const std::optional<RaycastHit> ground = physics.Raycast(
+        transform.Position() + kPlayerUp, kPlayerDown, kGroundRayLength, platformLayerMask);
     if (ground) {
       raycastHit_ = *ground;
       if (ground->root != nullptr && savedPlatformTrans_.Get() != ground->root) {
@@ -312,9 +307,9 @@ bool PlayerController::TrySwitchLane(bool toLeft) {
   ++hops_;
   const glm::vec3 position = GetTransform().Position();
   if (toLeft) {
-    (void)StartRoutine(CRSwitchLane(position + kLaneStep * kLeft, kForward));
+    (void)StartRoutine(CRSwitchLane(position + kLaneStep * kPlayerLeft, kPlayerForward));
   } else {
-    (void)StartRoutine(CRSwitchLane(position + kLaneStep * kRight, kBack));
+    (void)StartRoutine(CRSwitchLane(position + kLaneStep * kPlayerRight, kPlayerBack));
   }
   return true;
 }
@@ -362,7 +357,8 @@ glm::vec3 PlayerController::CalculateQuadraticBezierPoint(float t, const glm::ve
 
 std::vector<glm::vec3> PlayerController::GetCalculatedList(const glm::vec3& endPos) const {
   const glm::vec3 start = GetTransform().Position();
-  const glm::vec3 middle = start + (endPos - start) * 0.5F + kUp * static_cast<float>(heightAmount);
+  const glm::vec3 middle =
+      start + (endPos - start) * 0.5F + kPlayerUp * static_cast<float>(heightAmount);
   const float points =
       playerParamsConfig_ != nullptr ? playerParamsConfig_->PlayerJumpingPoints() : 0.0F;
   std::vector<glm::vec3> list{start};

@@ -13,6 +13,7 @@
 #include "engine/runtime/Engine.h"
 #include "level_objects/ObstacleController.h"
 #include "player/CameraController.h"
+#include "player/PlayerAxes.h"
 #include "player/PlayerController.h"
 #include "run/IngameManager.h"
 #include "run/PlayerParamsConfiguration.h"
@@ -21,10 +22,6 @@
 namespace skyhop {
 
 namespace {
-constexpr glm::vec3 kForward{0.0F, 0.0F, 1.0F};
-constexpr glm::vec3 kUp{0.0F, 1.0F, 0.0F};
-constexpr glm::vec3 kDown{0.0F, -1.0F, 0.0F};
-constexpr glm::vec3 kRight{1.0F, 0.0F, 0.0F};
 
 // Falls and hits.
 constexpr float kEdgeProbeRadius = 0.25F;
@@ -66,8 +63,8 @@ Routine PlayerController::CRSwitchLane(glm::vec3 endPos, glm::vec3 rotateDirecti
   }
 
   PhysicsWorld& physics = GetEngine().Physics();
-  const std::optional<RaycastHit> ground =
-      physics.Raycast(transform.Position() + kUp, kDown, kGroundRayLength, platformLayerMask);
+  const std::optional<RaycastHit> ground = physics.Raycast(
+      transform.Position() + kPlayerUp, kPlayerDown, kGroundRayLength, platformLayerMask);
   if (ground) {
     raycastHit_ = *ground;
     if (!isActiveShieldMode_) {
@@ -98,9 +95,9 @@ Routine PlayerController::CRSwitchLane(glm::vec3 endPos, glm::vec3 rotateDirecti
   }
   co_await NextFixedStep();
   if (edge) {
-    ThrowBody(glm::normalize(2.0F * kDown - kForward), -kFallSpin);
+    ThrowBody(glm::normalize(2.0F * kPlayerDown - kPlayerForward), -kFallSpin);
   } else {
-    ThrowBody(glm::normalize(kForward + 2.0F * kDown), kFallSpin);
+    ThrowBody(glm::normalize(kPlayerForward + 2.0F * kPlayerDown), kFallSpin);
   }
   co_await WaitSeconds(kFallWait);
   ReportDeath();
@@ -113,7 +110,7 @@ void PlayerController::ThrowBody(const glm::vec3& impulseDirection, float angula
   if (Rigidbody* rigid = playerRigid.Get()) {
     rigid->SetKinematic(false);
     rigid->AddImpulse(impulseDirection * kFallImpulse);
-    rigid->AddAngularImpulse(kRight * angularImpulse);
+    rigid->AddAngularImpulse(kPlayerRight * angularImpulse);
   }
 }
 
@@ -129,7 +126,7 @@ void PlayerController::ReportDeath() {
 
 Routine PlayerController::CRForcePlayerFall() {
   co_await NextFixedStep();
-  ThrowBody(glm::normalize(kForward + 1.5F * kDown), kFallSpin);
+  ThrowBody(glm::normalize(kPlayerForward + 1.5F * kPlayerDown), kFallSpin);
   co_await WaitSeconds(kFallWait);
   ReportDeath();
 }
@@ -201,7 +198,7 @@ Routine PlayerController::CRHandleActionsAfterRevived() {
   // With no platform seen yet the player died on the start platform, which lies where it began.
   const GameObject* platform = savedPlatformTrans_.Get();
   transform.SetPosition(platform != nullptr ? platform->GetTransform().Position() : startPosition_);
-  transform.LookAt(transform.Position() + kForward);
+  transform.LookAt(transform.Position() + kPlayerForward);
   if (ParticleSystem* burned = burnedEffect.Get()) {
     burned->Owner().SetActive(false);
   }

@@ -20,7 +20,7 @@
 namespace skyhop {
 
 namespace {
-constexpr int kTargetFrameRate = 60;
+constexpr int kIngameFrameRate = 60;
 // The WAVE look-back sweeps a 2 x 2 x 2 box behind the previous platform.
 constexpr glm::vec3 kLookBackHalfExtents{1.0F, 1.0F, 1.0F};
 
@@ -75,7 +75,7 @@ const LevelConfiguration* IngameManager::FindLevelConfiguration(int level) const
 
 Routine IngameManager::CRStartLevel() {
   Engine& engine = GetEngine();
-  engine.Clock().SetTargetFrameRate(kTargetFrameRate);
+  engine.Clock().SetTargetFrameRate(kIngameFrameRate);
   if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {
     services->GetCoinManager().SetCollectedCoins(0);
   }

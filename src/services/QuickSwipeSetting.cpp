@@ -6,16 +6,16 @@
 namespace skyhop {
 
 namespace {
-constexpr int kOn = 1;
-constexpr int kOff = 0;
+constexpr int kQuickSwipeStoredOn = 1;
+constexpr int kQuickSwipeStoredOff = 0;
 }  // namespace
 
 bool QuickSwipeSetting::IsOn(const KeyValueStore& store) {
-  return store.GetInt(StoreKeys::PPK_QUICK_SWIPE, kOff) == kOn;
+  return store.GetInt(StoreKeys::PPK_QUICK_SWIPE, kQuickSwipeStoredOff) == kQuickSwipeStoredOn;
 }
 
 void QuickSwipeSetting::Set(KeyValueStore& store, bool on) {
-  store.SetInt(StoreKeys::PPK_QUICK_SWIPE, on ? kOn : kOff);
+  store.SetInt(StoreKeys::PPK_QUICK_SWIPE, on ? kQuickSwipeStoredOn : kQuickSwipeStoredOff);
 }
 
 void QuickSwipeSetting::Toggle(KeyValueStore& store) {

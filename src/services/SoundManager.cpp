@@ -12,8 +12,8 @@
 namespace skyhop {
 
 namespace {
-constexpr int kOn = 1;
-constexpr int kOff = 0;
+constexpr int kSoundStoredOn = 1;
+constexpr int kSoundStoredOff = 0;
 
 // Share of a fade done after `elapsed` of `total` seconds; a fade of no length is done at once.
 float FadeShare(float elapsed, float total) {
@@ -22,11 +22,11 @@ float FadeShare(float elapsed, float total) {
 }  // namespace
 
 bool SoundManager::IsSoundOff() const {
-  return GetEngine().Store().GetInt(StoreKeys::PPK_SOUND, kOn) == kOff;
+  return GetEngine().Store().GetInt(StoreKeys::PPK_SOUND, kSoundStoredOn) == kSoundStoredOff;
 }
 
 bool SoundManager::IsMusicOff() const {
-  return GetEngine().Store().GetInt(StoreKeys::PPK_MUSIC, kOn) == kOff;
+  return GetEngine().Store().GetInt(StoreKeys::PPK_MUSIC, kSoundStoredOn) == kSoundStoredOff;
 }
 
 void SoundManager::OnCreate() {
@@ -39,7 +39,7 @@ void SoundManager::Start() {
   KeyValueStore& store = GetEngine().Store();
   for (const char* key : {StoreKeys::PPK_SOUND, StoreKeys::PPK_MUSIC}) {
     if (!store.HasKey(key)) {
-      store.SetInt(key, kOn);
+      store.SetInt(key, kSoundStoredOn);
     }
   }
   if (AudioSource* effects = soundSource.Get()) {
@@ -128,8 +128,8 @@ void SoundManager::ToggleMusic() {
 
 void SoundManager::Toggle(const char* key, AudioSource* source) {
   KeyValueStore& store = GetEngine().Store();
-  const bool wasOff = store.GetInt(key, kOn) == kOff;
-  store.SetInt(key, wasOff ? kOn : kOff);
+  const bool wasOff = store.GetInt(key, kSoundStoredOn) == kSoundStoredOff;
+  store.SetInt(key, wasOff ? kSoundStoredOn : kSoundStoredOff);
   if (source != nullptr) {
     source->SetMute(!wasOff);
   }

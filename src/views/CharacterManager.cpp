@@ -17,7 +17,7 @@
 namespace skyhop {
 
 namespace {
-constexpr int kTargetFrameRate = 60;
+constexpr int kCharacterFrameRate = 60;
 // The scan for the nearest clone only considers clones closer than this.
 constexpr float kNearestSearchBound = 1000.0F;
 // Pointer speed is in reference pixels per second; a tenth of it reads as units per second.
@@ -26,7 +26,7 @@ constexpr float kPointerSpeedDivisor = 10.0F;
 
 void CharacterManager::Start() {
   Engine& engine = GetEngine();
-  engine.Clock().SetTargetFrameRate(kTargetFrameRate);
+  engine.Clock().SetTargetFrameRate(kCharacterFrameRate);
   if (ViewManager* views = ViewManager::Instance(engine)) {
     views->OnShowView(ViewType::CHARACTER_VIEW);
   }

@@ -16,28 +16,23 @@
 #include "engine/ui/RectTransform.h"
 #include "services/CharacterInforController.h"
 #include "services/ServicesManager.h"
+#include "views/AnchoredY.h"
 #include "views/CharacterManager.h"
 #include "views/ViewManager.h"
 
 namespace skyhop {
 
 namespace {
-constexpr float kSceneDelay = 0.25F;
-constexpr float kTopHiddenY = 150.0F;
-constexpr float kBottomHiddenY = -500.0F;
+constexpr float kCharacterSceneDelay = 0.25F;
+constexpr float kCharacterTopHiddenY = 150.0F;
+constexpr float kCharacterBottomHiddenY = -500.0F;
 
 // The refused unlock's shake: how far the button swings, for how long, and how many times.
 constexpr float kShakeAmplitude = 28.0F;
 constexpr float kShakeSeconds = 0.4F;
 constexpr float kShakeSwings = 3.0F;
 
-void SetY(const Ref<RectTransform>& element, float y) {
-  if (RectTransform* rect = element.Get()) {
-    rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
-  }
-}
-
-void Place(const Ref<RectTransform>& element, glm::vec2 position) {
+void PlaceAnchored(const Ref<RectTransform>& element, glm::vec2 position) {
   if (RectTransform* rect = element.Get()) {
     rect->SetAnchoredPosition(position);
   }
@@ -108,8 +103,8 @@ void CharacterViewController::OnClose() {
   if (CanvasGroup* group = viewGroup.Get()) {
     group->SetAlpha(0.0F);
   }
-  SetY(topPanelTrans, kTopHiddenY);
-  SetY(bottomPanelTrans, kBottomHiddenY);
+  SetAnchoredY(topPanelTrans, kCharacterTopHiddenY);
+  SetAnchoredY(bottomPanelTrans, kCharacterBottomHiddenY);
   shakeOffset_ = 0.0F;
   Owner().SetActive(false);
 }
@@ -190,7 +185,7 @@ void CharacterViewController::Arrange() {
   if (RectTransform* unlock = RectOf(unlockButton)) {
     unlock->SetAnchoredPosition(at.button + glm::vec2(shakeOffset_, 0.0F));
   }
-  Place(priceTagTrans, at.priceTag);
+  PlaceAnchored(priceTagTrans, at.priceTag);
 }
 
 void CharacterViewController::Update() {
@@ -252,12 +247,12 @@ void CharacterViewController::OnClickSelectButton() {
     }
     UpdateCharacterInfor(*current);
   }
-  LoadScene("Home", kSceneDelay);
+  LoadScene("Home", kCharacterSceneDelay);
 }
 
 void CharacterViewController::OnClickCloseButton() {
   PlayClick();
-  LoadScene("Home", kSceneDelay);
+  LoadScene("Home", kCharacterSceneDelay);
 }
 
 }  // namespace skyhop

@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "services/DailyRewardStreak.h"
 #include "services/ServicesManager.h"
+#include "views/ButtonClick.h"
 
 namespace skyhop {
 
@@ -24,12 +25,6 @@ void SetActive(RectTransform* element, bool active) {
   }
 }
 
-void PlayClick(Engine& engine) {
-  if (ServicesManager* services = ServicesManager::Instance(engine)) {
-    SoundManager& sound = services->GetSoundManager();
-    sound.PlaySound(sound.Button());
-  }
-}
 }  // namespace
 
 void DailyRewardPanel::Open() {
@@ -76,7 +71,7 @@ int DailyRewardPanel::CoinsOfDay(int dayIndex) const {
 }
 
 void DailyRewardPanel::OnClickClaimButton() {
-  PlayClick(GetEngine());
+  PlayButtonClick(GetEngine());
   DailyRewardStreak streak(GetEngine().Store());
   if (const std::optional<int> claimed = streak.Claim(GetEngine().Calendar().Today())) {
     if (ServicesManager* services = ServicesManager::Instance(GetEngine())) {

@@ -14,6 +14,7 @@
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"
 #include "services/StoredLevel.h"
+#include "views/ButtonClick.h"
 #include "views/IngameViewController.h"
 #include "views/ViewManager.h"
 
@@ -29,13 +30,6 @@ constexpr float kCoinsFadeDelay = 0.75F;
 void SetActive(const Ref<GameObject>& object, bool active) {
   if (GameObject* target = object.Get()) {
     target->SetActive(active);
-  }
-}
-
-void PlayClick(Engine& engine) {
-  if (ServicesManager* services = ServicesManager::Instance(engine)) {
-    SoundManager& sound = services->GetSoundManager();
-    sound.PlaySound(sound.Button());
   }
 }
 
@@ -174,7 +168,7 @@ Routine EndGameViewController::CRSpinSunburst() {
 }
 
 void EndGameViewController::OnClickClaimButton() {
-  PlayClick(GetEngine());
+  PlayButtonClick(GetEngine());
   ClaimCoins();
 }
 
@@ -196,7 +190,7 @@ void EndGameViewController::ClaimCoins() {
 // Coins the player collected are never thrown away: whichever way the result is left, what is
 // still unclaimed goes into the bank first, once.
 void EndGameViewController::LeaveFor(const char* scene) {
-  PlayClick(GetEngine());
+  PlayButtonClick(GetEngine());
   if (HasUnclaimedCoins()) {
     ClaimCoins();
   }
@@ -204,7 +198,7 @@ void EndGameViewController::LeaveFor(const char* scene) {
 }
 
 void EndGameViewController::OnClickDoubleCoinButton() {
-  PlayClick(GetEngine());
+  PlayButtonClick(GetEngine());
   SetActive(doubleCoinButtonTrans, false);
 }
 

@@ -15,15 +15,16 @@
 #include "services/QuickSwipeSetting.h"
 #include "services/ServicesManager.h"
 #include "services/StoredLevel.h"
+#include "views/AnchoredY.h"
 #include "views/DailyRewardPanel.h"
 
 namespace skyhop {
 
 namespace {
-constexpr float kSceneDelay = 0.25F;
+constexpr float kHomeSceneDelay = 0.25F;
 constexpr float kShownY = 0.0F;
-constexpr float kTopHiddenY = 200.0F;
-constexpr float kBottomHiddenY = -500.0F;
+constexpr float kHomeTopHiddenY = 200.0F;
+constexpr float kHomeBottomHiddenY = -500.0F;
 constexpr float kNoteSeconds = 2.5F;
 
 void SetActive(const Ref<RectTransform>& element, bool active) {
@@ -38,11 +39,6 @@ void SetX(const Ref<RectTransform>& element, float x) {
   }
 }
 
-void SetY(const Ref<RectTransform>& element, float y) {
-  if (RectTransform* rect = element.Get()) {
-    rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
-  }
-}
 }  // namespace
 
 void HomeViewController::OnShow() {
@@ -99,8 +95,8 @@ void HomeViewController::NameButtons() {
 }
 
 void HomeViewController::OnClose() {
-  SetY(topPanelTrans, kTopHiddenY);
-  SetY(bottomPanelTrans, kBottomHiddenY);
+  SetAnchoredY(topPanelTrans, kHomeTopHiddenY);
+  SetAnchoredY(bottomPanelTrans, kHomeBottomHiddenY);
   for (const Ref<RectTransform>& popped : {gameNameTrans, playButtonTrans}) {
     if (RectTransform* rect = popped.Get()) {
       rect->SetLocalScale(glm::vec3(0.0F));
@@ -165,12 +161,12 @@ void HomeViewController::FadeFoldPanels() {
 
 void HomeViewController::OnClickPlayButton() {
   PlayClick();
-  LoadScene("Ingame", kSceneDelay);
+  LoadScene("Ingame", kHomeSceneDelay);
 }
 
 void HomeViewController::OnClickCharacterButton() {
   PlayClick();
-  LoadScene("Character", kSceneDelay);
+  LoadScene("Character", kHomeSceneDelay);
 }
 
 void HomeViewController::OnClickSettingButton() {

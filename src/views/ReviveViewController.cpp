@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "run/IngameManager.h"
 #include "services/ServicesManager.h"
+#include "views/ButtonClick.h"
 
 namespace skyhop {
 
@@ -21,12 +22,6 @@ float WaitTime(Engine& engine) {
   return run != nullptr ? run->ReviveWaitTime() : 0.0F;
 }
 
-void PlayClick(Engine& engine) {
-  if (ServicesManager* services = ServicesManager::Instance(engine)) {
-    SoundManager& sound = services->GetSoundManager();
-    sound.PlaySound(sound.Button());
-  }
-}
 }  // namespace
 
 void ReviveViewController::OnShow() {
@@ -49,6 +44,7 @@ void ReviveViewController::OnClose() {
   Owner().SetActive(false);
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it changes what the view shows
 void ReviveViewController::SetCountDownText(float seconds) {
   if (Label* label = countDownText.Get()) {
     std::array<char, 32> text{};
@@ -96,7 +92,7 @@ void ReviveViewController::OnClickReviveButton() {
     return;
   }
   isAnswered_ = true;
-  PlayClick(GetEngine());
+  PlayButtonClick(GetEngine());
   if (IngameManager* run = IngameManager::Instance(GetEngine())) {
     run->SetContinueGame();
   }
@@ -107,7 +103,7 @@ void ReviveViewController::OnClickCloseButton() {
     return;
   }
   isAnswered_ = true;
-  PlayClick(GetEngine());
+  PlayButtonClick(GetEngine());
   if (IngameManager* run = IngameManager::Instance(GetEngine())) {
     run->GameOver();
   }

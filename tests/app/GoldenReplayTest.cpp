@@ -24,7 +24,7 @@ std::string ReadText(const std::string& file) {
 }
 
 // Standard output of `skyhop ARGUMENTS`, and its exit status.
-std::pair<std::string, int> RunSkyhop(const std::string& arguments) {
+std::pair<std::string, int> RunReplayingSkyhop(const std::string& arguments) {
   FILE* pipe = popen((std::string(SKYHOP_BINARY) + " " + arguments + " 2>/dev/null").c_str(), "r");
   std::string output;
   if (pipe == nullptr) {
@@ -45,7 +45,7 @@ TEST_P(GoldenReplayTest, PrintsTheRecordedReport) {
   const std::string name = GetParam();
   const std::string expected = ReadText(kFolder + name + ".expected");
   ASSERT_FALSE(expected.empty()) << "no expected lines for " << name;
-  const auto [output, status] = RunSkyhop("--replay " + kFolder + name + ".inputs");
+  const auto [output, status] = RunReplayingSkyhop("--replay " + kFolder + name + ".inputs");
   EXPECT_EQ(status, 0);
   EXPECT_EQ(output, expected) << "the replay " << name << " now plays differently";
 }

@@ -18,7 +18,7 @@ namespace {
 
 using testing_support::GameHarness;
 
-constexpr int kFrameLimit = 60 * 120;
+constexpr int kReportFrameLimit = 60 * 120;
 
 std::vector<nlohmann::ordered_json> Lines(const std::string& text) {
   std::vector<nlohmann::ordered_json> lines;
@@ -36,7 +36,7 @@ struct Session {
   bool quit = false;
 };
 
-Session Play(ToolOptions tools, bool ownFinger, std::size_t lines) {
+Session PlaySession(ToolOptions tools, bool ownFinger, std::size_t lines) {
   auto report = std::make_shared<std::stringstream>();
   tools.report = report;
   tools.seed = 11;
@@ -49,7 +49,7 @@ Session Play(ToolOptions tools, bool ownFinger, std::size_t lines) {
   Autopilot* finger =
       ownFinger ? &engine.CreateObject("Finger").AddComponent<Autopilot>() : nullptr;
   Session session;
-  for (int frame = 0; frame < kFrameLimit && !engine.QuitRequested(); ++frame) {
+  for (int frame = 0; frame < kReportFrameLimit && !engine.QuitRequested(); ++frame) {
     harness.RunFrames(1);
     if (Lines(report->str()).size() >= lines) {
       break;
@@ -64,8 +64,8 @@ Session Play(ToolOptions tools, bool ownFinger, std::size_t lines) {
 TEST(PlayerRunReportTest, APlayersRunEndsInTheAutopilotsLinePlusItsHops) {
   ToolOptions pilot;
   pilot.autoplay = AutopilotSkill::Perfect;
-  const Session autoplayed = Play(pilot, false, 1);
-  const Session played = Play({}, true, 1);
+  const Session autoplayed = PlaySession(pilot, false, 1);
+  const Session played = PlaySession({}, true, 1);
   ASSERT_EQ(autoplayed.lines.size(), 1U);
   ASSERT_EQ(played.lines.size(), 1U);
   nlohmann::ordered_json line = played.lines[0];
@@ -80,7 +80,7 @@ TEST(PlayerRunReportTest, APlayersRunEndsInTheAutopilotsLinePlusItsHops) {
 TEST(PlayerRunReportTest, EachRunOfAPlayersSessionEndsInALine) {
   // No swipe at all: the first platform ends in a fall, the revive offer runs out, and retry
   // plays the level again.
-  const Session played = Play({.presses = {{"ReplayLevelButton", 1}}}, false, 2);
+  const Session played = PlaySession({.presses = {{"ReplayLevelButton", 1}}}, false, 2);
   ASSERT_EQ(played.lines.size(), 2U);
   for (const nlohmann::ordered_json& line : played.lines) {
     EXPECT_EQ(line["result"], "failed");

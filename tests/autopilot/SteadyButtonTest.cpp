@@ -55,25 +55,25 @@ TEST_F(SteadyButtonTest, NoButtonIsNeverReady) {
   }
 }
 
-enum class Refusal { OwnFlag, GroupAbove, InactiveObject };
+enum class SteadyRefusal { OwnFlag, GroupAbove, InactiveObject };
 
 class RefusingSteadyButtonTest : public SteadyButtonTest,
-                                 public testing::WithParamInterface<Refusal> {};
+                                 public testing::WithParamInterface<SteadyRefusal> {};
 
 // A button that would not take the tap is never pressed, however still it holds: a group above
 // it that refuses taps (a panel still fading in) counts as much as the button's own switch.
 TEST_P(RefusingSteadyButtonTest, IsNeverReadyWhileItRefusesTaps) {
   switch (GetParam()) {
-    case Refusal::OwnFlag:
+    case SteadyRefusal::OwnFlag:
       button.SetInteractable(false);
       break;
-    case Refusal::GroupAbove: {
+    case SteadyRefusal::GroupAbove: {
       GameObject& holder = MakeFullPanel(engine, canvas, "Holder").Owner();
       holder.AddComponent<CanvasGroup>().SetInteractable(false);
       button.GetTransform().SetParent(&holder.GetTransform(), false);
       break;
     }
-    case Refusal::InactiveObject:
+    case SteadyRefusal::InactiveObject:
       button.Owner().SetActive(false);
       break;
   }
@@ -83,8 +83,8 @@ TEST_P(RefusingSteadyButtonTest, IsNeverReadyWhileItRefusesTaps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, RefusingSteadyButtonTest,
-                         testing::Values(Refusal::OwnFlag, Refusal::GroupAbove,
-                                         Refusal::InactiveObject));
+                         testing::Values(SteadyRefusal::OwnFlag, SteadyRefusal::GroupAbove,
+                                         SteadyRefusal::InactiveObject));
 
 TEST_F(SteadyButtonTest, FindTakesTheFirstOfThatNameThatTakesTaps) {
   Button& second = MakeButton(engine, canvas, {0, 300}, clicks);

@@ -58,24 +58,24 @@ TEST_P(CurveValueTest, GivesTheExactValue) {
   EXPECT_EQ(c.curve.curve(c.t), c.expected) << CaseName(c.curve, c.t);
 }
 
-constexpr NamedCurve Named(LerpType type) {
+constexpr NamedCurve CurveNamed(LerpType type) {
   return kCurves[static_cast<int>(type)];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     HalfwayPoints, CurveValueTest,
-    testing::Values(CurveCase{Named(LerpType::EaseOutQuart), 0.5F, 0.9375F},
-                    CurveCase{Named(LerpType::EaseInOutCubic), 0.5F, 0.5F},
-                    CurveCase{Named(LerpType::EaseInOutQuad), 0.25F, 0.125F},
-                    CurveCase{Named(LerpType::EaseInOutQuart), 0.75F, 0.96875F},
-                    CurveCase{Named(LerpType::EaseInOutQuint), 0.25F, 0.015625F}));
+    testing::Values(CurveCase{CurveNamed(LerpType::EaseOutQuart), 0.5F, 0.9375F},
+                    CurveCase{CurveNamed(LerpType::EaseInOutCubic), 0.5F, 0.5F},
+                    CurveCase{CurveNamed(LerpType::EaseInOutQuad), 0.25F, 0.125F},
+                    CurveCase{CurveNamed(LerpType::EaseInOutQuart), 0.75F, 0.96875F},
+                    CurveCase{CurveNamed(LerpType::EaseInOutQuint), 0.25F, 0.015625F}));
 
 // Progress is not clamped: the formulas carry on past the ends.
 INSTANTIATE_TEST_SUITE_P(Extrapolation, CurveValueTest,
-                         testing::Values(CurveCase{Named(LerpType::EaseInQuad), 2.0F, 4.0F},
-                                         CurveCase{Named(LerpType::EaseOutQuad), 2.0F, 0.0F},
-                                         CurveCase{Named(LerpType::EaseInCubic), -1.0F, -1.0F},
-                                         CurveCase{Named(LerpType::Liner), 1.5F, 1.5F}));
+                         testing::Values(CurveCase{CurveNamed(LerpType::EaseInQuad), 2.0F, 4.0F},
+                                         CurveCase{CurveNamed(LerpType::EaseOutQuad), 2.0F, 0.0F},
+                                         CurveCase{CurveNamed(LerpType::EaseInCubic), -1.0F, -1.0F},
+                                         CurveCase{CurveNamed(LerpType::Liner), 1.5F, 1.5F}));
 
 // Every curve runs from 0 to 1, except where an elastic formula divides by zero.
 TEST(CurveEndsTest, RunFromZeroToOne) {
@@ -106,9 +106,9 @@ TEST_P(ElasticPoleTest, IsNotANumberWhereItDividesByZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Poles, ElasticPoleTest,
-                         testing::Values(PoleCase{Named(LerpType::EaseInElastic), 0.0F},
-                                         PoleCase{Named(LerpType::EaseOutElastic), 1.0F},
-                                         PoleCase{Named(LerpType::EaseInOutElastic), 0.5F}));
+                         testing::Values(PoleCase{CurveNamed(LerpType::EaseInElastic), 0.0F},
+                                         PoleCase{CurveNamed(LerpType::EaseOutElastic), 1.0F},
+                                         PoleCase{CurveNamed(LerpType::EaseInOutElastic), 0.5F}));
 
 struct BackCase {
   float t;

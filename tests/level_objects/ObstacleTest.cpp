@@ -58,13 +58,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ObstacleLiftTest,
                                          LiftCase{ObstacleType::SPIKE_OBSTACLE, 0.0F},
                                          LiftCase{ObstacleType::SPINNER_OBSTACLE, 0.0F}));
 
-struct PassCase {
+struct ObstaclePassCase {
   float playerZ;
   PlayerState state;
   bool switchedOff;
 };
 
-class ObstaclePassByTest : public ObstacleTest, public testing::WithParamInterface<PassCase> {};
+class ObstaclePassByTest : public ObstacleTest,
+                           public testing::WithParamInterface<ObstaclePassCase> {};
 
 TEST_P(ObstaclePassByTest, SwitchesOffOnceTheLivingPlayerIsMoreThanTenPast) {
   ObstacleController& obstacle = MakeObstacle(ObstacleType::SPIKE_OBSTACLE);
@@ -77,10 +78,11 @@ TEST_P(ObstaclePassByTest, SwitchesOffOnceTheLivingPlayerIsMoreThanTenPast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ObstaclePassByTest,
-                         testing::Values(PassCase{30.5F, PlayerState::Player_Living, true},
-                                         PassCase{30.0F, PlayerState::Player_Living, false},
-                                         PassCase{40.0F, PlayerState::Player_Died, false},
-                                         PassCase{40.0F, PlayerState::Player_Prepare, false}));
+                         testing::Values(ObstaclePassCase{30.5F, PlayerState::Player_Living, true},
+                                         ObstaclePassCase{30.0F, PlayerState::Player_Living, false},
+                                         ObstaclePassCase{40.0F, PlayerState::Player_Died, false},
+                                         ObstaclePassCase{40.0F, PlayerState::Player_Prepare,
+                                                          false}));
 
 TEST_F(ObstacleTest, SpinnerTurnsAtItsDrawnSpeedAndRedrawsOnEveryActivation) {
   GameObject* spinner = nullptr;

@@ -28,20 +28,20 @@ constexpr int kFramesToLandingTest = 21;
 
 enum class Ground { Platform, ObstacleThere, GapWithEdgeAhead, GapOpen };
 
-struct LandingCase {
+struct PlayerLandingCase {
   const char* name;
   Ground ground;
   bool landed;
   bool bounceBack;  // for falls: thrown back from an edge ahead
 };
 
-class HopEndingTest : public testing::TestWithParam<LandingCase> {
+class HopEndingTest : public testing::TestWithParam<PlayerLandingCase> {
  protected:
   PlayerFixture game;
 };
 
 TEST_P(HopEndingTest, TheEndOfTheArcDecidesBetweenLandingHitAndFall) {
-  const LandingCase& c = GetParam();
+  const PlayerLandingCase& c = GetParam();
   PlatformController& next = game.FirstPlanPlatform(-5.0F);
   switch (c.ground) {
     case Ground::Platform:
@@ -92,11 +92,12 @@ TEST_P(HopEndingTest, TheEndOfTheArcDecidesBetweenLandingHitAndFall) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HopEndingTest,
-    testing::Values(LandingCase{"OnAPlatform", Ground::Platform, true, false},
-                    LandingCase{"OnAnObstacle", Ground::ObstacleThere, false, false},
-                    LandingCase{"IntoAGapBeforeAnEdge", Ground::GapWithEdgeAhead, false, true},
-                    LandingCase{"IntoAnOpenGap", Ground::GapOpen, false, false}),
-    [](const testing::TestParamInfo<LandingCase>& param) { return param.param.name; });
+    testing::Values(PlayerLandingCase{"OnAPlatform", Ground::Platform, true, false},
+                    PlayerLandingCase{"OnAnObstacle", Ground::ObstacleThere, false, false},
+                    PlayerLandingCase{"IntoAGapBeforeAnEdge", Ground::GapWithEdgeAhead, false,
+                                      true},
+                    PlayerLandingCase{"IntoAnOpenGap", Ground::GapOpen, false, false}),
+    [](const testing::TestParamInfo<PlayerLandingCase>& param) { return param.param.name; });
 
 TEST(PlayerFallTest, RunningOffAnEdgeTumblesForwardAndDownAndIsReportedHalfASecondLater) {
   PlayerFixture game;

@@ -77,7 +77,7 @@ TEST_P(FlyThroughTest, PlacesEveryPlanPlatformOnceWithBoundedPoolsAndTheFinishLa
 }
 
 // The first level of each band in data/levels.json.
-std::vector<int> FirstLevelOfEveryBand() {
+std::vector<int> EveryBandsFirstLevel() {
   const auto data = LoadGameData(std::filesystem::path(SKYHOP_SOURCE_DIR) / "data");
   std::vector<int> levels;
   for (const LevelConfiguration& band : data.value->levels) {
@@ -86,7 +86,7 @@ std::vector<int> FirstLevelOfEveryBand() {
   return levels;
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, FlyThroughTest, testing::ValuesIn(FirstLevelOfEveryBand()));
+INSTANTIATE_TEST_SUITE_P(Bands, FlyThroughTest, testing::ValuesIn(EveryBandsFirstLevel()));
 
 }  // namespace
 }  // namespace skyhop

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The menu's ways out: each leaves through the loading scene for its scene, with the run's coins
 // claimed into the bank rather than lost, by a tap or by moving the focus ring there and Enter.
-struct LeaveCase {
+struct PauseLeaveCase {
   const char* name;
   Ref<Button> PauseController::*button;
   int focusSteps;  // Down presses from resume; 0 taps the button instead
@@ -193,10 +193,10 @@ struct LeaveCase {
 };
 
 class PauseMenuLeaveTest : public PauseControllerTest,
-                           public testing::WithParamInterface<LeaveCase> {};
+                           public testing::WithParamInterface<PauseLeaveCase> {};
 
 TEST_P(PauseMenuLeaveTest, LeavesForItsSceneKeepingTheRunsCoins) {
-  const LeaveCase& leave = GetParam();
+  const PauseLeaveCase& leave = GetParam();
   Coins().SetTotalCoins(40);
   Coins().SetCollectedCoins(7);
   std::vector<std::string> scenes{engine.Scenes().ActiveSceneName()};
@@ -228,11 +228,11 @@ TEST_P(PauseMenuLeaveTest, LeavesForItsSceneKeepingTheRunsCoins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, PauseMenuLeaveTest,
-    testing::Values(LeaveCase{"RestartByTap", &PauseController::restartButton, 0, "Ingame"},
-                    LeaveCase{"RestartByKeys", &PauseController::restartButton, 1, "Ingame"},
-                    LeaveCase{"HomeByTap", &PauseController::homeButton, 0, "Home"},
-                    LeaveCase{"HomeByKeys", &PauseController::homeButton, 2, "Home"}),
-    [](const testing::TestParamInfo<LeaveCase>& testCase) { return testCase.param.name; });
+    testing::Values(PauseLeaveCase{"RestartByTap", &PauseController::restartButton, 0, "Ingame"},
+                    PauseLeaveCase{"RestartByKeys", &PauseController::restartButton, 1, "Ingame"},
+                    PauseLeaveCase{"HomeByTap", &PauseController::homeButton, 0, "Home"},
+                    PauseLeaveCase{"HomeByKeys", &PauseController::homeButton, 2, "Home"}),
+    [](const testing::TestParamInfo<PauseLeaveCase>& testCase) { return testCase.param.name; });
 
 // The two switches change the settings home's fold-out changes, in the save, both ways.
 struct SwitchCase {

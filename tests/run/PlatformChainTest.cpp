@@ -35,13 +35,14 @@ class PlatformChainTest : public testing::Test {
   IngameManager* run = nullptr;
 };
 
-struct LaneCase {
+struct ChainLaneCase {
   PlatformCreationType type;
   float previousX;
   float expected;  // NaN: either side
 };
 
-class LanePatternTest : public PlatformChainTest, public testing::WithParamInterface<LaneCase> {};
+class LanePatternTest : public PlatformChainTest,
+                        public testing::WithParamInterface<ChainLaneCase> {};
 
 TEST_P(LanePatternTest, ChoosesTheLaneFromThePatternAndThePreviousLane) {
   const float x = run->CalculateXAxis(GetParam().type, {GetParam().previousX, 0.0F, 50.0F});
@@ -56,16 +57,17 @@ constexpr float kEitherSide = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanePatternTest,
-    testing::Values(LaneCase{PlatformCreationType::SYMMETRY_LEFT, 0.0F, -5.0F},
-                    LaneCase{PlatformCreationType::SYMMETRY_LEFT, -5.0F, 0.0F},
-                    LaneCase{PlatformCreationType::SYMMETRY_RIGHT, 0.0F, 5.0F},
-                    LaneCase{PlatformCreationType::SYMMETRY_RIGHT, 5.0F, 0.0F},
-                    LaneCase{PlatformCreationType::RANDOM, 0.0F, kEitherSide},
-                    LaneCase{PlatformCreationType::RANDOM, 5.0F, 0.0F},
-                    LaneCase{PlatformCreationType::WAVE, -5.0F, 0.0F},
-                    LaneCase{PlatformCreationType::SYMMETRY_LEFT, 0.5F, -5.0F},  // 0.5 is centre
-                    LaneCase{PlatformCreationType::SYMMETRY_LEFT, 1.5F, 0.0F},
-                    LaneCase{static_cast<PlatformCreationType>(9), 0.0F, 0.0F}));
+    testing::Values(ChainLaneCase{PlatformCreationType::SYMMETRY_LEFT, 0.0F, -5.0F},
+                    ChainLaneCase{PlatformCreationType::SYMMETRY_LEFT, -5.0F, 0.0F},
+                    ChainLaneCase{PlatformCreationType::SYMMETRY_RIGHT, 0.0F, 5.0F},
+                    ChainLaneCase{PlatformCreationType::SYMMETRY_RIGHT, 5.0F, 0.0F},
+                    ChainLaneCase{PlatformCreationType::RANDOM, 0.0F, kEitherSide},
+                    ChainLaneCase{PlatformCreationType::RANDOM, 5.0F, 0.0F},
+                    ChainLaneCase{PlatformCreationType::WAVE, -5.0F, 0.0F},
+                    ChainLaneCase{PlatformCreationType::SYMMETRY_LEFT, 0.5F,
+                                  -5.0F},  // 0.5 is centre
+                    ChainLaneCase{PlatformCreationType::SYMMETRY_LEFT, 1.5F, 0.0F},
+                    ChainLaneCase{static_cast<PlatformCreationType>(9), 0.0F, 0.0F}));
 
 TEST_F(PlatformChainTest, ASidePlatformOffTheCentreDrawsNoRandomValue) {
   Random before = harness.GetEngine().Rng();

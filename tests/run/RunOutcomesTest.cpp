@@ -22,7 +22,7 @@ namespace {
 
 using testing_support::GameHarness;
 using testing_support::SecondsUntil;
-using Step = std::function<void(GameHarness&, IngameManager&)>;
+using RunStep = std::function<void(GameHarness&, IngameManager&)>;
 
 bool ViewShown(GameHarness& harness, ViewType type) {
   return ViewManager::Instance(harness.GetEngine())->ActiveViewType() == type;
@@ -48,7 +48,7 @@ void Revived(GameHarness& harness, IngameManager& run) {
 
 struct OutcomeCase {
   std::string name;
-  Step before;  // brings the run to the moment of the outcome
+  RunStep before;  // brings the run to the moment of the outcome
   std::function<void(IngameManager&)> outcome;
   IngameState state;  // right after the outcome
   ViewType view;
@@ -78,7 +78,7 @@ TEST_P(RunOutcomeTest, SetsTheStateShowsItsViewAfterItsDelayAndPlaysItsSound) {
   EXPECT_EQ(sound.Count(), c.plays);
 }
 
-const Step kNothing = [](GameHarness&, IngameManager&) {};
+const RunStep kNothing = [](GameHarness&, IngameManager&) {};
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, RunOutcomeTest,
@@ -113,16 +113,16 @@ TEST(RunOutcomesTest, AnAcceptedOfferResumesPlayInItsRevivedFormShortlyAfter) {
   EXPECT_NEAR(took, 0.05, 0.02);
 }
 
-struct StoredLevelCase {
+struct RunStoredLevelCase {
   std::optional<int> stored;
   int testingLevel;
   std::optional<int> expected;
 };
 
-class StoredLevelTest : public ::testing::TestWithParam<StoredLevelCase> {};
+class StoredLevelTest : public ::testing::TestWithParam<RunStoredLevelCase> {};
 
 TEST_P(StoredLevelTest, ACompletionAdvancesTheStoredLevelByOneUnlessALevelIsBeingTested) {
-  const StoredLevelCase& c = GetParam();
+  const RunStoredLevelCase& c = GetParam();
   GameOptions options;
   if (c.testingLevel != 0) {
     options.level = c.testingLevel;
@@ -141,11 +141,13 @@ TEST_P(StoredLevelTest, ACompletionAdvancesTheStoredLevelByOneUnlessALevelIsBein
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StoredLevelTest,
-    ::testing::Values(StoredLevelCase{4, 0, 5}, StoredLevelCase{std::nullopt, 0, 1},
-                      StoredLevelCase{4, 4, 4}, StoredLevelCase{std::nullopt, 4, std::nullopt},
-                      StoredLevelCase{2147483647, 0, 2147483647}, StoredLevelCase{-5, 0, 2}));
+INSTANTIATE_TEST_SUITE_P(Cases, StoredLevelTest,
+                         ::testing::Values(RunStoredLevelCase{4, 0, 5},
+                                           RunStoredLevelCase{std::nullopt, 0, 1},
+                                           RunStoredLevelCase{4, 4, 4},
+                                           RunStoredLevelCase{std::nullopt, 4, std::nullopt},
+                                           RunStoredLevelCase{2147483647, 0, 2147483647},
+                                           RunStoredLevelCase{-5, 0, 2}));
 
 TEST(RunOutcomesTest, TheStoredLevelAdvancesFromTheStoreNotFromTheLevelPlayed) {
   GameHarness harness;

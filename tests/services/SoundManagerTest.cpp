@@ -15,7 +15,7 @@ using testing::FloatNear;
 using testing::Pointwise;
 using testing_support::ServicesRig;
 
-constexpr float kTolerance = 1e-5F;
+constexpr float kSoundTolerance = 1e-5F;
 
 // Runs `frames` frames and gives the music volume after each (the frame a fade starts in is
 // the one before, so the caller reads that one itself).
@@ -42,28 +42,31 @@ class SoundManagerTest : public testing::Test {
 TEST_F(SoundManagerTest, AFadeInStartsFromZeroAndReachesFullVolumeOnTheFifthFrame) {
   rig_.Music().SetVolume(0.25F);
   rig_.Sound().PlayMusic(rig_.Track(), 0.5F);
-  EXPECT_NEAR(rig_.Music().Volume(), 0.06F, kTolerance);
+  EXPECT_NEAR(rig_.Music().Volume(), 0.06F, kSoundTolerance);
   EXPECT_TRUE(rig_.Music().IsPlaying());
   EXPECT_TRUE(rig_.Music().Loop());
   EXPECT_EQ(rig_.Music().Clip(), rig_.Track());
-  EXPECT_THAT(VolumesOver(rig_, 4), Pointwise(FloatNear(kTolerance), {0.12F, 0.18F, 0.24F, 0.3F}));
+  EXPECT_THAT(VolumesOver(rig_, 4),
+              Pointwise(FloatNear(kSoundTolerance), {0.12F, 0.18F, 0.24F, 0.3F}));
 }
 
 TEST_F(SoundManagerTest, PausingFadesOutThenPausesAtTheVolumeItHadAndResumingFadesBackIn) {
   rig_.Sound().PlayMusic(rig_.Track(), 0.5F);
   VolumesOver(rig_, 6);
   rig_.Sound().PauseMusic(0.5F);
-  EXPECT_NEAR(rig_.Music().Volume(), 0.24F, kTolerance);
-  EXPECT_THAT(VolumesOver(rig_, 4), Pointwise(FloatNear(kTolerance), {0.18F, 0.12F, 0.06F, 0.0F}));
+  EXPECT_NEAR(rig_.Music().Volume(), 0.24F, kSoundTolerance);
+  EXPECT_THAT(VolumesOver(rig_, 4),
+              Pointwise(FloatNear(kSoundTolerance), {0.18F, 0.12F, 0.06F, 0.0F}));
   rig_.RunFrame();  // the routine's last wait ends: pause
   EXPECT_TRUE(rig_.Music().IsPaused());
-  EXPECT_NEAR(rig_.Music().Volume(), 0.3F, kTolerance);
+  EXPECT_NEAR(rig_.Music().Volume(), 0.3F, kSoundTolerance);
 
   rig_.Sound().ResumeMusic(0.5F);
   EXPECT_FALSE(rig_.Music().IsPaused());
   EXPECT_TRUE(rig_.Music().IsPlaying());
-  EXPECT_NEAR(rig_.Music().Volume(), 0.06F, kTolerance);
-  EXPECT_THAT(VolumesOver(rig_, 4), Pointwise(FloatNear(kTolerance), {0.12F, 0.18F, 0.24F, 0.3F}));
+  EXPECT_NEAR(rig_.Music().Volume(), 0.06F, kSoundTolerance);
+  EXPECT_THAT(VolumesOver(rig_, 4),
+              Pointwise(FloatNear(kSoundTolerance), {0.12F, 0.18F, 0.24F, 0.3F}));
 }
 
 TEST_F(SoundManagerTest, GameOverAfterAPauseFadesFromFullVolumeAndStops) {
@@ -72,11 +75,11 @@ TEST_F(SoundManagerTest, GameOverAfterAPauseFadesFromFullVolumeAndStops) {
   rig_.Sound().PauseMusic(0.5F);
   VolumesOver(rig_, 6);
   rig_.Sound().StopMusic(0.5F);
-  EXPECT_NEAR(rig_.Music().Volume(), 0.24F, kTolerance);
+  EXPECT_NEAR(rig_.Music().Volume(), 0.24F, kSoundTolerance);
   VolumesOver(rig_, 5);
   EXPECT_FALSE(rig_.Music().IsPlaying());
   EXPECT_FALSE(rig_.Music().IsPaused());
-  EXPECT_NEAR(rig_.Music().Volume(), 0.0F, kTolerance);
+  EXPECT_NEAR(rig_.Music().Volume(), 0.0F, kSoundTolerance);
 }
 
 TEST_F(SoundManagerTest, WithMusicOffARunPlaysNoneAndSwitchingItOnPlaysFromTheNextStart) {
@@ -90,7 +93,7 @@ TEST_F(SoundManagerTest, WithMusicOffARunPlaysNoneAndSwitchingItOnPlaysFromTheNe
   rig_.Sound().PlayMusic(rig_.Track(), 0.5F);
   EXPECT_TRUE(rig_.Music().IsPlaying());
   EXPECT_FALSE(rig_.Music().Mute());
-  EXPECT_NEAR(rig_.Music().Volume(), 0.06F, kTolerance);
+  EXPECT_NEAR(rig_.Music().Volume(), 0.06F, kSoundTolerance);
 }
 
 TEST_F(SoundManagerTest, EffectsReachTheSourceWhenSoundIsOffAndAreSilentUntilSwitchedOn) {
@@ -114,7 +117,7 @@ TEST_F(SoundManagerTest, MutingMusicKeepsItPlayingSilentlyAndUnmutingMakesItHear
   EXPECT_TRUE(rig_.Music().IsPlaying());
   EXPECT_EQ(rig_.Music().EffectiveVolume(), 0.0F);
   rig_.Sound().ToggleMusic();
-  EXPECT_NEAR(rig_.Music().EffectiveVolume(), 0.3F, kTolerance);
+  EXPECT_NEAR(rig_.Music().EffectiveVolume(), 0.3F, kSoundTolerance);
 }
 
 struct ToggleCase {

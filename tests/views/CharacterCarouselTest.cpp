@@ -28,7 +28,7 @@ namespace {
 using testing_support::GameHarness;
 
 constexpr float kY = 480.0F;
-constexpr float kTolerance = 1e-3F;
+constexpr float kCarouselTolerance = 1e-3F;
 // The shipped roster has 12 characters.
 constexpr int kLast = 11;
 
@@ -153,7 +153,7 @@ TEST_F(CharacterCarouselTest, FivePixelsMoveNothingAndTheTravelAddsUpUntilItIsMo
   // 6 pixels over the two frames since the press: 6 / (2/60) / 10 = 18 units/s, a quarter of it
   // for one frame.
   MoveTo(206.0F);
-  EXPECT_NEAR(Z(2), 18.0F * 0.25F / 60.0F, kTolerance);
+  EXPECT_NEAR(Z(2), 18.0F * 0.25F / 60.0F, kCarouselTolerance);
   EXPECT_FLOAT_EQ(Carousel().firstTouchPos.x, 206.0F);
 }
 
@@ -172,7 +172,7 @@ TEST_P(CarouselDirectionTest, TheRowFollowsTheFingerAlongZ) {
   Press(270.0F);
   MoveTo(270.0F + GetParam().pixels);
   for (int i = 0; i <= kLast; ++i) {
-    EXPECT_NEAR(Z(i), 20.0F * static_cast<float>(i - 2) + GetParam().z, kTolerance) << i;
+    EXPECT_NEAR(Z(i), 20.0F * static_cast<float>(i - 2) + GetParam().z, kCarouselTolerance) << i;
   }
 }
 
@@ -197,8 +197,8 @@ TEST_P(CarouselScaleTest, TheCentredCharacterShrinksAsItLeavesTheCentre) {
   Open(2);
   Press(20.0F);
   DragBy(20.0F, GetParam().pixels, 8);
-  EXPECT_NEAR(Z(2), GetParam().z, kTolerance);
-  EXPECT_NEAR(Scale(2), GetParam().scale, kTolerance);
+  EXPECT_NEAR(Z(2), GetParam().z, kCarouselTolerance);
+  EXPECT_NEAR(Scale(2), GetParam().scale, kCarouselTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, CarouselScaleTest,
@@ -214,8 +214,8 @@ TEST_F(CharacterCarouselTest, ReleasingTwelveUnitsOverTicksAndCentresTheNeighbou
   Open(2);
   Press(20.0F);
   DragBy(20.0F, 480.0F, 8);
-  ASSERT_NEAR(Z(1), -8.0F, kTolerance);
-  EXPECT_NEAR(Scale(1), 1.05F, kTolerance);
+  ASSERT_NEAR(Z(1), -8.0F, kCarouselTolerance);
+  EXPECT_NEAR(Scale(1), 1.05F, kCarouselTolerance);
   const int ticksBefore = Ticks();
 
   Release(500.0F);
@@ -224,13 +224,13 @@ TEST_F(CharacterCarouselTest, ReleasingTwelveUnitsOverTicksAndCentresTheNeighbou
   EXPECT_TRUE(Carousel().isSnaping);
   // Constant speed: half the way after half the time (the release frame made the first step).
   Frames(8);
-  EXPECT_NEAR(Z(1), -4.0F, kTolerance);
+  EXPECT_NEAR(Z(1), -4.0F, kCarouselTolerance);
 
   const int frames = 9 + FramesUntilSnapped();
   EXPECT_EQ(frames, 19);  // 18 steps of 1/60 s, and the frame that sees the snap is done
-  EXPECT_NEAR(Z(1), 0.0F, kTolerance);
-  EXPECT_NEAR(Z(2), 20.0F, kTolerance);
-  EXPECT_NEAR(Scale(1), 1.25F, kTolerance);
+  EXPECT_NEAR(Z(1), 0.0F, kCarouselTolerance);
+  EXPECT_NEAR(Z(2), 20.0F, kCarouselTolerance);
+  EXPECT_NEAR(Scale(1), 1.25F, kCarouselTolerance);
   EXPECT_EQ(Ticks(), ticksBefore + 1);
   EXPECT_EQ(GetEngine().Store().GetInt(StoreKeys::PPK_SELECTED_CHARACTER), 2);
 }
@@ -278,7 +278,7 @@ TEST_F(CharacterCarouselTest, APressDuringASnapIsIgnored) {
   MoveTo(400.0F);
   EXPECT_FLOAT_EQ(Carousel().firstTouchPos.x, 500.0F);
   FramesUntilSnapped();
-  EXPECT_NEAR(Z(1), 0.0F, kTolerance);
+  EXPECT_NEAR(Z(1), 0.0F, kCarouselTolerance);
 }
 
 class CarouselScreenTest : public CharacterCarouselTest,
@@ -297,7 +297,7 @@ TEST_P(CarouselScreenTest, ADragOfTwoFifthsOfTheWidthTurnsTheRowAtLeastOneCharac
   const int centred = Carousel().currentCharacterController->SequenceNumber();
   EXPECT_GE(centred, 3) << "a leftward drag brings on the characters to the right";
   FramesUntilSnapped();
-  EXPECT_NEAR(Z(centred), 0.0F, kTolerance);
+  EXPECT_NEAR(Z(centred), 0.0F, kCarouselTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CarouselScreenTest, testing_support::PhoneAndWindowScreens(),
@@ -340,13 +340,13 @@ TEST_P(CarouselKeysTest, TurnsTheRowOneCharacterAndStopsAtTheEnds) {
   Open(1);
   Turn(GetParam().right);
   EXPECT_EQ(Current(), 2);
-  EXPECT_NEAR(Z(2), 0.0F, kTolerance) << "snapped into the centre";
+  EXPECT_NEAR(Z(2), 0.0F, kCarouselTolerance) << "snapped into the centre";
   EXPECT_FLOAT_EQ(Scale(2), 1.25F);
   EXPECT_EQ(Ticks(), 1);
   Turn(GetParam().left);
   Turn(GetParam().left);
   EXPECT_EQ(Current(), 0);
-  EXPECT_NEAR(Z(0), 0.0F, kTolerance);
+  EXPECT_NEAR(Z(0), 0.0F, kCarouselTolerance);
   EXPECT_EQ(Ticks(), 3);
   Turn(GetParam().left);
   EXPECT_EQ(Current(), 0) << "nothing lies beyond the first";

@@ -19,6 +19,7 @@
 #include "services/StoreKeys.h"
 #include "support/GameHarness.h"
 #include "support/ScreenSizes.h"
+#include "support/UiRectOverlap.h"
 #include "views/CharacterManager.h"
 #include "views/CharacterViewController.h"
 #include "views/ViewManager.h"
@@ -30,9 +31,7 @@ using testing_support::GameHarness;
 
 constexpr float kSafeMargin = 48.0F;
 
-bool Overlap(const UiRect& a, const UiRect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
+using testing_support::Overlap;
 
 UiRect RectOf(const GameObject& object) {
   return object.GetComponent<RectTransform>()->ScreenRect();

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Banks, UnlockButtonTest,
                                            BankCase{120, false, "NEED 120 MORE"}));
 
 // Relative luminance and contrast as the accessibility guidelines define them.
-float Luminance(Color32 c) {
+float RelativeLuminance(Color32 c) {
   const auto channel = [](std::uint8_t value) {
     const float v = static_cast<float>(value) / 255.0F;
     return v <= 0.03928F ? v / 12.92F : std::pow((v + 0.055F) / 1.055F, 2.4F);
@@ -117,8 +117,8 @@ TEST(CharacterViewTest, AShortBankStillShowsAReadableUnlock) {
   const Color32 sky{200, 215, 250, 255};
   const Color32 face = DrawnColour(list, shop.view->unlockFace->Owner(), sky);
   const Color32 caption = DrawnColour(list, shop.view->unlockCaption->Owner(), face);
-  const float lighter = std::max(Luminance(face), Luminance(caption));
-  const float darker = std::min(Luminance(face), Luminance(caption));
+  const float lighter = std::max(RelativeLuminance(face), RelativeLuminance(caption));
+  const float darker = std::min(RelativeLuminance(face), RelativeLuminance(caption));
   EXPECT_GE((lighter + 0.05F) / (darker + 0.05F), 4.5F);
 }
 

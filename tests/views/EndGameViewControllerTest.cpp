@@ -29,7 +29,7 @@ namespace {
 using testing_support::GameHarness;
 using testing_support::SecondsUntil;
 
-enum class Outcome { Completed, Failed };
+enum class EndGameOutcome { Completed, Failed };
 
 // A level at `level` (stored) that ends with `coins` collected, up to the result screen's show.
 struct ResultShown {
@@ -38,7 +38,7 @@ struct ResultShown {
   EndGameViewController* end = nullptr;
   CoinManager* coins = nullptr;
 
-  ResultShown(Outcome outcome, int level, int collected, int bank = 0) {
+  ResultShown(EndGameOutcome outcome, int level, int collected, int bank = 0) {
     KeyValueStore& store = harness.GetEngine().Store();
     store.SetInt(StoreKeys::PPK_SAVED_LEVEL, level);
     store.SetInt(StoreKeys::PPK_TOTAL_COINS, bank);
@@ -47,7 +47,7 @@ struct ResultShown {
     end = ViewManager::Instance(harness.GetEngine())->GetEndGameViewController();
     coins = &ServicesManager::Instance(harness.GetEngine())->GetCoinManager();
     coins->SetCollectedCoins(collected);
-    if (outcome == Outcome::Completed) {
+    if (outcome == EndGameOutcome::Completed) {
       run->CompletedLevel();
     } else {
       run->GameOver();
@@ -66,13 +66,13 @@ struct ResultShown {
   [[nodiscard]] int Bank() const { return coins->TotalCoins(); }
 };
 
-bool Shown(const Ref<GameObject>& object) {
+bool IsShown(const Ref<GameObject>& object) {
   return object->ActiveSelf();
 }
 
 // The result names the level the save now holds, at the very end of the range too.
 struct ResultLevelCase {
-  Outcome outcome;
+  EndGameOutcome outcome;
   int stored;
   const char* shown;
 };
@@ -86,18 +86,18 @@ TEST_P(ResultLevelTest, ShowsTheStoredLevelWithinTheLevelsThereAre) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultLevelTest,
-    testing::Values(ResultLevelCase{Outcome::Completed, 2147483647, "Level: 2147483647"},
-                    ResultLevelCase{Outcome::Failed, 2147483647, "Level: 2147483647"},
-                    ResultLevelCase{Outcome::Completed, -5, "Level: 2"},
-                    ResultLevelCase{Outcome::Failed, -5, "Level: 1"}));
+    testing::Values(ResultLevelCase{EndGameOutcome::Completed, 2147483647, "Level: 2147483647"},
+                    ResultLevelCase{EndGameOutcome::Failed, 2147483647, "Level: 2147483647"},
+                    ResultLevelCase{EndGameOutcome::Completed, -5, "Level: 2"},
+                    ResultLevelCase{EndGameOutcome::Failed, -5, "Level: 1"}));
 
 TEST(EndGameViewControllerTest, ACompletedLevelWithCoinsShowsTheNextLevelAndTheCoinsPanel) {
-  ResultShown result(Outcome::Completed, 4, 12);
+  ResultShown result(EndGameOutcome::Completed, 4, 12);
   EndGameViewController& end = *result.end;
-  EXPECT_TRUE(Shown(end.levelCompletedTextTrans));
-  EXPECT_TRUE(Shown(end.nextLevelButtonTrans));
-  EXPECT_FALSE(Shown(end.levelFailedTextTrans));
-  EXPECT_FALSE(Shown(end.replayLevelButtonTrans));
+  EXPECT_TRUE(IsShown(end.levelCompletedTextTrans));
+  EXPECT_TRUE(IsShown(end.nextLevelButtonTrans));
+  EXPECT_FALSE(IsShown(end.levelFailedTextTrans));
+  EXPECT_FALSE(IsShown(end.replayLevelButtonTrans));
   EXPECT_EQ(end.currentLevelText->Text(), "Level: 5");
   result.harness.RunFrames(1);
   EXPECT_EQ(end.collectedCoinsText->Text(), "12");
@@ -110,19 +110,19 @@ TEST(EndGameViewControllerTest, ACompletedLevelWithCoinsShowsTheNextLevelAndTheC
 }
 
 TEST(EndGameViewControllerTest, AFailedRunWithoutCoinsOffersAReplayAndNoCoinsPanel) {
-  ResultShown result(Outcome::Failed, 4, 0);
+  ResultShown result(EndGameOutcome::Failed, 4, 0);
   EndGameViewController& end = *result.end;
-  EXPECT_TRUE(Shown(end.levelFailedTextTrans));
-  EXPECT_TRUE(Shown(end.replayLevelButtonTrans));
-  EXPECT_FALSE(Shown(end.levelCompletedTextTrans));
-  EXPECT_FALSE(Shown(end.nextLevelButtonTrans));
+  EXPECT_TRUE(IsShown(end.levelFailedTextTrans));
+  EXPECT_TRUE(IsShown(end.replayLevelButtonTrans));
+  EXPECT_FALSE(IsShown(end.levelCompletedTextTrans));
+  EXPECT_FALSE(IsShown(end.nextLevelButtonTrans));
   EXPECT_FALSE(end.collectedCoinsGroup->Owner().ActiveSelf());
   EXPECT_EQ(end.currentLevelText->Text(), "Level: 4") << "the stored level is unchanged";
   EXPECT_NEAR(result.SunburstTurn(0.5), 45.0F, 1.0F) << "90 degrees a second";
 }
 
 TEST(EndGameViewControllerTest, ThePanelsSlideAndScaleIntoTheirShownLayout) {
-  ResultShown result(Outcome::Completed, 1, 0);
+  ResultShown result(EndGameOutcome::Completed, 1, 0);
   EndGameViewController& end = *result.end;
   EXPECT_GT(end.topPanelTrans->AnchoredPosition().y, 200.0F);
   EXPECT_LT(end.resultPanelTrans->AnchoredPosition().x, -700.0F);
@@ -135,7 +135,7 @@ TEST(EndGameViewControllerTest, ThePanelsSlideAndScaleIntoTheirShownLayout) {
 }
 
 TEST(EndGameViewControllerTest, ClaimClicksHidesThePanelAndCountsTheBankUpAQuarterSecondLater) {
-  ResultShown result(Outcome::Completed, 4, 12, 100);
+  ResultShown result(EndGameOutcome::Completed, 4, 12, 100);
   result.harness.RunSeconds(1.3);
   testing_support::SoundCounter clicks(result.harness.GetEngine(), &EffectClips::button);
   EndGameViewController& end = *result.end;
@@ -153,7 +153,7 @@ TEST(EndGameViewControllerTest, ClaimClicksHidesThePanelAndCountsTheBankUpAQuart
 }
 
 TEST(EndGameViewControllerTest, PlayRightAfterClaimStillFillsTheBank) {
-  ResultShown result(Outcome::Completed, 4, 12, 100);
+  ResultShown result(EndGameOutcome::Completed, 4, 12, 100);
   result.harness.RunSeconds(1.3);
   EndGameViewController& end = *result.end;
   testing_support::TapButton(result.harness, end, "ResultPanel/CollectedCoinsPanel/ClaimButton");
@@ -171,7 +171,7 @@ TEST(EndGameViewControllerTest, PlayRightAfterClaimStillFillsTheBank) {
 // the way out claims nothing more.
 struct LeavingCase {
   const char* name;
-  Outcome outcome;
+  EndGameOutcome outcome;
   const char* button;
   const char* scene;
 };
@@ -197,15 +197,16 @@ TEST_P(LeavingTheResultTest, ClaimsTheUnclaimedCoinsOnceOnTheWayOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Buttons, LeavingTheResultTest,
-    testing::Values(LeavingCase{"Next", Outcome::Completed, "NextLevelButton", "Ingame"},
-                    LeavingCase{"Retry", Outcome::Failed, "ReplayLevelButton", "Ingame"},
-                    LeavingCase{"Home", Outcome::Failed, "HomeButton", "Home"},
-                    LeavingCase{"Character", Outcome::Completed, "CharacterButton", "Character"}),
+    testing::Values(LeavingCase{"Next", EndGameOutcome::Completed, "NextLevelButton", "Ingame"},
+                    LeavingCase{"Retry", EndGameOutcome::Failed, "ReplayLevelButton", "Ingame"},
+                    LeavingCase{"Home", EndGameOutcome::Failed, "HomeButton", "Home"},
+                    LeavingCase{"Character", EndGameOutcome::Completed, "CharacterButton",
+                                "Character"}),
     [](const testing::TestParamInfo<LeavingCase>& param) { return param.param.name; });
 
 // The game shows no advertisements, so nothing on the result promises coins for watching one.
 TEST(EndGameViewControllerTest, TheCoinsPanelOffersOnlyTheClaim) {
-  ResultShown result(Outcome::Completed, 4, 12, 100);
+  ResultShown result(EndGameOutcome::Completed, 4, 12, 100);
   result.harness.RunSeconds(1.3);
   const GameObject* panel = result.end->Owner().Find("ResultPanel/CollectedCoinsPanel");
   ASSERT_NE(panel, nullptr);
@@ -217,7 +218,7 @@ TEST(EndGameViewControllerTest, TheCoinsPanelOffersOnlyTheClaim) {
 // The claim is in the save file from the tap on: a kill or a quit while the label still counts
 // loses none of it.
 TEST(EndGameViewControllerTest, TheClaimedTotalIsInTheSaveFileWhileTheLabelStillCounts) {
-  ResultShown result(Outcome::Completed, 4, 12, 100);
+  ResultShown result(EndGameOutcome::Completed, 4, 12, 100);
   result.harness.RunSeconds(1.3);
   testing_support::TapButton(result.harness, *result.end,
                              "ResultPanel/CollectedCoinsPanel/ClaimButton");
@@ -254,7 +255,7 @@ TEST(EndGameViewControllerTest, TheFinishSignIsGoneWhileTheResultIsUp) {
 }
 
 TEST(EndGameViewControllerTest, TheCharacterButtonLeadsToTheCharacterScene) {
-  ResultShown result(Outcome::Completed, 2, 0);
+  ResultShown result(EndGameOutcome::Completed, 2, 0);
   result.harness.RunSeconds(1.0);
   testing_support::TapButton(result.harness, *result.end,
                              "BottomPanel/MainButtons/CharacterButton");

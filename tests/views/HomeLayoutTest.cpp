@@ -23,6 +23,7 @@
 #include "services/ServicesManager.h"
 #include "support/GameHarness.h"
 #include "support/ScreenSizes.h"
+#include "support/UiRectOverlap.h"
 #include "support/ViewTesting.h"
 #include "views/HomeManager.h"
 #include "views/HomeViewController.h"
@@ -41,9 +42,7 @@ void PrintTo(const Screen& screen, std::ostream* out) {
 
 namespace {
 
-bool Overlap(const UiRect& a, const UiRect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
+using testing_support::Overlap;
 
 bool Inside(const UiRect& inner, const UiRect& outer) {
   return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&

@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "support/GameHarness.h"
 #include "support/ScreenSizes.h"
+#include "support/UiRectOverlap.h"
 #include "support/ViewTesting.h"
 #include "views/DailyRewardPanel.h"
 #include "views/HomeViewController.h"
@@ -97,9 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, UnderTheModalTest,
                                   std::get<1>(param.param);
                          });
 
-bool Overlap(const UiRect& a, const UiRect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
+using testing_support::Overlap;
 
 // On every screen, both modals dim the whole screen and set their close at the same place of
 // their card's top right corner, the same size, inside the card and clear of the menu's buttons.

@@ -119,14 +119,14 @@ int StoredInt(GameHarness& game, const std::string& key) {
   return game.GetEngine().Store().GetInt(key, -1);
 }
 
-struct ScreenCase {
+struct ScreenKeyCase {
   const char* name;
   std::function<void(GameHarness&)> open;
   Action action;
   std::function<testing::AssertionResult(GameHarness&)> outcome;
 };
 
-class ScreenKeysTest : public testing::TestWithParam<std::tuple<ScreenCase, Device>> {};
+class ScreenKeysTest : public testing::TestWithParam<std::tuple<ScreenKeyCase, Device>> {};
 
 TEST_P(ScreenKeysTest, TheKeyDoesWhatATapOnTheNamedButtonDoes) {
   const auto& [screen, device] = GetParam();
@@ -136,7 +136,7 @@ TEST_P(ScreenKeysTest, TheKeyDoesWhatATapOnTheNamedButtonDoes) {
   EXPECT_TRUE(screen.outcome(game));
 }
 
-const ScreenCase kScreens[] = {
+const ScreenKeyCase kScreens[] = {
     {"HomeConfirmPlays", OpenHome, Action::Confirm,
      [](GameHarness& game) { return HeadsFor(game, "Ingame"); }},
     {"HomeBackWithNothingOpenStays", OpenHome, Action::Back,
@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenKeysTest,
     testing::Combine(testing::ValuesIn(kScreens),
                      testing::Values(Device::Keyboard, Device::Gamepad)),
-    [](const testing::TestParamInfo<std::tuple<ScreenCase, Device>>& testCase) {
+    [](const testing::TestParamInfo<std::tuple<ScreenKeyCase, Device>>& testCase) {
       return std::string(std::get<0>(testCase.param).name) +
              (std::get<1>(testCase.param) == Device::Keyboard ? "_Keyboard" : "_Gamepad");
     });

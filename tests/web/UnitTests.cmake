@@ -22,6 +22,7 @@ target_sources(skyhop_tests PRIVATE ${CMAKE_SOURCE_DIR}/src/app/CommandLine.cpp
                                     ${CMAKE_SOURCE_DIR}/src/app/StopSignals.cpp)
 target_link_libraries(skyhop_tests PRIVATE skyhop_game GTest::gtest GTest::gmock GTest::gtest_main
                                            skyhop_warnings)
+skyhop_unity(skyhop_tests)
 target_compile_definitions(skyhop_tests PRIVATE
   SKYHOP_BINARY="" SKYHOP_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 target_link_options(skyhop_tests PRIVATE

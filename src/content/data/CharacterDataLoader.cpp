@@ -45,10 +45,6 @@ constexpr std::array<std::string_view, 14> kFixedKeys{
     StoreKeys::PPK_QUICK_SWIPE,
 };
 
-std::string Indexed(std::string_view list, std::size_t index) {
-  return std::string(list) + "[" + std::to_string(index) + "]";
-}
-
 // Three numbers [x, y, z]; `positive` asks for every one above 0. Absent gives `absent`, or a
 // problem when there is no such default.
 std::optional<glm::vec3> ReadVector(JsonFieldReader& reader, std::string_view field,
@@ -113,7 +109,7 @@ std::optional<CharacterDescription> ReadCharacter(const json& value, std::size_t
                                                   std::set<std::string>& names,
                                                   std::vector<std::string>& problems) {
   const std::size_t problemsBefore = problems.size();
-  std::string where = file + ": " + Indexed("characters", index);
+  std::string where = file + ": " + IndexedField("characters", index);
   if (value.is_object() && value.contains("name") && value["name"].is_string()) {
     where += " (" + value["name"].get<std::string>() + ")";
   }
@@ -157,7 +153,7 @@ std::optional<CharacterDescription> ReadCharacter(const json& value, std::size_t
       entry.Report("parts", "is empty; give the character at least one part");
     }
     for (std::size_t k = 0; k < parts->size(); ++k) {
-      if (auto part = ReadPart((*parts)[k], where, Indexed("parts", k), problems)) {
+      if (auto part = ReadPart((*parts)[k], where, IndexedField("parts", k), problems)) {
         character.parts.push_back(*part);
       }
     }

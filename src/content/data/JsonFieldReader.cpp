@@ -109,6 +109,10 @@ std::string WithArticle(std::string_view noun) {
   return std::string(vowel ? "an " : "a ") + std::string(noun);
 }
 
+std::string IndexedField(std::string_view list, std::size_t index) {
+  return std::string(list) + "[" + std::to_string(index) + "]";
+}
+
 JsonFieldReader::JsonFieldReader(const json& object, std::string where, std::string path,
                                  std::vector<std::string>& problems)
     : object_(object),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -104,6 +105,8 @@ std::string DescribeJsonType(const nlohmann::json& value);
 std::string FormatDataNumber(float value);
 // "a lane pattern", "an obstacle kind".
 std::string WithArticle(std::string_view noun);
+// An element of a list field as an error line names it: "bands[2]".
+std::string IndexedField(std::string_view list, std::size_t index);
 
 template <class E>
 std::optional<E> JsonFieldReader::Enum(std::string_view field) {

@@ -23,10 +23,6 @@ constexpr std::string_view kOpenEndWord = "max";
 // the shipped bands plan a few dozen; more than this is a typo that would exhaust memory.
 constexpr int kMostPlanPlatforms = 1000;
 
-std::string Indexed(std::string_view list, std::size_t index) {
-  return std::string(list) + "[" + std::to_string(index) + "]";
-}
-
 // Reports `field` when `value` is below `lowest`.
 void RequireAtLeast(JsonFieldReader& reader, std::string_view field,
                     const std::optional<int>& value, int lowest, std::string_view why) {
@@ -117,7 +113,8 @@ std::optional<PlatformConfiguration> ReadGroup(const json& value, const std::str
   std::vector<ObstacleAmountConfiguration> rows;
   if (const json* table = group.Array("listObstacleAmountConfiguration"); table != nullptr) {
     for (std::size_t k = 0; k < table->size(); ++k) {
-      const std::string rowPath = group.FieldPath(Indexed("listObstacleAmountConfiguration", k));
+      const std::string rowPath =
+          group.FieldPath(IndexedField("listObstacleAmountConfiguration", k));
       if (auto row = ReadObstacleRow((*table)[k], where, rowPath, problems)) {
         rows.push_back(*row);
       }
@@ -127,8 +124,8 @@ std::optional<PlatformConfiguration> ReadGroup(const json& value, const std::str
     for (std::size_t k = 0; k < rows.size(); ++k) {
       if (rows[k].ObstacleAmount() >= 1) {
         group.Report("listObstacleType",
-                     "is empty, but " + Indexed("listObstacleAmountConfiguration", k) + " puts " +
-                         std::to_string(rows[k].ObstacleAmount()) +
+                     "is empty, but " + IndexedField("listObstacleAmountConfiguration", k) +
+                         " puts " + std::to_string(rows[k].ObstacleAmount()) +
                          (rows[k].ObstacleAmount() == 1 ? " obstacle" : " obstacles") +
                          " on a platform; list the obstacle kinds or make that obstacleAmount 0");
         break;
@@ -245,8 +242,8 @@ std::optional<LevelConfiguration> ReadBand(JsonFieldReader& band, const BandRang
                   "group");
     }
     for (std::size_t j = 0; j < list->size(); ++j) {
-      if (auto group = ReadGroup((*list)[j], band.Where(), Indexed("listPlatformConfiguration", j),
-                                 problems)) {
+      if (auto group = ReadGroup((*list)[j], band.Where(),
+                                 IndexedField("listPlatformConfiguration", j), problems)) {
         groups.push_back(std::move(*group));
       }
     }
@@ -288,7 +285,7 @@ std::optional<std::vector<LevelConfiguration>> ReadBands(JsonFieldReader& top) {
   bool rangesReadable = true;
   for (std::size_t i = 0; i < bands->size(); ++i) {
     // Until its range is known, a band is named by its place in the list alone.
-    JsonFieldReader unlabelled((*bands)[i], file + ": " + Indexed("bands", i), "", problems);
+    JsonFieldReader unlabelled((*bands)[i], file + ": " + IndexedField("bands", i), "", problems);
     if (!unlabelled.IsObject()) {
       rangesReadable = false;
       continue;

@@ -16,9 +16,9 @@ namespace {
 using namespace ui_kit;
 namespace up = ui_palette;
 
-using Handler = void (CharacterViewController::*)();
+using CharacterHandler = void (CharacterViewController::*)();
 
-void Wire(Button& button, const Ref<CharacterViewController>& view, Handler handler) {
+void Wire(Button& button, const Ref<CharacterViewController>& view, CharacterHandler handler) {
   button.SetOnClick([view, handler] {
     if (CharacterViewController* target = view.Get()) {
       (target->*handler)();

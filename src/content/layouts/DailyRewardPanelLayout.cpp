@@ -28,7 +28,7 @@ constexpr int kPerRow = 4;
 constexpr glm::vec2 kTile{190.0F, 140.0F};
 constexpr float kTileGap = 20.0F;
 constexpr float kFirstRowY = 220.0F;
-constexpr float kRowStep = kTile.y + 16.0F;
+constexpr float kRewardRowStep = kTile.y + 16.0F;
 constexpr float kTodayY = -235.0F;
 constexpr float kClaimY = -380.0F;
 constexpr glm::vec2 kClaim{560.0F, 160.0F};
@@ -113,11 +113,11 @@ DailyRewardPanel& BuildDailyRewardPanel(Engine& engine, GameObject& parent,
     const int row = day / kPerRow;
     const glm::vec2 at{
         -rowWidth * 0.5F + kTile.x * 0.5F + (kTile.x + kTileGap) * static_cast<float>(column),
-        kFirstRowY - kRowStep * static_cast<float>(row)};
+        kFirstRowY - kRewardRowStep * static_cast<float>(row)};
     DayTile(engine, body, panel, day, at, kTile, rewards);
   }
-  DayTile(engine, body, panel, static_cast<int>(DayType::DAY_9), {0.0F, kFirstRowY - kRowStep * 2},
-          {rowWidth, kTile.y}, rewards);
+  DayTile(engine, body, panel, static_cast<int>(DayType::DAY_9),
+          {0.0F, kFirstRowY - kRewardRowStep * 2}, {rowWidth, kTile.y}, rewards);
 
   Text(engine, body, "TodayLabel", {.position = {-230.0F, kTodayY}, .size = {200.0F, 80.0F}},
        "TODAY", up::kSmallSize * 1.1F, true, up::kNeutralIcon);

@@ -19,9 +19,9 @@ namespace {
 using namespace ui_kit;
 namespace up = ui_palette;
 
-using Handler = void (EndGameViewController::*)();
+using EndGameHandler = void (EndGameViewController::*)();
 
-void Wire(Button& button, const Ref<EndGameViewController>& view, Handler handler) {
+void Wire(Button& button, const Ref<EndGameViewController>& view, EndGameHandler handler) {
   button.SetOnClick([view, handler] {
     if (EndGameViewController* target = view.Get()) {
       (target->*handler)();

@@ -26,7 +26,7 @@ namespace up = ui_palette;
 
 constexpr float kTopHeight = 300.0F;
 constexpr float kRowY = 48.0F + 75.0F + 16.0F;  // the round buttons' centres above the bottom
-constexpr float kRowStep = 200.0F;
+constexpr float kHomeRowStep = 200.0F;
 constexpr float kFoldWidth = 200.0F;
 // The switches stack up from just above the setting button, one round button and a gap apart,
 // low enough that the third stays clear of the level in a landscape window.
@@ -38,7 +38,7 @@ constexpr glm::vec2 kStrikeSize{96.0F, 9.0F};
 constexpr float kStrikeGap = 8.0F;
 constexpr float kStrikeDegrees = -45.0F;
 
-using Handler = void (HomeViewController::*)();
+using HomeHandler = void (HomeViewController::*)();
 
 // A height that follows the screen's shape: `portrait` units from the edge on a portrait phone's
 // 1920 units and `landscape` on a landscape window's 1080. The anchor takes a share of the height
@@ -59,7 +59,7 @@ constexpr HeightPlace kTitle = FollowHeight(330.0F, 135.0F);
 constexpr HeightPlace kLevel = FollowHeight(475.0F, 280.0F);
 constexpr HeightPlace kPlay = FollowHeight(370.0F, 345.0F);
 
-void Wire(Button& button, const Ref<HomeViewController>& view, Handler handler) {
+void Wire(Button& button, const Ref<HomeViewController>& view, HomeHandler handler) {
   button.SetOnClick([view, handler] {
     if (HomeViewController* target = view.Get()) {
       (target->*handler)();
@@ -239,7 +239,7 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
   struct Round {
     const char* name;
     char32_t icon;
-    Handler handler;
+    HomeHandler handler;
   };
   const std::array<Round, 5> row{{
       {"SettingButton", view_icons::kSettings, &HomeViewController::OnClickSettingButton},
@@ -248,7 +248,7 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
       {"RemoveAdsButton", view_icons::kNoAds, &HomeViewController::OnClickRemoveAdsButton},
       {"CharacterButton", view_icons::kCharacter, &HomeViewController::OnClickCharacterButton},
   }};
-  float x = -2.0F * kRowStep;
+  float x = -2.0F * kHomeRowStep;
   for (const Round& round : row) {
     Button& button = RoundButton(engine, bottom.Owner(), round.name,
                                  {.anchor = {0.5F, 0.0F},
@@ -265,7 +265,7 @@ GameObject& BuildHomeView(Engine& engine, GameObject& holder,
     } else if (round.handler == &HomeViewController::OnClickRemoveAdsButton) {
       view.removeAdsButtonTrans = RectOf(button);
     }
-    x += kRowStep;
+    x += kHomeRowStep;
   }
   view.shareButtonTrans = Element(engine, bottom.Owner(), "ShareButton", {.size = {0.0F, 0.0F}});
   view.rateAppButtonTrans =

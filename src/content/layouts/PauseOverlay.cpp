@@ -34,7 +34,7 @@ constexpr float kTitleY = 190.0F;
 constexpr float kHintY = 40.0F;
 constexpr float kResumeY = -150.0F;
 constexpr float kRowY = -380.0F;
-constexpr float kRowStep = 200.0F;
+constexpr float kPauseRowStep = 200.0F;
 
 RectTransform& Stretched(Engine& engine, GameObject& parent, std::string name) {
   GameObject& object = engine.CreateObject(std::move(name), &parent);
@@ -98,16 +98,16 @@ PauseController& MakePauseOverlay(Engine& engine) {
         engine, menu, name, {.position = {x, kRowY}, .size = {up::kRoundButton, up::kRoundButton}},
         icon);
   };
-  Button& restart = round("RestartButton", -1.5F * kRowStep, view_icons::kReplay);
+  Button& restart = round("RestartButton", -1.5F * kPauseRowStep, view_icons::kReplay);
   wire(restart, &PauseController::OnClickRestartButton);
   controller.restartButton = restart;
-  Button& home = round("HomeButton", -0.5F * kRowStep, view_icons::kHome);
+  Button& home = round("HomeButton", -0.5F * kPauseRowStep, view_icons::kHome);
   wire(home, &PauseController::OnClickHomeButton);
   controller.homeButton = home;
-  Button& sound = round("SoundButton", 0.5F * kRowStep, view_icons::kSoundOn);
+  Button& sound = round("SoundButton", 0.5F * kPauseRowStep, view_icons::kSoundOn);
   wire(sound, &PauseController::OnClickSoundButton);
   controller.soundButton = sound;
-  Button& music = round("MusicButton", 1.5F * kRowStep, view_icons::kMusic);
+  Button& music = round("MusicButton", 1.5F * kPauseRowStep, view_icons::kMusic);
   wire(music, &PauseController::OnClickMusicButton);
   controller.musicButton = music;
   controller.soundIcon = *sound.Owner().Find("Face/Icon")->GetComponent<Image>();

@@ -18,8 +18,8 @@ namespace {
 
 // The camera stands off to +x (so +z, where a rightward drag sends the row, is screen right),
 // a little above the characters' heads, looking down at the centre of the row.
-constexpr glm::vec3 kCameraPosition{105.0F, 17.0F, 0.0F};
-constexpr glm::vec3 kCameraTarget{0.0F, 7.0F, 0.0F};
+constexpr glm::vec3 kCharacterCameraPosition{105.0F, 17.0F, 0.0F};
+constexpr glm::vec3 kCharacterCameraTarget{0.0F, 7.0F, 0.0F};
 
 // Confetti thrown up from the feet of the centred character when it is bought; sized for the
 // camera's distance from the row.
@@ -54,7 +54,7 @@ void AddUnlockConfetti(Engine& engine, CharacterManager& carousel) {
 
 void BuildCharacterScene(Engine& engine, const GameData& data) {
   AddSharedServices(engine, data);
-  AddShowcaseSetting(engine, kCameraPosition, kCameraTarget);
+  AddShowcaseSetting(engine, kCharacterCameraPosition, kCharacterCameraTarget);
 
   AddStageMesh(engine, "Podium", character_stage::Podium());
   AddStageMesh(engine, "Spotlight", character_stage::Spotlight());

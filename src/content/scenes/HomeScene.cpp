@@ -21,13 +21,13 @@ namespace skyhop {
 namespace {
 // The preview stands at the origin, a little below the middle of a portrait screen; the
 // camera looks at it from the side the carousel's camera uses.
-constexpr glm::vec3 kCameraPosition{100.0F, 20.0F, 0.0F};
-constexpr glm::vec3 kCameraTarget{0.0F, 1.0F, 0.0F};
+constexpr glm::vec3 kHomeCameraPosition{100.0F, 20.0F, 0.0F};
+constexpr glm::vec3 kHomeCameraTarget{0.0F, 1.0F, 0.0F};
 }  // namespace
 
 void BuildHomeScene(Engine& engine, const GameData& data) {
   (void)AddSharedServices(engine, data);
-  AddShowcaseSetting(engine, kCameraPosition, kCameraTarget);
+  AddShowcaseSetting(engine, kHomeCameraPosition, kHomeCameraTarget);
 
   AddStageMesh(engine, "Stand", character_stage::Spotlight());
   AddShowcaseLandscape(engine);

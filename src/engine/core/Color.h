@@ -13,6 +13,11 @@ struct Color {
   friend bool operator==(const Color&, const Color&) = default;
 };
 
+// Channel by channel: a tint applied to a colour.
+[[nodiscard]] constexpr Color Multiply(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
 // A colour with four 8-bit channels, 0 to 255.
 struct Color32 {
   std::uint8_t r = 255;

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/FiniteVector.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/MeshShape.h"
 #include "engine/physics/MeshShapeCache.h"
@@ -24,10 +25,6 @@ constexpr float kMinScale = 1e-6F;
 constexpr float kBoxMargin = 0.04F;
 // Hulls grow by their margin; keep simulated bodies close to what is drawn.
 constexpr float kHullMargin = 0.01F;
-
-bool IsFinite(const glm::vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 std::string Where(const Collider& collider) {
   return "on object '" + collider.Owner().Name() + "'";

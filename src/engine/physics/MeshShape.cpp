@@ -8,6 +8,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/gfx/Mesh.h"
+#include "engine/physics/FiniteVector.h"
 
 namespace skyhop {
 
@@ -15,9 +16,6 @@ namespace {
 // Smaller triangles add nothing a query could hit and upset the tree's bounds.
 constexpr float kMinDoubleArea = 1e-12F;
 
-bool IsFinite(const glm::vec3& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
 }  // namespace
 
 MeshShape::MeshShape(const Mesh& mesh) {

@@ -17,6 +17,7 @@
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderProxy.h"
+#include "engine/physics/FiniteVector.h"
 #include "engine/physics/MeshShapeCache.h"
 #include "engine/physics/NearestRayContact.h"
 #include "engine/physics/NearestSweepContact.h"
@@ -27,10 +28,6 @@ namespace skyhop {
 namespace {
 // Longest query Bullet's single precision handles without losing the hit point in rounding.
 constexpr float kMaxQueryDistance = 1e5F;
-
-bool IsFinite(const glm::vec3& v) {
-  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 
 // A unit direction and a usable travel, or nothing for a zero, endless or negative request.
 struct Travel {

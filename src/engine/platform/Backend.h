@@ -37,6 +37,7 @@ class Backend {
   // Runs `work` (GL calls that build and warm the GPU's programs) with the GL context, on a
   // thread of its own where the platform allows, while the caller goes on with what needs no
   // GPU; the next draw waits for it. Headless, where there is no GPU, it never runs.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): a backend that runs the work keeps it
   virtual void PrepareGraphics(std::function<void()> /*work*/) {}
   // Waits for that work to end and gives the context back to the caller: what the work uses must
   // not go while it runs.

@@ -20,7 +20,7 @@ double Percentile(const std::vector<double>& sorted, double fraction) {
 }
 
 // Three decimals: microseconds are the finest a frame time means anything at.
-double Rounded(double milliseconds) {
+double RoundedToMicroseconds(double milliseconds) {
   return std::round(milliseconds * 1000.0) / 1000.0;
 }
 
@@ -58,15 +58,15 @@ std::string FrameStats::ToJson() const {
       }
     }
     list.push_back({{"frame", slowest[i]->frame},
-                    {"ms", Rounded(slowest[i]->milliseconds)},
+                    {"ms", RoundedToMicroseconds(slowest[i]->milliseconds)},
                     {"work", std::move(work)}});
   }
   // In the order a reader wants them: the count, the typical frame, the bad ones.
   nlohmann::ordered_json summary = nlohmann::ordered_json::object();
   summary["frames"] = frames_.size();
-  summary["median_ms"] = Rounded(Percentile(times, 0.5));
-  summary["p99_ms"] = Rounded(Percentile(times, 0.99));
-  summary["max_ms"] = Rounded(times.empty() ? 0.0 : times.back());
+  summary["median_ms"] = RoundedToMicroseconds(Percentile(times, 0.5));
+  summary["p99_ms"] = RoundedToMicroseconds(Percentile(times, 0.99));
+  summary["max_ms"] = RoundedToMicroseconds(times.empty() ? 0.0 : times.back());
   summary["slowest"] = std::move(list);
   return summary.dump();
 }

@@ -21,7 +21,7 @@ double Median(std::vector<double> values) {
 }
 
 // Hundredths of a millisecond: finer than a frame of a software renderer varies by.
-double Rounded(double milliseconds) {
+double RoundedToHundredths(double milliseconds) {
   return std::round(milliseconds * 100.0) / 100.0;
 }
 
@@ -54,11 +54,11 @@ std::string PassStats::ToJson() const {
     const Screen& screen = screens_.at(name);
     nlohmann::ordered_json passes = nlohmann::ordered_json::object();
     for (const std::string& pass : screen.order) {
-      passes[pass] = Rounded(Median(screen.passes.at(pass)));
+      passes[pass] = RoundedToHundredths(Median(screen.passes.at(pass)));
     }
     nlohmann::ordered_json entry = nlohmann::ordered_json::object();
     entry["frames"] = screen.frames.size();
-    entry["frame_ms"] = Rounded(Median(screen.frames));
+    entry["frame_ms"] = RoundedToHundredths(Median(screen.frames));
     entry["passes"] = std::move(passes);
     all[name] = std::move(entry);
   }

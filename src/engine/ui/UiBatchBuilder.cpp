@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
@@ -30,10 +31,6 @@ constexpr Color kFocusRingColor{1.0F, 1.0F, 1.0F, 0.95F};
 constexpr float kPi = std::numbers::pi_v<float>;
 // The thinnest outline threshold kept: the field holds no distances beyond it.
 constexpr float kLowestThreshold = 0.04F;
-
-Color Multiply(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
 
 // The look of a button that refuses taps: its colours turned grey and faded.
 Color Greyed(Color c) {

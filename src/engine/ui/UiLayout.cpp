@@ -1,5 +1,6 @@
 #include "engine/ui/UiLayout.h"
 
+#include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -16,10 +17,6 @@ template <class T>
 T* EnabledComponent(const GameObject& object) {
   T* component = object.GetComponent<T>();
   return component != nullptr && component->Enabled() ? component : nullptr;
-}
-
-Color Multiply(Color a, Color b) {
-  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
 // Scales a placement about the centre of its rectangle.

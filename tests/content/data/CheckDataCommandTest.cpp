@@ -22,13 +22,13 @@ namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-struct Outcome {
+struct CheckOutcome {
   int exitCode = -1;
   std::string out;
   std::string err;
 };
 
-std::string ReadAll(const fs::path& file) {
+std::string ReadFileText(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
@@ -58,13 +58,13 @@ class CheckDataCommandTest : public testing::Test {
   // Rewrites the copied levels file with `change` applied.
   template <class Change>
   void ChangeLevels(Change change) const {
-    nlohmann::json levels = nlohmann::json::parse(ReadAll(Data() / "levels.json"));
+    nlohmann::json levels = nlohmann::json::parse(ReadFileText(Data() / "levels.json"));
     change(levels);
     std::ofstream(Data() / "levels.json") << levels.dump(2);
   }
 
   // Runs the copied binary with `arguments`, without a display to open a window on.
-  Outcome Run(const std::vector<std::string>& arguments) const {
+  CheckOutcome Run(const std::vector<std::string>& arguments) const {
     std::vector<std::string> words{Binary().string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
@@ -92,7 +92,7 @@ class CheckDataCommandTest : public testing::Test {
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    Outcome outcome;
+    CheckOutcome outcome;
     if (spawned != 0) {
       ADD_FAILURE() << "could not start " << argv[0];
       return outcome;
@@ -100,8 +100,8 @@ class CheckDataCommandTest : public testing::Test {
     int status = 0;
     waitpid(child, &status, 0);
     outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    outcome.out = ReadAll(outFile);
-    outcome.err = ReadAll(errFile);
+    outcome.out = ReadFileText(outFile);
+    outcome.err = ReadFileText(errFile);
     return outcome;
   }
 
@@ -110,7 +110,7 @@ class CheckDataCommandTest : public testing::Test {
 
 TEST_F(CheckDataCommandTest, SoundDataIsReportedOnOneLineAndExitsZero) {
   CopyShippedData();
-  const Outcome outcome = Run({"--check-data"});
+  const CheckOutcome outcome = Run({"--check-data"});
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_EQ(outcome.out, "skyhop: the data files in " + Data().string() + " are all good\n");
   EXPECT_THAT(outcome.err, IsEmpty());
@@ -122,7 +122,7 @@ TEST_F(CheckDataCommandTest, EachProblemGetsOneLineOnStderrAndExitsTwo) {
     levels["bands"][3]["platformType"] = "TEAL";
     levels["bands"][5]["shieldItemFrequency"] = 3;
   });
-  const Outcome outcome = Run({"--check-data"});
+  const CheckOutcome outcome = Run({"--check-data"});
   EXPECT_EQ(outcome.exitCode, 2);
   EXPECT_THAT(outcome.out, IsEmpty());
   const std::string file = (Data() / "levels.json").string();
@@ -144,7 +144,7 @@ TEST_F(CheckDataCommandTest, NumbersThatWouldStallALevelGetOneOutOfRangeLineEach
           ["obstacleAmount"] = 1000000;
     levels["bands"][3]["minPlayerMovementSpeed"] = 1e30;
   });
-  const Outcome outcome = Run({"--check-data"});
+  const CheckOutcome outcome = Run({"--check-data"});
   EXPECT_EQ(outcome.exitCode, 2);
   const std::string file = (Data() / "levels.json").string();
   EXPECT_EQ(outcome.err,
@@ -166,7 +166,7 @@ TEST_F(CheckDataCommandTest, AnUnknownMusicNameInTheLevelDataIsCaught) {
   CopyShippedData();
   ChangeLevels(
       [](nlohmann::json& levels) { levels["bands"][4]["backgroundMusicClip"] = "music_jazz"; });
-  const Outcome outcome = Run({"--check-data"});
+  const CheckOutcome outcome = Run({"--check-data"});
   EXPECT_EQ(outcome.exitCode, 2);
   EXPECT_THAT(outcome.err, HasSubstr(": bands[4] (levels 15 to 20): backgroundMusicClip "
                                      "\"music_jazz\" is not a track of music.json; use one of "));
@@ -177,7 +177,7 @@ TEST_F(CheckDataCommandTest, ANormalStartWithBrokenDataStopsBeforeOpeningAWindow
   CopyShippedData();
   fs::remove(Data() / "obstacles.json");
   // Without a display a window could not open at all; the data check must stop the game first.
-  const Outcome outcome = Run({"--frames", "1"});
+  const CheckOutcome outcome = Run({"--frames", "1"});
   EXPECT_EQ(outcome.exitCode, 2);
   EXPECT_EQ(outcome.err, "skyhop: " + (Data() / "obstacles.json").string() +
                              ": is missing or not a file; restore it from a fresh copy of the "
@@ -185,7 +185,7 @@ TEST_F(CheckDataCommandTest, ANormalStartWithBrokenDataStopsBeforeOpeningAWindow
 }
 
 TEST_F(CheckDataCommandTest, WithoutDataBesideItTheBinaryFallsBackToTheSourceTree) {
-  const Outcome outcome = Run({"--check-data"});
+  const CheckOutcome outcome = Run({"--check-data"});
   EXPECT_EQ(outcome.exitCode, 0);
   EXPECT_THAT(outcome.out, HasSubstr(std::string(SKYHOP_SOURCE_DIR) + "/data are all good"));
 }

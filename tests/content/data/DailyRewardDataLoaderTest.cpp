@@ -26,17 +26,17 @@ TEST(DailyRewardDataLoaderTest, ReadsTheNineDaysInDayOrder) {
   EXPECT_EQ(result.value->back().CoinAmount(), 900);
 }
 
-struct BrokenCase {
+struct RewardBrokenCase {
   const char* name;
   const char* patch;
   const char* problem;
 };
 
-void PrintTo(const BrokenCase& testCase, std::ostream* out) {
+void PrintTo(const RewardBrokenCase& testCase, std::ostream* out) {
   *out << testCase.name;
 }
 
-class BrokenDailyRewardDataTest : public testing::TestWithParam<BrokenCase> {};
+class BrokenDailyRewardDataTest : public testing::TestWithParam<RewardBrokenCase> {};
 
 TEST_P(BrokenDailyRewardDataTest, GivesOneLineNamingTheFileAndTheDay) {
   const nlohmann::json broken =
@@ -46,7 +46,7 @@ TEST_P(BrokenDailyRewardDataTest, GivesOneLineNamingTheFileAndTheDay) {
   EXPECT_FALSE(result.value.has_value());
 }
 
-const BrokenCase kBrokenCases[] = {
+const RewardBrokenCase kRewardBrokenCases[] = {
     {"MissingDay", R"([{"op": "remove", "path": "/days/DAY_4"}])",
      "daily_rewards.json: days.DAY_4 is missing; add it (a whole number)"},
     {"TenthDay", R"([{"op": "add", "path": "/days/DAY_10", "value": 1000}])",
@@ -66,8 +66,8 @@ const BrokenCase kBrokenCases[] = {
      "daily_rewards.json: days must be an object ({...}), not an array"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenDailyRewardDataTest, testing::ValuesIn(kBrokenCases),
-                         [](const testing::TestParamInfo<BrokenCase>& param) {
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenDailyRewardDataTest, testing::ValuesIn(kRewardBrokenCases),
+                         [](const testing::TestParamInfo<RewardBrokenCase>& param) {
                            return std::string(param.param.name);
                          });
 

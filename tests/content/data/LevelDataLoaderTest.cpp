@@ -92,17 +92,17 @@ TEST(LevelDataLoaderTest, ReadsEveryFieldOfEveryBand) {
   EXPECT_TRUE(last.ListPlatformConfiguration()->front().ListObstacleType()->empty());
 }
 
-struct BrokenCase {
+struct LevelBrokenCase {
   const char* name;
   const char* patch;  // a JSON Patch applied to the two sound bands
   const char* problem;
 };
 
-void PrintTo(const BrokenCase& testCase, std::ostream* out) {
+void PrintTo(const LevelBrokenCase& testCase, std::ostream* out) {
   *out << testCase.name;
 }
 
-class BrokenLevelDataTest : public testing::TestWithParam<BrokenCase> {};
+class BrokenLevelDataTest : public testing::TestWithParam<LevelBrokenCase> {};
 
 TEST_P(BrokenLevelDataTest, GivesOneLineNamingTheFileTheBandAndTheField) {
   const auto result = ParseWithPatch(GetParam().patch);
@@ -110,7 +110,7 @@ TEST_P(BrokenLevelDataTest, GivesOneLineNamingTheFileTheBandAndTheField) {
   EXPECT_FALSE(result.value.has_value());
 }
 
-const BrokenCase kBrokenCases[] = {
+const LevelBrokenCase kLevelBrokenCases[] = {
     {"UnknownLook", R"([{"op": "replace", "path": "/bands/0/platformType", "value": "TEAL"}])",
      "levels.json: bands[0] (levels 1 to 4): platformType \"TEAL\" is not a platform look; use "
      "GREEN, BLUE, GRAY, RED, YELLOW, WHITE, CYAN, PURPLE, PINK or BLACK"},
@@ -309,8 +309,8 @@ const BrokenCase kBrokenCases[] = {
      "a whole number from -2147483648 to 2147483647"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenLevelDataTest, testing::ValuesIn(kBrokenCases),
-                         [](const testing::TestParamInfo<BrokenCase>& testCase) {
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenLevelDataTest, testing::ValuesIn(kLevelBrokenCases),
+                         [](const testing::TestParamInfo<LevelBrokenCase>& testCase) {
                            return std::string(testCase.param.name);
                          });
 

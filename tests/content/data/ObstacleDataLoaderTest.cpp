@@ -25,17 +25,17 @@ TEST(ObstacleDataLoaderTest, ReadsTheExtentOfEveryKind) {
   EXPECT_FLOAT_EQ(result.value->Size(ObstacleType::SPINNER_OBSTACLE).height, 1.6F);
 }
 
-struct BrokenCase {
+struct ObstacleBrokenCase {
   const char* name;
   const char* patch;
   const char* problem;
 };
 
-void PrintTo(const BrokenCase& testCase, std::ostream* out) {
+void PrintTo(const ObstacleBrokenCase& testCase, std::ostream* out) {
   *out << testCase.name;
 }
 
-class BrokenObstacleDataTest : public testing::TestWithParam<BrokenCase> {};
+class BrokenObstacleDataTest : public testing::TestWithParam<ObstacleBrokenCase> {};
 
 TEST_P(BrokenObstacleDataTest, GivesOneLineNamingTheFileAndTheField) {
   const nlohmann::json broken =
@@ -44,7 +44,7 @@ TEST_P(BrokenObstacleDataTest, GivesOneLineNamingTheFileAndTheField) {
   EXPECT_THAT(result.problems, ElementsAre(GetParam().problem));
 }
 
-const BrokenCase kBrokenCases[] = {
+const ObstacleBrokenCase kObstacleBrokenCases[] = {
     {"MissingKind", R"([{"op": "remove", "path": "/kinds/FIRE_OBSTACLE"}])",
      "obstacles.json: kinds.FIRE_OBSTACLE is missing; add it (an object with width, height and "
      "depth)"},
@@ -60,8 +60,8 @@ const BrokenCase kBrokenCases[] = {
      "0.1 to 20"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenObstacleDataTest, testing::ValuesIn(kBrokenCases),
-                         [](const testing::TestParamInfo<BrokenCase>& testCase) {
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenObstacleDataTest, testing::ValuesIn(kObstacleBrokenCases),
+                         [](const testing::TestParamInfo<ObstacleBrokenCase>& testCase) {
                            return std::string(testCase.param.name);
                          });
 

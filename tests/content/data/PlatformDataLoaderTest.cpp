@@ -27,17 +27,17 @@ TEST(PlatformDataLoaderTest, ReadsTheLengthAndSlotsOfEverySize) {
   EXPECT_EQ(result.value->ItemSlotCount(PlatformSize::SMALL), 5);
 }
 
-struct BrokenCase {
+struct PlatformBrokenCase {
   const char* name;
   const char* patch;
   const char* problem;
 };
 
-void PrintTo(const BrokenCase& testCase, std::ostream* out) {
+void PrintTo(const PlatformBrokenCase& testCase, std::ostream* out) {
   *out << testCase.name;
 }
 
-class BrokenPlatformDataTest : public testing::TestWithParam<BrokenCase> {};
+class BrokenPlatformDataTest : public testing::TestWithParam<PlatformBrokenCase> {};
 
 TEST_P(BrokenPlatformDataTest, GivesOneLineNamingTheFileAndTheField) {
   const nlohmann::json broken =
@@ -46,7 +46,7 @@ TEST_P(BrokenPlatformDataTest, GivesOneLineNamingTheFileAndTheField) {
   EXPECT_THAT(result.problems, ElementsAre(GetParam().problem));
 }
 
-const BrokenCase kBrokenCases[] = {
+const PlatformBrokenCase kPlatformBrokenCases[] = {
     {"MissingSize", R"([{"op": "remove", "path": "/sizes/BIG"}])",
      "platforms.json: sizes.BIG is missing; add it (an object with length and itemSlotsPerSide)"},
     {"UnknownSize", R"([{"op": "add", "path": "/sizes/GIANT", "value": {}}])",
@@ -69,8 +69,8 @@ const BrokenCase kBrokenCases[] = {
      "platforms.json: sizes.HUGE.length 1e+30 is out of range; use a number from 13 to 200"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenPlatformDataTest, testing::ValuesIn(kBrokenCases),
-                         [](const testing::TestParamInfo<BrokenCase>& testCase) {
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenPlatformDataTest, testing::ValuesIn(kPlatformBrokenCases),
+                         [](const testing::TestParamInfo<PlatformBrokenCase>& testCase) {
                            return std::string(testCase.param.name);
                          });
 

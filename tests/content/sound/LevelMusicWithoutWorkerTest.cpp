@@ -152,13 +152,13 @@ TEST_F(LevelMusicWithoutWorkerTest, MusicSwitchedOnInThePauseStartsOnceMadeAndTh
 
 // How a run is left before its track is made: through the pause menu, or by a scene load the
 // run did not ask for.
-struct LeaveCase {
+struct MusicLeaveCase {
   const char* name;
   bool throughThePauseMenu;
 };
 
 class LevelMusicLeftEarlyWithoutWorkerTest : public LevelMusicWithoutWorkerTest,
-                                             public testing::WithParamInterface<LeaveCase> {};
+                                             public testing::WithParamInterface<MusicLeaveCase> {};
 
 TEST_P(LevelMusicLeftEarlyWithoutWorkerTest, StartsNoMusicInTheNextScene) {
   RunUntilPlaying();
@@ -179,9 +179,9 @@ TEST_P(LevelMusicLeftEarlyWithoutWorkerTest, StartsNoMusicInTheNextScene) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LevelMusicLeftEarlyWithoutWorkerTest,
-                         testing::Values(LeaveCase{"ThroughThePauseMenu", true},
-                                         LeaveCase{"ByASceneLoad", false}),
-                         [](const testing::TestParamInfo<LeaveCase>& testCase) {
+                         testing::Values(MusicLeaveCase{"ThroughThePauseMenu", true},
+                                         MusicLeaveCase{"ByASceneLoad", false}),
+                         [](const testing::TestParamInfo<MusicLeaveCase>& testCase) {
                            return testCase.param.name;
                          });
 

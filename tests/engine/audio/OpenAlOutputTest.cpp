@@ -18,7 +18,7 @@ namespace skyhop {
 namespace {
 
 constexpr int kRate = 44100;
-constexpr std::size_t kFrame = kRate / 60;  // what a game frame mixes
+constexpr std::size_t kOutputFrame = kRate / 60;  // what a game frame mixes
 
 // OpenAL reads its driver list once per process, at its first use; a loopback device needs
 // none, but the other audio tests choose the null one.
@@ -53,7 +53,7 @@ std::vector<float> Heard(OpenAlOutput& output, std::size_t frames,
                          const std::vector<Order>& orders) {
   output.Start(0, Music(), true, 1.0F);
   std::vector<float> mixed;
-  std::vector<float> block(2 * kFrame);
+  std::vector<float> block(2 * kOutputFrame);
   for (std::size_t frame = 0; frame < frames; ++frame) {
     for (const Order& order : orders) {
       if (order.afterFrame == frame) {
@@ -132,7 +132,7 @@ TEST(OpenAlOutputTest, StartingALongClipHandsOverOnlyAFewChunks) {
   output->Start(0, music, true, 1.0F);
   EXPECT_LE(output->FramesUploaded(), shape.queuedChunks * shape.chunkFrames);
   EXPECT_LT(output->FramesUploaded(), music->FrameCount() / 2);
-  std::vector<float> block(2 * kFrame);
+  std::vector<float> block(2 * kOutputFrame);
   for (int frame = 0; frame < 60; ++frame) {
     output->RenderLoopback(block);
     output->Feed();

@@ -25,7 +25,7 @@ using physics_test::MakeSquare;
 using physics_test::PrintTo;
 
 constexpr float kTolerance = 1e-3F;
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kMeshNaN = std::numeric_limits<float>::quiet_NaN();
 
 // A mesh that cannot make a surface leaves its collider out, says so once, and hurts nothing.
 struct BadMesh {
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BadMesh{"Empty", {}, {}},
                     BadMesh{"IndicesOutsideTheMesh", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1, 7}},
                     BadMesh{"AllCornersInALine", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, {0, 1, 2}},
-                    BadMesh{"NotANumber", {{0, 0, 0}, {kNaN, 0, 0}, {0, 1, 0}}, {0, 1, 2}},
+                    BadMesh{"NotANumber", {{0, 0, 0}, {kMeshNaN, 0, 0}, {0, 1, 0}}, {0, 1, 2}},
                     BadMesh{"IndicesNotInThrees", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {0, 1}}),
     physics_test::CaseName());
 

@@ -22,7 +22,7 @@ using physics_test::AddBox;
 using physics_test::MakeSquare;
 using physics_test::PrintTo;
 
-constexpr float kTolerance = 1e-3F;
+constexpr float kQueryTolerance = 1e-3F;
 const LayerMask kAll = LayerMask::All();
 
 // Lanes along +z, one per theme:
@@ -100,10 +100,10 @@ TEST_P(RaycastTest, ReportsTheNearestColliderOnTheMask) {
       engine_.Physics().Raycast(ray.origin, ray.direction, ray.maxDistance, ray.mask);
   ASSERT_EQ(hit ? NameOf(hit->collider) : "", ray.expected);
   if (hit) {
-    EXPECT_NEAR(hit->distance, ray.distance, kTolerance);
+    EXPECT_NEAR(hit->distance, ray.distance, kQueryTolerance);
     const glm::vec3 expectedPoint = ray.origin + glm::normalize(ray.direction) * ray.distance;
-    EXPECT_NEAR(glm::distance(hit->point, expectedPoint), 0.0F, kTolerance);
-    EXPECT_NEAR(glm::distance(hit->normal, ray.normal), 0.0F, kTolerance);
+    EXPECT_NEAR(glm::distance(hit->point, expectedPoint), 0.0F, kQueryTolerance);
+    EXPECT_NEAR(glm::distance(hit->normal, ray.normal), 0.0F, kQueryTolerance);
   }
 }
 
@@ -438,7 +438,7 @@ TEST_P(SceneChangeTest, NextQuerySeesTheChange) {
       engine_.Physics().Raycast(change.origin, kForward, 100, change.mask);
   ASSERT_EQ(hit ? NameOf(hit->collider) : "", change.expected);
   if (hit) {
-    EXPECT_NEAR(hit->distance, change.distance, kTolerance);
+    EXPECT_NEAR(hit->distance, change.distance, kQueryTolerance);
   }
 }
 
@@ -495,7 +495,7 @@ TEST_P(BadRequestTest, FindsNothing) {
   EXPECT_FALSE(GetParam().findsSomething(engine_.Physics()));
 }
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kQueryNaN = std::numeric_limits<float>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadRequestTest,
@@ -506,7 +506,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         BadRequest{"RayWithNaNDirection",
                    [](PhysicsWorld& p) {
-                     return p.Raycast({0, 0, 0}, {0, 0, kNaN}, 100).has_value();
+                     return p.Raycast({0, 0, 0}, {0, 0, kQueryNaN}, 100).has_value();
                    }},
         BadRequest{"RayWithNegativeLength",
                    [](PhysicsWorld& p) {
@@ -514,11 +514,11 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         BadRequest{"RayWithNaNLength",
                    [](PhysicsWorld& p) {
-                     return p.Raycast({0, 0, 0}, kForward, kNaN).has_value();
+                     return p.Raycast({0, 0, 0}, kForward, kQueryNaN).has_value();
                    }},
         BadRequest{"RayFromNaN",
                    [](PhysicsWorld& p) {
-                     return p.Raycast({kNaN, 0, 0}, kForward, 9).has_value();
+                     return p.Raycast({kQueryNaN, 0, 0}, kForward, 9).has_value();
                    }},
         BadRequest{"SphereWithNegativeRadius",
                    [](PhysicsWorld& p) {
@@ -544,10 +544,11 @@ INSTANTIATE_TEST_SUITE_P(
                          .BoxCast({0, 0, 0}, {0.5F, -1, 0.5F}, glm::quat(1, 0, 0, 0), kForward, 100)
                          .has_value();
                    }},
-        BadRequest{"OverlapWithNaNSize",
-                   [](PhysicsWorld& p) {
-                     return !p.OverlapBox({0, 0, 5}, {kNaN, 1, 1}, glm::quat(1, 0, 0, 0)).empty();
-                   }}),
+        BadRequest{
+            "OverlapWithNaNSize",
+            [](PhysicsWorld& p) {
+              return !p.OverlapBox({0, 0, 5}, {kQueryNaN, 1, 1}, glm::quat(1, 0, 0, 0)).empty();
+            }}),
     physics_test::CaseName());
 
 // Two platforms and an obstacle, each a 2-unit cube.
@@ -571,9 +572,9 @@ void ExpectBounds(const std::optional<Bounds>& bounds, const glm::vec3& min, con
   constexpr float kSlack = 0.05F;
   ASSERT_TRUE(bounds.has_value());
   for (int axis = 0; axis < 3; ++axis) {
-    EXPECT_LE(bounds->min[axis], min[axis] + kTolerance) << "axis " << axis;
+    EXPECT_LE(bounds->min[axis], min[axis] + kQueryTolerance) << "axis " << axis;
     EXPECT_GE(bounds->min[axis], min[axis] - kSlack) << "axis " << axis;
-    EXPECT_GE(bounds->max[axis], max[axis] - kTolerance) << "axis " << axis;
+    EXPECT_GE(bounds->max[axis], max[axis] - kQueryTolerance) << "axis " << axis;
     EXPECT_LE(bounds->max[axis], max[axis] + kSlack) << "axis " << axis;
   }
 }

@@ -52,12 +52,12 @@ std::optional<std::pair<int, int>> PngSize(const std::filesystem::path& file) {
   return std::make_pair(word(16), word(20));
 }
 
-class TempFolder {
+class WindowTempFolder {
  public:
-  TempFolder() : path_(std::filesystem::path(testing::TempDir()) / UniqueName()) {
+  WindowTempFolder() : path_(std::filesystem::path(testing::TempDir()) / UniqueName()) {
     std::filesystem::create_directories(path_);
   }
-  ~TempFolder() {
+  ~WindowTempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
   }
@@ -104,7 +104,7 @@ TEST(WindowBackendTest, WindowWithoutAWindowManagerKeepsRunningFrames) {
 TEST(WindowBackendTest, SavesTheDrawnFrameAsPng) {
   WindowedTestEngine window(120, 160);
   ASSERT_TRUE(window.Ok()) << window.Error();
-  const TempFolder folder;
+  const WindowTempFolder folder;
   const std::filesystem::path file = folder.Path() / "shots" / "frame.png";
   EXPECT_FALSE(window.GetEngine().SaveScreenshot(file));  // nothing drawn yet
   window.GetEngine().RunFrame();
@@ -115,7 +115,7 @@ TEST(WindowBackendTest, SavesTheDrawnFrameAsPng) {
 TEST(WindowBackendTest, ScreenshotOptionOfTheGameWritesTheLastFrame) {
   const testing_support::XvfbDisplay display;
   ASSERT_TRUE(display.Ok()) << display.Error();
-  const TempFolder folder;
+  const WindowTempFolder folder;
   const std::filesystem::path file = folder.Path() / "last.png";
   // A sanitizer build of the game cannot tell the GL driver's memory, unloaded at exit, from
   // a leak (the tests pin the driver; the game has no reason to).
@@ -232,7 +232,7 @@ TEST(WindowBackendTest, PlacementIsRememberedBetweenStarts) {
   const testing_support::XvfbDisplay display;
   ASSERT_TRUE(display.Ok()) << display.Error();
   testing_support::PinSoftwareGlDriver();
-  const TempFolder folder;
+  const WindowTempFolder folder;
   const EngineConfig config = RememberingWindow(folder.Path());
   const WindowPlacement moved{40, 30, 260, 340, false};
   {
@@ -257,7 +257,7 @@ TEST(WindowBackendTest, APlaceSavedBeyondTheDesktopIsNeverSavedBackWrapped) {
   const testing_support::XvfbDisplay display;
   ASSERT_TRUE(display.Ok()) << display.Error();
   testing_support::PinSoftwareGlDriver();
-  const TempFolder folder;
+  const WindowTempFolder folder;
   {
     KeyValueStore store(folder.Path());
     store.SetInt("skyhop.window.x", 2147483600);
@@ -288,7 +288,7 @@ TEST(WindowBackendTest, APlaceSavedBeyondTheDesktopIsNeverSavedBackWrapped) {
 TEST(WindowBackendTest, HangingUpTheTerminalSavesTheWindowsPlace) {
   const testing_support::XvfbDisplay display;
   ASSERT_TRUE(display.Ok()) << display.Error();
-  const TempFolder folder;
+  const WindowTempFolder folder;
   const std::filesystem::path data = folder.Path() / "data";
   std::vector<std::string> words = {SKYHOP_BINARY, "--mute",     "--seed",
                                     "5",           "--data-dir", data.string()};

@@ -12,7 +12,7 @@
 namespace skyhop {
 namespace {
 
-void ExpectBounds(const Bounds& actual, const glm::vec3& min, const glm::vec3& max) {
+void ExpectRendererBounds(const Bounds& actual, const glm::vec3& min, const glm::vec3& max) {
   for (int axis = 0; axis < 3; ++axis) {
     EXPECT_NEAR(actual.min[axis], min[axis], 1e-4F) << "min axis " << axis;
     EXPECT_NEAR(actual.max[axis], max[axis], 1e-4F) << "max axis " << axis;
@@ -33,15 +33,15 @@ class MeshRendererBoundsTest : public testing::Test {
 TEST_F(MeshRendererBoundsTest, FollowMovesScalesAndTurns) {
   MeshRenderer& box = AddBox();
   Transform& transform = box.GetTransform();
-  ExpectBounds(box.WorldBounds(), {-1.0F, -0.5F, -2.0F}, {1.0F, 0.5F, 2.0F});
+  ExpectRendererBounds(box.WorldBounds(), {-1.0F, -0.5F, -2.0F}, {1.0F, 0.5F, 2.0F});
   transform.SetPosition({10.0F, 0.0F, 5.0F});
-  ExpectBounds(box.WorldBounds(), {9.0F, -0.5F, 3.0F}, {11.0F, 0.5F, 7.0F});
+  ExpectRendererBounds(box.WorldBounds(), {9.0F, -0.5F, 3.0F}, {11.0F, 0.5F, 7.0F});
   transform.SetLocalScale({1.0F, 2.0F, 0.5F});
-  ExpectBounds(box.WorldBounds(), {9.0F, -1.0F, 4.0F}, {11.0F, 1.0F, 6.0F});
+  ExpectRendererBounds(box.WorldBounds(), {9.0F, -1.0F, 4.0F}, {11.0F, 1.0F, 6.0F});
   transform.SetEulerAngles({0.0F, 90.0F, 0.0F});
-  ExpectBounds(box.WorldBounds(), {9.0F, -1.0F, 4.0F}, {11.0F, 1.0F, 6.0F});
+  ExpectRendererBounds(box.WorldBounds(), {9.0F, -1.0F, 4.0F}, {11.0F, 1.0F, 6.0F});
   transform.SetLocalScale(glm::vec3(1.0F));
-  ExpectBounds(box.WorldBounds(), {8.0F, -0.5F, 4.0F}, {12.0F, 0.5F, 6.0F});
+  ExpectRendererBounds(box.WorldBounds(), {8.0F, -0.5F, 4.0F}, {12.0F, 0.5F, 6.0F});
 }
 
 TEST_F(MeshRendererBoundsTest, FollowAMovingParent) {
@@ -51,7 +51,7 @@ TEST_F(MeshRendererBoundsTest, FollowAMovingParent) {
   static_cast<void>(box.WorldBounds());
   parent.GetTransform().SetPosition({0.0F, 0.0F, 20.0F});
   parent.GetTransform().SetLocalScale(glm::vec3(2.0F));
-  ExpectBounds(box.WorldBounds(), {-2.0F, 1.0F, 16.0F}, {2.0F, 3.0F, 24.0F});
+  ExpectRendererBounds(box.WorldBounds(), {-2.0F, 1.0F, 16.0F}, {2.0F, 3.0F, 24.0F});
 }
 
 TEST_F(MeshRendererBoundsTest, FollowAChangedMesh) {
@@ -59,14 +59,14 @@ TEST_F(MeshRendererBoundsTest, FollowAChangedMesh) {
   static_cast<void>(box.WorldBounds());
   box.Owner().GetComponent<MeshFilter>()->SetSharedMesh(
       std::make_shared<const Mesh>(MeshBuilder::Box(glm::vec3(6.0F))));
-  ExpectBounds(box.WorldBounds(), glm::vec3(-3.0F), glm::vec3(3.0F));
+  ExpectRendererBounds(box.WorldBounds(), glm::vec3(-3.0F), glm::vec3(3.0F));
 }
 
 TEST_F(MeshRendererBoundsTest, WithoutAMeshAreAPointAtTheObject) {
   GameObject& object = engine_.CreateObject("Empty");
   object.GetTransform().SetPosition({1.0F, 2.0F, 3.0F});
   const Bounds bounds = object.AddComponent<MeshRenderer>().WorldBounds();
-  ExpectBounds(bounds, {1.0F, 2.0F, 3.0F}, {1.0F, 2.0F, 3.0F});
+  ExpectRendererBounds(bounds, {1.0F, 2.0F, 3.0F}, {1.0F, 2.0F, 3.0F});
 }
 
 }  // namespace

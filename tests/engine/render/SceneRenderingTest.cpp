@@ -42,7 +42,7 @@ using testing_support::WindowedTestEngine;
 
 constexpr Color kSkyTop{0.18F, 0.42F, 0.88F, 1.0F};
 constexpr Color kSkyBottom{0.95F, 0.78F, 0.55F, 1.0F};
-constexpr int kTolerance = 3;
+constexpr int kPixelTolerance = 3;
 
 class SceneRenderingTest : public testing::Test {
  protected:
@@ -77,8 +77,9 @@ TEST_F(SceneRenderingTest, SkyShowsItsTopColourAtTheTopAndItsBottomColourAtTheBo
   LitBoxScene scene(GetEngine());
   const FrameImage frame = window_.RenderFrame();
   for (const int column : {0, frame.width / 2, frame.width - 1}) {
-    EXPECT_TRUE(Near(frame.At(column, 0), ToBytes(kSkyTop), kTolerance)) << frame.At(column, 0);
-    EXPECT_TRUE(Near(frame.At(column, frame.height - 1), ToBytes(kSkyBottom), kTolerance))
+    EXPECT_TRUE(Near(frame.At(column, 0), ToBytes(kSkyTop), kPixelTolerance))
+        << frame.At(column, 0);
+    EXPECT_TRUE(Near(frame.At(column, frame.height - 1), ToBytes(kSkyBottom), kPixelTolerance))
         << frame.At(column, frame.height - 1);
   }
 }
@@ -116,9 +117,11 @@ TEST_P(BlendingTest, QuadInFrontMixesWithWhatIsBehindIt) {
   AddMesh(engine, quad, FlatMaterial(GetParam().overlay, GetParam().blend), {-10.0F, 0.0F, 4.0F});
   const FrameImage frame = window_.RenderFrame();
   const glm::vec2 size = camera.ScreenSize();
-  EXPECT_TRUE(Near(PixelAt(frame, size.x * 0.25F, size.y * 0.5F), GetParam().expected, kTolerance))
+  EXPECT_TRUE(
+      Near(PixelAt(frame, size.x * 0.25F, size.y * 0.5F), GetParam().expected, kPixelTolerance))
       << PixelAt(frame, size.x * 0.25F, size.y * 0.5F);
-  EXPECT_TRUE(Near(PixelAt(frame, size.x * 0.75F, size.y * 0.5F), {255, 0, 0, 255}, kTolerance))
+  EXPECT_TRUE(
+      Near(PixelAt(frame, size.x * 0.75F, size.y * 0.5F), {255, 0, 0, 255}, kPixelTolerance))
       << PixelAt(frame, size.x * 0.75F, size.y * 0.5F);
 }
 
@@ -337,7 +340,7 @@ TEST(SceneRenderingEsTest, SceneDrawsTheSameOnAnOpenGlEsContext) {
   ASSERT_TRUE(window.Ok()) << window.Error();
   LitBoxScene scene(window.GetEngine());
   const FrameImage frame = window.RenderFrame();
-  EXPECT_TRUE(Near(frame.At(0, 0), ToBytes(kSkyTop), kTolerance)) << frame.At(0, 0);
+  EXPECT_TRUE(Near(frame.At(0, 0), ToBytes(kSkyTop), kPixelTolerance)) << frame.At(0, 0);
   const Color32 front = PixelAtWorld(frame, *scene.camera, scene.boxCenter + scene.frontNormal);
   EXPECT_GT(front.r, front.b + 60) << front;
 }

@@ -11,7 +11,7 @@ namespace skyhop {
 namespace {
 
 // Counts every step it is given, and a routine's frames.
-class StepCounter final : public Cloneable<StepCounter> {
+class PauseStepCounter final : public Cloneable<PauseStepCounter> {
  public:
   int updates = 0;
   int lateUpdates = 0;
@@ -43,9 +43,9 @@ class StepCounter final : public Cloneable<StepCounter> {
 class GamePauseTest : public testing::Test {
  protected:
   Engine engine{EngineConfig{}};
-  StepCounter& game = engine.CreateObject("Game").AddComponent<StepCounter>();
-  StepCounter& overlay = [this]() -> StepCounter& {
-    auto& counter = engine.CreateObject("Overlay").AddComponent<StepCounter>();
+  PauseStepCounter& game = engine.CreateObject("Game").AddComponent<PauseStepCounter>();
+  PauseStepCounter& overlay = [this]() -> PauseStepCounter& {
+    auto& counter = engine.CreateObject("Overlay").AddComponent<PauseStepCounter>();
     counter.runsWhilePaused = true;
     return counter;
   }();

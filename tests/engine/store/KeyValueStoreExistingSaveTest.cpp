@@ -41,7 +41,7 @@ class Obstruction {
 
 // `chattr +i` on the folder, which stops the privileged user too; a folder without write
 // permission for anyone else.
-class ReadOnlyFolder : public Obstruction {
+class ReadOnlyFolderObstruction : public Obstruction {
  public:
   bool Block(const fs::path& dataDir) override {
     fs::permissions(dataDir, fs::perms::owner_read | fs::perms::owner_exec);
@@ -61,9 +61,9 @@ class ReadOnlyFolder : public Obstruction {
 
 // A small disk of its own, filled to the last byte; where mounting is not allowed, files may
 // not grow past their present size, which the library sees the same way.
-class FullDisk : public Obstruction {
+class FullDiskObstruction : public Obstruction {
  public:
-  ~FullDisk() override {
+  ~FullDiskObstruction() override {
     if (!mountPoint_.empty()) {
       umount2(mountPoint_.c_str(), MNT_DETACH);
     }
@@ -213,9 +213,10 @@ TEST_P(ExistingSaveTest, IsReadAndPlayedOnWithOneLineAndNeverOverwritten) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, ExistingSaveTest,
     testing::Values(ObstructionCase{"ReadOnlyFolder",
-                                    [] { return std::make_unique<ReadOnlyFolder>(); },
+                                    [] { return std::make_unique<ReadOnlyFolderObstruction>(); },
                                     "make the folder and the file writable"},
-                    ObstructionCase{"FullDisk", [] { return std::make_unique<FullDisk>(); },
+                    ObstructionCase{"FullDisk",
+                                    [] { return std::make_unique<FullDiskObstruction>(); },
                                     "free some disk space"},
                     ObstructionCase{"LockedByAnotherProgram",
                                     [] { return std::make_unique<LockedByAnotherProgram>(); },

@@ -83,7 +83,7 @@ void PrintTo(const DamagedSave& c, std::ostream* out) {
 }
 
 // Drops the last `bytes` of the file, as a copy or a disk that gave out half-way would.
-void CutShort(const std::filesystem::path& file, std::size_t bytes) {
+void CutUpTo(const std::filesystem::path& file, std::size_t bytes) {
   const std::string content = ReadBytes(file);
   WriteBytes(file, content.substr(0, content.size() - std::min(bytes, content.size())));
 }
@@ -130,9 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   WriteBytes(file, bytes);
                                 }},
                     DamagedSave{"CutShortAtAPageBoundary",
-                                [](const std::filesystem::path& file) { CutShort(file, 4096); }},
+                                [](const std::filesystem::path& file) { CutUpTo(file, 4096); }},
                     DamagedSave{"CutShortInsideAPage",
-                                [](const std::filesystem::path& file) { CutShort(file, 100); }}),
+                                [](const std::filesystem::path& file) { CutUpTo(file, 100); }}),
     [](const testing::TestParamInfo<DamagedSave>& param) { return std::string(param.param.name); });
 
 }  // namespace

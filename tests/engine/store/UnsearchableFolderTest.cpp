@@ -36,7 +36,7 @@ void PrintTo(const ClosedFolderCase& c, std::ostream* out) {
 }
 
 // The lines of a child's report.
-std::vector<std::string> Lines(const std::string& report) {
+std::vector<std::string> ReportLines(const std::string& report) {
   std::vector<std::string> lines;
   std::istringstream in(report);
   for (std::string line; std::getline(in, line);) {
@@ -97,7 +97,7 @@ TEST_P(UnsearchableFolderTest, PlaysOnInMemorySaysSoOnceAndNeverWritesOverTheSav
     GTEST_SKIP() << run.skipReason;
   }
   ASSERT_TRUE(run.failure.empty()) << run.failure;
-  const std::vector<std::string> lines = Lines(run.report);
+  const std::vector<std::string> lines = ReportLines(run.report);
   ASSERT_EQ(lines.size(), 1U) << run.report;
   EXPECT_THAT(lines[0], HasSubstr(File().string()));
   EXPECT_THAT(lines[0], HasSubstr("the folder " + closed_.string() + " cannot be searched"));
@@ -121,7 +121,7 @@ TEST_P(UnsearchableFolderTest, TheCheckCallsItUnreadableAndNamesTheFolder) {
     GTEST_SKIP() << run.skipReason;
   }
   ASSERT_TRUE(run.failure.empty()) << run.failure;
-  const std::vector<std::string> lines = Lines(run.report);
+  const std::vector<std::string> lines = ReportLines(run.report);
   ASSERT_EQ(lines.size(), 3U) << run.report;
   EXPECT_EQ(lines[0], std::to_string(static_cast<int>(SaveCheck::State::kUnreadable)));
   EXPECT_EQ(lines[1], "0");

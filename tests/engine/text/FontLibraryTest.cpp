@@ -18,17 +18,17 @@ namespace {
 using namespace testing_ui;
 
 // A fresh empty folder under the system's temporary folder, removed afterwards.
-class TempFolder {
+class FontTempFolder {
  public:
-  TempFolder() {
+  FontTempFolder() {
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     path_ = std::filesystem::temp_directory_path() /
             ("skyhop-fonts-" + std::string(test->name()) + "-" + std::to_string(::getpid()));
     std::filesystem::create_directories(path_);
   }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  ~TempFolder() { std::filesystem::remove_all(path_); }
+  FontTempFolder(const FontTempFolder&) = delete;
+  FontTempFolder& operator=(const FontTempFolder&) = delete;
+  ~FontTempFolder() { std::filesystem::remove_all(path_); }
   [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
 
  private:
@@ -54,7 +54,7 @@ struct MissingCase {
 class MissingFontTest : public testing::TestWithParam<MissingCase> {};
 
 TEST_P(MissingFontTest, IsOneErrorLineNamingThePackageToInstall) {
-  TempFolder empty;
+  FontTempFolder empty;
   FontLibrary library;
   library.SetSearchFolders({empty.Path()});
   const LogSink log;
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, MissingFontTest,
                                          MissingCase{UiFont::Icons, "fonts-font-awesome"}));
 
 TEST(FontLibraryTest, AnUnreadableFontFileIsOneErrorLine) {
-  TempFolder folder;
+  FontTempFolder folder;
   std::ofstream(folder.Path() / "Comfortaa-Regular.ttf") << "not a font";
   FontLibrary library;
   library.SetSearchFolders({folder.Path()});
@@ -83,7 +83,7 @@ TEST(FontLibraryTest, AnUnreadableFontFileIsOneErrorLine) {
 }
 
 TEST(FontLibraryTest, WithTheFontMissingALabelDrawsNothingAndTheFrameGoesOn) {
-  TempFolder empty;
+  FontTempFolder empty;
   Engine engine{EngineConfig{}};
   engine.Ui().Fonts().SetSearchFolders({empty.Path()});
   GameObject& canvas = MakeCanvas(engine);

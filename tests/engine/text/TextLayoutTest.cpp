@@ -91,12 +91,13 @@ TEST_F(TextLayoutTest, NewlinesBreakLinesEvenWithoutWrapping) {
   EXPECT_EQ(layout.glyphs.size(), 7U);
 }
 
-struct AlignCase {
+struct TextAlignCase {
   TextAlign align;
   float expectedLeftShare;  // share of the free width left of the text
 };
 
-class HorizontalAlignTest : public TextLayoutTest, public testing::WithParamInterface<AlignCase> {};
+class HorizontalAlignTest : public TextLayoutTest,
+                            public testing::WithParamInterface<TextAlignCase> {};
 
 TEST_P(HorizontalAlignTest, PlacesTheLineInTheBox) {
   style.align = GetParam().align;
@@ -111,9 +112,9 @@ TEST_P(HorizontalAlignTest, PlacesTheLineInTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alignments, HorizontalAlignTest,
-                         testing::Values(AlignCase{TextAlign::Left, 0.0F},
-                                         AlignCase{TextAlign::Center, 0.5F},
-                                         AlignCase{TextAlign::Right, 1.0F}));
+                         testing::Values(TextAlignCase{TextAlign::Left, 0.0F},
+                                         TextAlignCase{TextAlign::Center, 0.5F},
+                                         TextAlignCase{TextAlign::Right, 1.0F}));
 
 TEST_F(TextLayoutTest, VerticalAlignmentMovesTheBlockThroughTheBox) {
   const glm::vec2 box{600, 400};

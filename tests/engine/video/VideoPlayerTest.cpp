@@ -16,10 +16,10 @@
 namespace skyhop {
 namespace {
 
-const std::filesystem::path kTestClip =
+const std::filesystem::path kPlayerTestClip =
     std::filesystem::path(SKYHOP_SOURCE_DIR) / "tests/data/test-clip.ogv";
 constexpr double kClipSeconds = 1.0;
-constexpr double kFrame = HeadlessBackend::kFrameSeconds;
+constexpr double kPlayerFrame = HeadlessBackend::kFrameSeconds;
 
 // A headless engine with one object carrying a video player, and a record of its end events.
 class VideoPlayerTest : public testing::Test {
@@ -48,7 +48,7 @@ class VideoPlayerTest : public testing::Test {
 };
 
 TEST_F(VideoPlayerTest, EndsOnceAtTheClipsDurationOnTheGameClock) {
-  VideoPlayer& player = AddPlayer(kTestClip);
+  VideoPlayer& player = AddPlayer(kPlayerTestClip);
   engine_.RunFrame();  // Start plays it
   ASSERT_TRUE(player.IsPlaying());
   const double started = engine_.Clock().Time();
@@ -57,15 +57,15 @@ TEST_F(VideoPlayerTest, EndsOnceAtTheClipsDurationOnTheGameClock) {
 
   ASSERT_EQ(endTimes_.size(), 1U);
   EXPECT_GE(endTimes_[0] - started, kClipSeconds - 1e-9);
-  EXPECT_LT(endTimes_[0] - started, kClipSeconds + kFrame);
+  EXPECT_LT(endTimes_[0] - started, kClipSeconds + kPlayerFrame);
   EXPECT_FALSE(player.IsPlaying());
 }
 
 TEST_F(VideoPlayerTest, PlaysWhileItsClipRunsAndIsOnScreenMeanwhile) {
-  VideoPlayer& player = AddPlayer(kTestClip);
+  VideoPlayer& player = AddPlayer(kPlayerTestClip);
   RunFrames(30);
   EXPECT_TRUE(player.IsPlaying());
-  EXPECT_NEAR(player.Time(), 29 * kFrame, 1e-9);
+  EXPECT_NEAR(player.Time(), 29 * kPlayerFrame, 1e-9);
   EXPECT_EQ(engine_.Videos().OnScreen(), &player);
   EXPECT_TRUE(endTimes_.empty());
   RunFrames(40);
@@ -73,7 +73,7 @@ TEST_F(VideoPlayerTest, PlaysWhileItsClipRunsAndIsOnScreenMeanwhile) {
 }
 
 TEST_F(VideoPlayerTest, HeadlessRunsFollowTheTimingWithoutDecoding) {
-  VideoPlayer& player = AddPlayer(kTestClip);
+  VideoPlayer& player = AddPlayer(kPlayerTestClip);
   RunFrames(90);
   ASSERT_EQ(endTimes_.size(), 1U);
   ASSERT_NE(player.Clip(), nullptr);
@@ -81,7 +81,7 @@ TEST_F(VideoPlayerTest, HeadlessRunsFollowTheTimingWithoutDecoding) {
 }
 
 TEST_F(VideoPlayerTest, WaitsForPlayWhenNotPlayingOnStart) {
-  VideoPlayer& player = AddPlayer(kTestClip, false);
+  VideoPlayer& player = AddPlayer(kPlayerTestClip, false);
   RunFrames(90);
   EXPECT_FALSE(player.IsPlaying());
   EXPECT_TRUE(endTimes_.empty());
@@ -91,11 +91,11 @@ TEST_F(VideoPlayerTest, WaitsForPlayWhenNotPlayingOnStart) {
   RunFrames(90);
   ASSERT_EQ(endTimes_.size(), 1U);
   EXPECT_GE(endTimes_[0] - started, kClipSeconds - 1e-9);
-  EXPECT_LT(endTimes_[0] - started, kClipSeconds + kFrame);
+  EXPECT_LT(endTimes_[0] - started, kClipSeconds + kPlayerFrame);
 }
 
 TEST_F(VideoPlayerTest, EachPlayEndsOnceMore) {
-  VideoPlayer& player = AddPlayer(kTestClip);
+  VideoPlayer& player = AddPlayer(kPlayerTestClip);
   RunFrames(90);
   player.Play();
   RunFrames(90);
@@ -103,7 +103,7 @@ TEST_F(VideoPlayerTest, EachPlayEndsOnceMore) {
 }
 
 TEST_F(VideoPlayerTest, StoppingOrDeactivatingEndsWithoutTheEvent) {
-  VideoPlayer& player = AddPlayer(kTestClip);
+  VideoPlayer& player = AddPlayer(kPlayerTestClip);
   RunFrames(10);
   player.Stop();
   EXPECT_FALSE(player.IsPlaying());

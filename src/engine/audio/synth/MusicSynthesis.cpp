@@ -22,10 +22,10 @@ constexpr float kEchoFloor = 0.001F;
 constexpr int kMostEchoRepeats = 32;
 
 // How many times more of each kind of work than of a tone's samples fits in a piece.
-constexpr std::size_t kMixPerTone = 8;      // frames of a dry note mixed into the loop
-constexpr std::size_t kClearPerTone = 16;   // samples of the loop cleared
-constexpr std::size_t kMasterPerTone = 32;  // samples of a mastering pass
-constexpr std::size_t kRoundPerTone = 16;   // samples rounded to 16 bits
+constexpr std::size_t kMixPerTone = 8;          // frames of a dry note mixed into the loop
+constexpr std::size_t kClearPerTone = 16;       // samples of the loop cleared
+constexpr std::size_t kMasterPerTone = 32;      // samples of a mastering pass
+constexpr std::size_t kMusicRoundPerTone = 16;  // samples rounded to 16 bits
 
 bool Abandoned(const std::atomic<bool>* abandon) {
   return abandon != nullptr && abandon->load(std::memory_order_relaxed);
@@ -253,7 +253,7 @@ void MusicSynthesis::AddMastering() {
                 mastering::Scale(loop.subspan(first, last - first), *gain_);
               }
             });
-  work_.Add(loop.size(), ChunkedWork::Times(piece_, kRoundPerTone),
+  work_.Add(loop.size(), ChunkedWork::Times(piece_, kMusicRoundPerTone),
             [this, loop](std::size_t first, std::size_t last) {
               const std::vector<std::int16_t> rounded =
                   mastering::ToInt16(loop.subspan(first, last - first));

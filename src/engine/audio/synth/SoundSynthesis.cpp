@@ -18,11 +18,11 @@ constexpr double kFadeInSeconds = 0.002;
 constexpr double kFadeOutSeconds = 0.008;
 
 // How many times more of each kind of work than of a tone's samples fits in a piece.
-constexpr std::size_t kEchoPerTone = 32;   // samples of a repeat added
-constexpr std::size_t kDriftPerTone = 16;  // samples through the drift blocker
-constexpr std::size_t kArchPerTone = 2;    // samples of the offset's sine arch
-constexpr std::size_t kPeakPerTone = 32;   // samples searched for the peak, or scaled
-constexpr std::size_t kRoundPerTone = 16;  // samples rounded to 16 bits
+constexpr std::size_t kEchoPerTone = 32;        // samples of a repeat added
+constexpr std::size_t kDriftPerTone = 16;       // samples through the drift blocker
+constexpr std::size_t kArchPerTone = 2;         // samples of the offset's sine arch
+constexpr std::size_t kPeakPerTone = 32;        // samples searched for the peak, or scaled
+constexpr std::size_t kSoundRoundPerTone = 16;  // samples rounded to 16 bits
 
 }  // namespace
 
@@ -103,7 +103,7 @@ SoundSynthesis::SoundSynthesis(SoundRecipe sound, std::size_t pieceSamples)
                 mastering::Scale(std::span<float>(mix_).subspan(first, last - first), *gain_);
               }
             });
-  work_.Add(mixCount, ChunkedWork::Times(piece, kRoundPerTone),
+  work_.Add(mixCount, ChunkedWork::Times(piece, kSoundRoundPerTone),
             [this](std::size_t first, std::size_t last) {
               const std::vector<std::int16_t> chunk =
                   mastering::ToInt16(std::span<const float>(mix_).subspan(first, last - first));

@@ -8,12 +8,12 @@
 namespace skyhop {
 
 namespace {
-constexpr double kRate = kSynthSampleRate;
+constexpr double kRendererRate = kSynthSampleRate;
 }  // namespace
 
 std::size_t ToneSampleCount(const ToneRecipe& tone, const ToneContext& context) {
   const float seconds = tone.length > 0.0F ? tone.length : context.noteSeconds + tone.release;
-  return static_cast<std::size_t>(std::max(0.0, std::round(seconds * kRate)));
+  return static_cast<std::size_t>(std::max(0.0, std::round(seconds * kRendererRate)));
 }
 
 std::vector<float> RenderTone(const ToneRecipe& tone, const ToneContext& context) {

@@ -7,7 +7,7 @@ namespace skyhop {
 
 namespace {
 
-constexpr double kRate = kSynthSampleRate;
+constexpr double kStreamRate = kSynthSampleRate;
 // The filter follows its sweep in steps this many samples long: smooth to the ear, and the
 // tangent it needs is not free.
 constexpr std::size_t kFilterRetuneSamples = 32;
@@ -65,12 +65,12 @@ ToneStream::ToneStream(const ToneRecipe& tone, const ToneContext& context)
       rollOff_(rollOffHz_ > 0.0F ? FilterKind::LowPass : FilterKind::None),
       twinRatio_(std::pow(2.0, tone.detune / 1200.0)),
       hasTwin_(tone.detune != 0.0F && tone.waveform != Waveform::Noise),
-      attackSamples_(static_cast<float>(std::max(1.0, tone.attack * kRate))),
-      releaseSamples_(static_cast<float>(std::max(1.0, tone.release * kRate))),
-      decayStep_(tone.decay > 0.0F ? std::exp(-1.0 / (tone.decay * kRate)) : 1.0),
+      attackSamples_(static_cast<float>(std::max(1.0, tone.attack * kStreamRate))),
+      releaseSamples_(static_cast<float>(std::max(1.0, tone.release * kStreamRate))),
+      decayStep_(tone.decay > 0.0F ? std::exp(-1.0 / (tone.decay * kStreamRate)) : 1.0),
       sustain_(tone.decay > 0.0F ? std::clamp(tone.sustain, 0.0F, 1.0F) : 1.0F),
       level_(tone.gain * context.velocity),
-      grainChance_(tone.grainRate / static_cast<float>(kRate)),
+      grainChance_(tone.grainRate / static_cast<float>(kStreamRate)),
       // The glide as a constant ratio a sample: no power function in the loop.
       glidingPitch_(tone.pitchFrom * context.pitchScale),
       glideStep_(tone.pitchFrom > 0.0F && tone.pitchTo > 0.0F && tone.pitchFrom != tone.pitchTo
@@ -110,13 +110,13 @@ void ToneStream::Render(std::span<float> out) {
   const std::size_t end = begin + std::min(out.size(), Left());
   for (std::size_t i = begin; i < end; ++i) {
     const double fraction = static_cast<double>(i) / total;
-    const double seconds = static_cast<double>(i) / kRate;
+    const double seconds = static_cast<double>(i) / kStreamRate;
     double pitch = glidingPitch;
     glidingPitch *= glideStep;
     if (tone.vibratoDepth != 0.0F) {
       pitch *= std::exp2(tone.vibratoDepth * SineOfCycles(tone.vibratoRate * seconds) / 12.0);
     }
-    const double cycles = pitch / kRate;
+    const double cycles = pitch / kStreamRate;
     float value = main.Next(cycles);
     if (hasTwin) {
       value = 0.5F * (value + twin.Next(cycles * twinRatio));
@@ -132,7 +132,7 @@ void ToneStream::Render(std::span<float> out) {
     if (tone.grainRate > 0.0F) {
       if (grainLeft <= 0 && chance.NextRandom() < grainChance) {
         const float span = kGrainShortest + (kGrainLongest - kGrainShortest) * chance.NextRandom();
-        grainLength = std::max(1, static_cast<int>(span * static_cast<float>(kRate)));
+        grainLength = std::max(1, static_cast<int>(span * static_cast<float>(kStreamRate)));
         grainLeft = grainLength;
         grainLevel = 0.4F + 0.6F * chance.NextRandom();
       }

@@ -211,7 +211,7 @@ TEST(LoopSequencerTest, MakesOneSectionAStepAndTheClipInTheStepAfterTheLast) {
   EXPECT_TRUE(std::equal(made.begin(), made.end(), expected.begin(), expected.end()));
 }
 
-bool SameSamples(const AudioClip& a, const AudioClip& b) {
+bool SameSynthSamples(const AudioClip& a, const AudioClip& b) {
   const auto x = a.Int16Samples();
   const auto y = b.Int16Samples();
   return a.Channels() == b.Channels() && std::equal(x.begin(), x.end(), y.begin(), y.end());
@@ -271,7 +271,7 @@ TEST(LoopSequencerTest, PiecesOfAnySizeMakeTheSameClip) {
     EXPECT_GT(pieces, previousPieces) << "pieces of " << size << " samples";
     previousPieces = pieces;
     ASSERT_NE(synthesis.Clip(), nullptr) << size;
-    EXPECT_TRUE(SameSamples(*synthesis.Clip(), *whole)) << "pieces of " << size << " samples";
+    EXPECT_TRUE(SameSynthSamples(*synthesis.Clip(), *whole)) << "pieces of " << size << " samples";
   }
 }
 
@@ -301,7 +301,7 @@ TEST(SoundSynthesisTest, PiecesOfAnySizeMakeTheSameEffect) {
       ++pieces;
     }
     ASSERT_NE(synthesis.Clip(), nullptr) << size;
-    EXPECT_TRUE(SameSamples(*synthesis.Clip(), *whole)) << "pieces of " << size << " samples";
+    EXPECT_TRUE(SameSynthSamples(*synthesis.Clip(), *whole)) << "pieces of " << size << " samples";
     if (size != kWhole) {
       EXPECT_GT(pieces, static_cast<int>(whole->FrameCount() / size)) << size;
     }
