@@ -68,11 +68,13 @@ skyhop_web_test() {
 # Each test file in a node of its own, as many at once as node would run (one fewer than the
 # cores); a file that fails is run once more, alone: a loaded machine can starve a browser
 # past a test's wait, and a real fault fails both runs (as the sanitizer suite's rerun does).
+# A file has 15 minutes (SKYHOP_WEB_TEST_FILE_SECONDS), its browser and server going with it: a
+# browser that died under load once left its file waiting for an answer that never came.
 skyhop_web_browser_tests() {
-  local logs="$SKYHOP_WEB_BUILD/web-test-logs" file name failed=0
+  local logs="$SKYHOP_WEB_BUILD/web-test-logs" file name status failed=0
   local -a files=("$SKYHOP_ROOT"/tests/web/*.test.mjs) again=()
   local -A pid_of=()
-  local at_once=$(($(nproc) > 2 ? $(nproc) - 1 : 1))
+  local at_once=$(($(nproc) > 2 ? $(nproc) - 1 : 1)) limit=${SKYHOP_WEB_TEST_FILE_SECONDS:-900}
   rm -rf "$logs"
   mkdir -p "$logs"
   for file in "${files[@]}"; do
@@ -80,19 +82,22 @@ skyhop_web_browser_tests() {
       wait -n || true
     done
     name="$(basename "$file" .test.mjs)"
-    SKYHOP_PAGE="$SKYHOP_WEB_SITE" node --test "$file" >"$logs/$name.log" 2>&1 &
+    SKYHOP_PAGE="$SKYHOP_WEB_SITE" timeout -k 30 "$limit" node --test "$file" >"$logs/$name.log" 2>&1 &
     pid_of[$name]=$!
   done
   for file in "${files[@]}"; do
     name="$(basename "$file" .test.mjs)"
-    if ! wait "${pid_of[$name]}"; then
+    status=0
+    wait "${pid_of[$name]}" || status=$?
+    if [ "$status" -ne 0 ]; then
       again+=("$file")
+      [ "$status" -ne 124 ] || echo "skyhop: $name.test.mjs was stopped after $limit s" >>"$logs/$name.log"
     fi
     cat "$logs/$name.log"
   done
   for file in "${again[@]}"; do
     echo "skyhop: $(basename "$file") failed (above); running it once more, alone"
-    SKYHOP_PAGE="$SKYHOP_WEB_SITE" node --test "$file" || failed=1
+    SKYHOP_PAGE="$SKYHOP_WEB_SITE" timeout -k 30 "$limit" node --test "$file" || failed=1
   done
   return "$failed"
 }
