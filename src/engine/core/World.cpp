@@ -287,6 +287,8 @@ void World::Destroy(GameObject& object) {
 
 void World::DestroyTree(GameObject& object) {
   object.MarkDestroyed();
+  // By index: a component's last callback may add another, which moves the vector.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& component = *object.components_[i];
     if (component.IsAlive()) {

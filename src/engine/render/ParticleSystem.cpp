@@ -154,12 +154,11 @@ void ParticleSystem::EmitBursts(float from, float to, bool includeFrom) {
 }
 
 glm::mat4 ParticleSystem::ShapeToSimulation() const {
-  const glm::mat4 shapePlacement =
-      MeshBuilder::Placement(shape.position, shape.rotation, shape.scale);
   if (main.space == SimulationSpace::Local) {
-    return shapePlacement;
+    return MeshBuilder::Placement(shape.position, shape.rotation, shape.scale);
   }
-  return GetTransform().LocalToWorld() * shapePlacement;
+  return GetTransform().LocalToWorld() *
+         MeshBuilder::Placement(shape.position, shape.rotation, shape.scale);
 }
 
 glm::mat4 ParticleSystem::SimulationToWorld() const {
